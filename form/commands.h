@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "form/form.h"
+#include "form/messages.h"
+#include "tarfile/file_output.h"
+
+namespace tar {
+
+enum class AfterCommand { Continue, EndProgram };
+
+// The three buttons of the form and the commands they run.
+class Commands {
+public:
+    Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk)
+        : form_(form), folder_(std::move(folder)), messenger_(messenger), flush_(flush) {}
+
+    // A click on Command1, Command2 or Command3.
+    AfterCommand click(std::string_view button);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    Form& form_;
+    std::filesystem::path folder_;
+    Messenger& messenger_;
+    Flush flush_;
+};
+
+}  // namespace tar

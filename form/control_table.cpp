@@ -1,0 +1,286 @@
+#include "form/control_table.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "form/categories.h"
+#include "form/lesson_grid.h"
+
+namespace tar {
+
+namespace {
+
+constexpr Font small{8.25};
+constexpr Font medium{9.75};
+constexpr Font medium_bold{9.75, true};
+constexpr Font large_bold{12, true};
+constexpr Font name_font{13.5};
+
+constexpr std::array<std::string_view, 3> stage_names{"І ст.", "ІІ ст.", "ІІІ ст."};
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// Columns of the lesson grid, in twips from the frame's left edge.
+struct GridColumns {
+    int subject, subject_width;
+    std::array<int, 3> stages, checking;
+    int header_top, first_row_top;
+    double row_step;
+};
+constexpr GridColumns left_half{240, 1620, {1920, 2400, 2880}, {3480, 3960, 4440}, 240, 480, 5760.0 / 13};
+constexpr GridColumns right_half{5040, 2460, {7560, 8040, 8520}, {9120, 9600, 10080}, 360, 600, 440};
+constexpr int grid_box_width = 465;
+constexpr int grid_box_height = 345;
+
+const GridColumns& columns(GridHalf half) { return half == GridHalf::Left ? left_half : right_half; }
+
+int row_top(GridHalf half, int row) {
+    const GridColumns& c = columns(half);
+    return c.first_row_top + static_cast<int>((row - 1) * c.row_step);
+}
+
+class TableBuilder {
+public:
+    std::vector<Control> controls;
+
+    Control& add(std::string name, Kind kind, std::string caption, Geometry g, Font font) {
+        controls.push_back({std::move(name), kind, std::move(caption), g, Container::Window, font, true, true,
+                            Background::Standard, false, {}});
+        return controls.back();
+    }
+    Control& box(std::string name, Geometry g, Font font, std::string what) {
+        Control& c = add(std::move(name), Kind::TextBox, "", g, font);
+        c.what = std::move(what);
+        return c;
+    }
+    Control& grid(std::string name, Kind kind, std::string caption, Geometry g) {
+        Control& c = add(std::move(name), kind, std::move(caption), g, small);
+        c.container = Container::Frame1;
+        return c;
+    }
+    Control& grid_box(std::string_view name, GridHalf half, int row, int left, std::string what) {
+        Control& c = grid(std::string(name), Kind::TextBox, "",
+                          {left, row_top(half, row), grid_box_width, grid_box_height});
+        c.what = std::move(what);
+        return c;
+    }
+};
+
+void add_rate_scale(TableBuilder& t) {
+    t.add("Label8", Kind::Label,
+          "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" +
+              blanks(17) + "12" + blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
+          {240, 150, 13560, 255}, small);
+    struct RateBox {
+        const char* name;
+        int left;
+        const char* value;
+        const char* what;
+    };
+    constexpr RateBox rate_boxes[] = {
+        {"Text110", 3000, "1397", "тарифікаційний розряд 8"},
+        {"Text111", 4080, "1474", "тарифікаційний розряд 9"},
+        {"Text112", 5160, "1551", "тарифікаційний розряд 10"},
+        {"Text113", 6120, "1678", "тарифікаційний розряд 11"},
+        {"Text114", 7080, "1806", "тарифікаційний розряд 12"},
+        {"Text115", 8160, "2062", "тарифікаційний розряд 15"},
+        {"Text116", 9840, "20", "доплата, %"},
+    };
+    for (const RateBox& r : rate_boxes) t.box(r.name, {r.left, 120, 615, 285}, small, r.what).caption = r.value;
+}
+
+void add_header(TableBuilder& t) {
+    t.add("Label1", Kind::Label, "Назва школи:", {480, 720, 1740, 300}, large_bold);
+    t.box("Text1", {2280, 600, 5295, 405}, window_font, "назва школи").caption = "ЗОШ І - ІІІ ст. смт Зорелуг";
+    t.add("Command1", Kind::CommandButton, "Утворити нову тарифікацію", {8280, 600, 4335, 495}, medium_bold);
+    t.add("Label2", Kind::Label, "Введіть повністю ПІП вчителя:", {1920, 1200, 4200, 300}, medium);
+    t.box("Text2", {600, 1560, 6615, 420}, name_font, "ПІП вчителя").centred = true;
+    t.add("Label10", Kind::Label, "Категорія:", {7680, 1560, 2280, 360}, window_font);
+    t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium).what =
+        "категорія";
+    t.add("Check20", Kind::CheckBox, "Старший вчитель", {7560, 2040, 2280, 300}, medium);
+    t.add("Label3", Kind::Label,
+          "Стаж роботи станом на" + blanks(10) + "." + blanks(7) + "." + blanks(11) + "складає:",
+          {360, 2430, 6600, 300}, medium_bold);
+    t.box("Text3", {3480, 2400, 555, 315}, medium, "день дати стажу");
+    t.box("Text4", {4200, 2400, 495, 315}, medium, "місяць дати стажу");
+    t.box("Text5", {4800, 2400, 735, 315}, medium, "рік дати стажу");
+    t.add("Check34", Kind::CheckBox, "Класний керівник", {7560, 2760, 2280, 300}, medium);
+    t.add("Label4", Kind::Label,
+          blanks(10) + "років" + blanks(12) + "місяців" + blanks(13) + "днів", {1440, 3030, 5400, 300}, medium);
+    t.box("Text6", {1320, 3000, 495, 315}, medium, "роки стажу");
+    t.box("Text7", {2880, 3000, 495, 315}, medium, "місяці стажу");
+    t.box("Text8", {4800, 3000, 495, 315}, medium, "дні стажу");
+}
+
+void add_left_column(TableBuilder& t) {
+    t.add("Check1", Kind::CheckBox, "Адміністративна робота", {120, 3480, 2760, 300}, small);
+    constexpr std::array<std::pair<const char*, const char*>, 5> posts{{
+        {"Option1", "Директор"},
+        {"Option2", "ЗНВР"},
+        {"Option3", "ЗВР"},
+        {"Option4", "Педагог-організатор"},
+        {"Option5", "Психолог"},
+    }};
+    constexpr std::array<int, 5> post_tops{3960, 4440, 5040, 5640, 6240};
+    for (std::size_t i = 0; i < posts.size(); ++i)
+        t.add(posts[i].first, Kind::OptionButton, posts[i].second, {240, post_tops[i], 2640, 300}, small).enabled =
+            false;
+    t.box("Text9", {240, 6780, 555, 285}, small, "% ставки посади").visible = false;
+    t.add("Label5", Kind::Label, "% ставки", {840, 6810, 1000, 255}, small).visible = false;
+    t.add("Check29", Kind::CheckBox, "Гурткова робота", {480, 7200, 2400, 300}, small);
+    t.add("Label11", Kind::Label, "Годин:", {360, 7710, 900, 255}, small).visible = false;
+    t.box("Text16", {1320, 7680, 615, 285}, small, "годин гурткової роботи").visible = false;
+    t.add("Check31", Kind::CheckBox, "гурткова освіта", {360, 8160, 2400, 255}, small).visible = false;
+    t.add("Check30", Kind::CheckBox, "Спортивна масова робота", {360, 8400, 2600, 300}, small);
+    t.box("Text17", {360, 8880, 555, 285}, small, "% ставки спортивної масової роботи").visible = false;
+    t.add("Label12", Kind::Label, "% ставки", {960, 8910, 1000, 255}, small).visible = false;
+    t.add("Check32", Kind::CheckBox, "Кабінет", {240, 9360, 960, 300}, small);
+    t.box("Text18", {1200, 9360, 435, 285}, small, "% ставки за кабінет").visible = false;
+    t.add("Label13", Kind::Label, "% ставки", {1680, 9390, 1000, 255}, small).visible = false;
+    t.add("Check33", Kind::CheckBox, "Додаткова доплата", {240, 9720, 2600, 300}, small);
+    t.box("Text19", {480, 10080, 555, 285}, small, "% ставки додаткової доплати").visible = false;
+    t.add("Label14", Kind::Label, "% ставки", {1080, 10110, 1000, 255}, small).visible = false;
+}
+
+void add_run_state(TableBuilder& t) {
+    constexpr std::array<std::pair<const char*, Geometry>, 6> labels{{
+        {"Label15", {9960, 2040, 1200, 255}},
+        {"Label16", {11160, 2040, 1200, 255}},
+        {"Label17", {9960, 2640, 1200, 255}},
+        {"Label18", {11160, 2640, 1200, 255}},
+        {"Label19", {9960, 3240, 1200, 255}},
+        {"Label20", {11160, 3240, 1200, 255}},
+    }};
+    for (const auto& [name, g] : labels) t.add(name, Kind::Label, name == std::string_view("Label20") ? "" : "0", g, small).visible = false;
+}
+
+void add_lesson_grid(TableBuilder& t) {
+    Control& frame = t.add("Frame1", Kind::Frame, "Уроки", {3000, 3720, 10815, 6735}, medium);
+    (void)frame;
+    constexpr std::array<std::pair<int, GridHalf>, 6> stage_headers{{
+        {0, GridHalf::Left}, {1, GridHalf::Left}, {2, GridHalf::Left},
+        {3, GridHalf::Right}, {4, GridHalf::Right}, {5, GridHalf::Right},
+    }};
+    for (const auto& [element, half] : stage_headers) {
+        // the right half's headers run III, II, I as their element numbers grow
+        const std::size_t stage = element < 3 ? element : 5 - element;
+        const GridColumns& c = columns(half);
+        t.grid("Label6(" + std::to_string(element) + ")", Kind::Label, std::string(stage_names[stage]),
+               {c.stages[stage], c.header_top, grid_box_width, 255});
+    }
+    t.grid("Label7", Kind::Label, "Перевірка зошитів:", {3720, left_half.header_top, 1500, 255});
+    t.grid("Label9", Kind::Label, "Перевірка зошитів:", {9240, right_half.header_top, 1500, 255});
+
+    for (const LessonRow& r : lesson_rows()) {
+        const GridColumns& c = columns(r.half);
+        const std::string caption(r.caption);
+        t.grid(std::string(r.check), Kind::CheckBox, caption,
+               {c.subject, row_top(r.half, r.row), c.subject_width, grid_box_height});
+        for (std::size_t s = 0; s < 3; ++s)
+            t.grid_box(r.stage_boxes[s], r.half, r.row, c.stages[s],
+                       caption + ", уроки " + std::string(stage_names[s]));
+        if (r.has_checking())
+            for (std::size_t s = 0; s < 3; ++s)
+                t.grid_box(r.checking[s].box, r.half, r.row, c.checking[s],
+                           caption + ", перевірка зошитів " + std::string(stage_names[s]));
+    }
+
+    constexpr int primary_row = 12, other_row = 13;
+    t.grid(std::string(PrimaryClasses::check), Kind::CheckBox, "Початкові класи",
+           {right_half.subject, row_top(GridHalf::Right, primary_row), right_half.subject_width, grid_box_height});
+    t.grid_box(PrimaryClasses::box, GridHalf::Right, primary_row, right_half.stages[0],
+               "Початкові класи, уроки І ст.");
+
+    Control& other = t.grid(std::string(OtherSubject::check), Kind::CheckBox, "Інше:",
+                            {right_half.subject, row_top(GridHalf::Right, other_row), 720, grid_box_height});
+    other.background = Background::LightGrey;
+    auto other_box = [&](std::string_view name, int left, int width, std::string what) {
+        Control& c = t.grid_box(name, GridHalf::Right, other_row, left, std::move(what));
+        c.geometry.width = width;
+        c.enabled = false;
+        c.background = Background::LightGrey;
+    };
+    other_box(OtherSubject::name_box, 5760, 1575, "назва іншого предмета");
+    for (std::size_t s = 0; s < 3; ++s) {
+        other_box(OtherSubject::stage_boxes[s], right_half.stages[s], grid_box_width,
+                  "Інше, уроки " + std::string(stage_names[s]));
+        other_box(OtherSubject::checking_boxes[s], right_half.checking[s], grid_box_width,
+                  "Інше, перевірка зошитів " + std::string(stage_names[s]));
+    }
+    t.grid("Command3", Kind::CommandButton, "Підсумок", {8160, 6240, 2295, 375}).font = window_font;
+}
+
+std::vector<Control> build_table() {
+    TableBuilder t;
+    add_rate_scale(t);
+    add_header(t);
+    add_left_column(t);
+    add_run_state(t);
+    add_lesson_grid(t);
+    // lies over the frame and is stacked above it
+    t.add("Command2", Kind::CommandButton, "Додати в тарифікацію", {8160, 9960, 2655, 375}, medium_bold);
+    return std::move(t.controls);
+}
+
+std::vector<std::string_view> build_focus_order() {
+    std::vector<std::string_view> order{"Text1", "Command1", "Text2", "Combo1", "Text3", "Text4", "Text5",
+                                        "Text6", "Text7", "Text8", "Check20", "Check34", "Check1"};
+    std::vector<const LessonRow*> grid_rows;
+    for (const LessonRow& r : lesson_rows()) grid_rows.push_back(&r);
+    std::ranges::sort(grid_rows, {}, [](const LessonRow* r) { return std::pair(r->half, r->row); });
+    for (const LessonRow* r : grid_rows) {
+        order.push_back(r->check);
+        order.insert(order.end(), r->stage_boxes.begin(), r->stage_boxes.end());
+        if (r->has_checking())
+            for (const CheckingStage& c : r->checking) order.push_back(c.box);
+    }
+    order.insert(order.end(), {PrimaryClasses::check, PrimaryClasses::box, OtherSubject::check});
+    order.insert(order.end(), {"Option1", "Option2", "Option3", "Option4", "Option5", "Text9", "Check29", "Text16",
+                               "Check30", "Text17", "Check31", "Check32", "Text18", "Check33", "Text19", "Command2",
+                               "Command3", OtherSubject::name_box});
+    order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
+    order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
+    order.insert(order.end(), {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116"});
+    return order;
+}
+
+const std::vector<Control>& table() {
+    static const std::vector<Control> t = build_table();
+    return t;
+}
+
+const std::unordered_map<std::string_view, std::size_t>& index() {
+    static const auto map = [] {
+        std::unordered_map<std::string_view, std::size_t> m;
+        for (std::size_t i = 0; i < table().size(); ++i) m.emplace(table()[i].name, i);
+        return m;
+    }();
+    return map;
+}
+
+}  // namespace
+
+std::span<const Control> controls() { return table(); }
+
+std::optional<std::size_t> control_index(std::string_view name) {
+    const auto it = index().find(name);
+    if (it == index().end()) return std::nullopt;
+    return it->second;
+}
+
+const Control& control(std::string_view name) {
+    const auto i = control_index(name);
+    if (!i) throw std::out_of_range("no control " + std::string(name));
+    return table()[*i];
+}
+
+std::span<const std::string_view> focus_order() {
+    static const std::vector<std::string_view> order = build_focus_order();
+    return order;
+}
+
+}  // namespace tar

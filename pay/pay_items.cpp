@@ -1,0 +1,46 @@
+#include "pay/pay_items.h"
+
+#include <cstddef>
+
+namespace tar {
+
+namespace {
+
+// English is summed before world literature, the reverse of the block order.
+constexpr std::array<std::size_t, 4> checking_subjects_order{0, 2, 1, 3};
+
+constexpr std::array<std::size_t, 25> lesson_rows_order() {
+    std::array<std::size_t, 25> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    order[1] = 2;
+    order[2] = 1;
+    return order;
+}
+
+}  // namespace
+
+double base_pay(const PayItems& items) {
+    double sum = items.post_salary;
+    for (const std::size_t row : lesson_rows_order())
+        for (const double pay : items.lessons.subjects[row]) sum += pay;
+    for (const double pay : items.lessons.other) sum += pay;
+    sum += items.lessons.primary;
+    sum += items.duties.club;
+    return sum;
+}
+
+double total_accrued(const PayItems& items, double base_pay) {
+    double sum = base_pay;
+    sum += items.class_teacher;
+    for (const std::size_t subject : checking_subjects_order)
+        for (const double pay : items.checking.subjects[subject]) sum += pay;
+    sum += items.checking.primary;
+    sum += items.duties.sports;
+    sum += items.duties.cabinet;
+    sum += items.duties.additional;
+    sum += items.supplements.prestige;
+    sum += items.supplements.seniority;
+    return sum;
+}
+
+}  // namespace tar

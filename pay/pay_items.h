@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+namespace tar {
+
+// Lesson pay by row of the lesson table (block order) and stage I, II, III.
+struct LessonPays {
+    std::array<std::array<double, 3>, 25> subjects{};
+    std::array<double, 3> other{};
+    double primary = 0;
+};
+
+// Notebook-checking pay of the four subjects that have it (block order) by stage.
+struct CheckingPays {
+    std::array<std::array<double, 3>, 4> subjects{};
+    double primary = 0;
+};
+
+struct DutyPays {
+    double club = 0;
+    double sports = 0;
+    double cabinet = 0;
+    double additional = 0;
+};
+
+struct Supplements {
+    double prestige = 0;
+    double seniority = 0;
+};
+
+// Every amount of one teacher block; an item whose condition is not met stays 0.
+struct PayItems {
+    double class_teacher = 0;
+    double post_salary = 0;
+    LessonPays lessons;
+    CheckingPays checking;
+    DutyPays duties;
+    Supplements supplements;
+};
+
+// Both sums are chains of double additions in a fixed order, which decides
+// the last digits written.
+double base_pay(const PayItems& items);
+double total_accrued(const PayItems& items, double base_pay);
+
+}  // namespace tar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "form/form.h"
+#include "pay/pay_items.h"
+#include "tarfile/line_block.h"
+#include "tarfile/running_totals.h"
+
+namespace tar {
+
+// The sections of a teacher block, in the order their lines stand. Each reads
+// the form, writes its own lines and returns its own pay items.
+
+// Header, category rate and senior-teacher lines; returns the working rate.
+double rate_section(const Form& form, LineBlock& block);
+
+// Class-teacher lines; returns the class-teacher pay.
+double class_teacher_section(const Form& form, double working_rate, LineBlock& block);
+
+// Administrative post; returns the post salary.
+double post_section(const Form& form, double working_rate, LineBlock& block);
+
+struct LessonsAndChecking {
+    LessonPays lessons;
+    CheckingPays checking;
+};
+
+// Lessons of every ticked subject with their notebook checking; the lesson
+// totals gain the hours.
+LessonsAndChecking lessons_section(const Form& form, double working_rate, LineBlock& block, TotalTexts& totals);
+
+// Club, sports, cabinet and additional work.
+DutyPays duties_section(const Form& form, double working_rate, LineBlock& block);
+
+// Prestige and seniority supplements on the base pay.
+Supplements supplements_section(const Form& form, double base_pay, LineBlock& block);
+
+}  // namespace tar

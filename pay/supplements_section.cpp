@@ -1,0 +1,30 @@
+#include "numtext/number_text.h"
+#include "pay/sections.h"
+
+namespace tar {
+
+namespace {
+
+// The band of the years of service; each bound belongs to the band above it.
+double seniority_factor(double years) {
+    if (years < 3) return 0;
+    if (years < 10) return 0.1;
+    if (years < 20) return 0.2;
+    return 0.3;
+}
+
+}  // namespace
+
+Supplements supplements_section(const Form& form, double base_pay, LineBlock& block) {
+    const std::string& percent = block.copied("Text116", form.text("Text116"));
+    const double prestige = text_to_num(percent) / 100 * base_pay;
+    block.line("Престиж: " + percent + "%");
+    block.line("Оплата: " + num_to_text(prestige));
+
+    const double factor = seniority_factor(text_to_num(form.text("Text6")));
+    const double seniority = factor == 0 ? 0 : base_pay * factor;
+    block.line("Стаж: " + num_to_text(seniority));
+    return {prestige, seniority};
+}
+
+}  // namespace tar

@@ -1,0 +1,89 @@
+#include "pay/teacher_entry.h"
+
+#include "numtext/number_text.h"
+#include "pay/sections.h"
+#include "tarfile/command_messages.h"
+#include "tarfile/data_folder.h"
+#include "tarfile/line_block.h"
+
+namespace tar {
+
+namespace {
+
+constexpr const char* no_teacher_text = "Задайте дані вчителя!";
+constexpr const char* dash_line = "-----------";
+
+TeacherEntry refusal(Message message) {
+    TeacherEntry entry;
+    entry.messages.push_back(std::move(message));
+    entry.refused = true;
+    return entry;
+}
+
+}  // namespace
+
+TeacherEntry compose_teacher_entry(const Form& form) {
+    const std::string& school = form.text("Text1");
+    if (const auto bad_name = school_name_message(school)) return refusal(*bad_name);
+
+    TeacherEntry entry;
+    for (std::size_t i = 0; i < entry.totals.size(); ++i) entry.totals[i] = form.text(running_totals[i]);
+    if (school.empty())
+        entry.messages.push_back({error_title, no_school_text});
+    else
+        entry.sets_file_flag = true;
+    if (form.text("Text2").empty()) {
+        entry.messages.push_back({error_title, no_teacher_text});
+        return entry;
+    }
+    entry.sets_file_flag = true;
+
+    LineBlock block;
+    PayItems& items = entry.items;
+    entry.working_rate = rate_section(form, block);
+    add_to_total(entry.totals[0], entry.working_rate);
+    items.class_teacher = class_teacher_section(form, entry.working_rate, block);
+    items.post_salary = post_section(form, entry.working_rate, block);
+    auto [lessons, checking] = lessons_section(form, entry.working_rate, block, entry.totals);
+    items.lessons = lessons;
+    items.checking = checking;
+    items.duties = duties_section(form, entry.working_rate, block);
+    entry.base_pay = base_pay(items);
+    items.supplements = supplements_section(form, entry.base_pay, block);
+    entry.total_accrued = total_accrued(items, entry.base_pay);
+    block.line("Всього нараховано: " + num_to_text(entry.total_accrued));
+    add_to_total(entry.totals[4], entry.total_accrued);
+    block.line(dash_line);
+
+    EncodedLines encoded = encode_lines(block);
+    if (encoded.unencodable) {
+        Message problem = unencodable_message(*encoded.unencodable);
+        entry.messages.push_back(std::move(problem));
+        entry.refused = true;
+        return entry;
+    }
+    entry.lines = block.lines();
+    entry.bytes = std::move(encoded.bytes);
+    return entry;
+}
+
+void apply_teacher_entry(const TeacherEntry& entry, Form& form, const std::filesystem::path& folder,
+                         Messenger& messenger, Flush flush) {
+    for (const Message& m : entry.messages) messenger.show(m);
+    if (entry.refused) return;
+    if (entry.sets_file_flag) form.set_text(file_flag, std::string(file_flag_set));
+    if (entry.writes_block()) {
+        const std::filesystem::path file = tariffication_path(folder, form.text("Text1"));
+        if (const auto failure = append_to_file(file, entry.bytes, flush)) {
+            Message m = write_failure_message(file, *failure);
+            m.text += try_again_text;
+            messenger.show(m);
+            return;
+        }
+        for (std::size_t i = 0; i < entry.totals.size(); ++i)
+            form.set_text(running_totals[i], entry.totals[i]);
+    }
+    form.reset();
+}
+
+}  // namespace tar

@@ -1,0 +1,148 @@
+#include "tarfile/cp1251.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace tar {
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// Characters of the bytes 0x80..0xFF; 0x98 is unassigned and stands as U+FFFD.
+constexpr std::array<char16_t, 128> kHigh = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
+};
+
+struct Reverse {
+    char16_t code;
+    unsigned char byte;
+};
+
+// kHigh sorted by character, built at compile time so the two cannot drift apart.
+constexpr auto kReverse = [] {
+    std::array<Reverse, 127> r{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] != kReplacement) {
+            r[n++] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
+        }
+    }
+    std::sort(r.begin(), r.end(), [](Reverse a, Reverse b) { return a.code < b.code; });
+    return r;
+}();
+
+std::optional<unsigned char> encode(char32_t c) {
+    if (c >= 0x0410 && c <= 0x044F) {  // А..я, most of any Ukrainian text
+        return static_cast<unsigned char>(c - 0x0410 + 0xC0);
+    }
+    auto it = std::lower_bound(kReverse.begin(), kReverse.end(), c,
+                               [](Reverse e, char32_t v) { return e.code < v; });
+    if (it == kReverse.end() || it->code != c) {
+        return std::nullopt;
+    }
+    return it->byte;
+}
+
+bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Decodes one character at s[i], which is not ASCII, and advances i. Anything
+// but the shortest form of a scalar value gives U+FFFD.
+char32_t decode(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i++]);
+    std::size_t extra = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    char32_t c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        c = lead & 0x0F;
+        if (lead == 0xE0) lo = 0xA0;  // overlong
+        if (lead == 0xED) hi = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        c = lead & 0x07;
+        if (lead == 0xF0) lo = 0x90;  // overlong
+        if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+        return kReplacement;
+    }
+    for (std::size_t k = 0; k < extra; ++k) {
+        if (i >= s.size()) return kReplacement;
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (k == 0 ? (b < lo || b > hi) : !continuation(b)) return kReplacement;
+        c = (c << 6) | (b & 0x3F);
+        ++i;
+    }
+    return c;
+}
+
+void append_utf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+// Stops at the first character the code page lacks, as the text can no longer be
+// written faithfully: bytes then hold only the text before it.
+Cp1251Text to_cp1251(std::string_view utf8) {
+    Cp1251Text result;
+    result.bytes.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            result.bytes += utf8[i++];
+            continue;
+        }
+        const char32_t c = decode(utf8, i);
+        const auto byte = encode(c);
+        if (!byte) {
+            result.unencodable = c;
+            return result;
+        }
+        result.bytes += static_cast<char>(*byte);
+    }
+    return result;
+}
+
+std::string cp1251_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+        } else {
+            append_utf8(out, kHigh[b - 0x80]);
+        }
+    }
+    return out;
+}
+
+}  // namespace tar

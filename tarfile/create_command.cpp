@@ -1,0 +1,38 @@
+#include "tarfile/create_command.h"
+
+#include "tarfile/command_messages.h"
+#include "tarfile/data_folder.h"
+#include "tarfile/running_totals.h"
+
+namespace tar {
+
+inline constexpr const char* dash_line = "-----------";
+
+void create_new_tariffication(Form& form, const std::filesystem::path& folder, Messenger& messenger) {
+    const std::string& school = form.text("Text1");
+    if (school.empty()) {
+        messenger.show({error_title, no_school_text});
+        return;
+    }
+    if (const auto refusal = school_name_message(school)) {
+        messenger.show(*refusal);
+        return;
+    }
+    LineBlock block;
+    block.line("Тарифікація " + block.copied("Text1", school));
+    block.line(dash_line);
+    const EncodedLines encoded = encode_lines(block);
+    if (encoded.unencodable) {
+        messenger.show(unencodable_message(*encoded.unencodable));
+        return;
+    }
+    form.set_text(file_flag, std::string(file_flag_set));
+    const std::filesystem::path file = tariffication_path(folder, school);
+    if (const auto failure = replace_file(file, encoded.bytes)) {
+        Message m = write_failure_message(file, *failure);
+        m.text += try_again_text;
+        messenger.show(m);
+    }
+}
+
+}  // namespace tar

@@ -1,0 +1,44 @@
+#include "tests/support.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "tarfile/data_folder.h"
+
+namespace tar::testing {
+
+TempFolder::TempFolder() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("tar-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string read_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string school_file(const std::filesystem::path& folder, std::string_view school) {
+    return read_bytes(tariffication_path(folder, school));
+}
+
+std::string golden(std::string_view name, std::string_view actual) {
+    const std::filesystem::path file = std::filesystem::path(TAR_GOLDEN_DIR) / std::string(name);
+    if (const char* update = std::getenv("TAR_UPDATE_GOLDEN"); update && std::string_view(update) == "1") {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << actual;
+    }
+    return read_bytes(file);
+}
+
+}  // namespace tar::testing
