@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "form/form.h"
+
+namespace tar {
+namespace {
+
+struct Look {
+    bool visible, enabled;
+    Background background;
+    bool operator==(const Look&) const = default;
+};
+
+Look look(const Form& form, std::string_view name) {
+    const ControlState& s = form.state(name);
+    return {s.visible, s.enabled, s.background};
+}
+
+struct ToggleCase {
+    const char* box;
+    std::vector<const char*> dependents;
+    Look ticked, unticked;
+};
+
+class DependentToggle : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(DependentToggle, ShowsOrEnablesWhileTicked) {
+    Form form;
+    const ToggleCase& c = GetParam();
+    form.set_ticked(c.box, true);
+    for (const char* d : c.dependents) EXPECT_EQ(look(form, d), c.ticked) << d;
+    form.set_ticked(c.box, false);
+    for (const char* d : c.dependents) EXPECT_EQ(look(form, d), c.unticked) << d;
+}
+
+constexpr Look shown{true, true, Background::Standard}, hidden{false, true, Background::Standard};
+constexpr Look enabled{true, true, Background::Standard}, disabled{true, false, Background::Standard};
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, DependentToggle,
+    ::testing::Values(
+        ToggleCase{"Check1", {"Option1", "Option2", "Option3", "Option4", "Option5"}, enabled, disabled},
+        ToggleCase{"Check1", {"Label5", "Text9"}, shown, hidden},
+        ToggleCase{"Check29", {"Label11", "Text16", "Check31"}, shown, hidden},
+        ToggleCase{"Check30", {"Text17", "Label12"}, shown, hidden},
+        ToggleCase{"Check32", {"Text18", "Label13"}, shown, hidden},
+        ToggleCase{"Check33", {"Text19", "Label14"}, shown, hidden},
+        ToggleCase{"Check35",
+                   {"Text45", "Text104", "Text105", "Text106", "Text107", "Text108", "Text109"},
+                   {true, true, Background::White},
+                   {true, false, Background::ButtonFace}}));
+
+TEST(DependentToggle, ChangesNothingButLooks) {
+    Form form;
+    form.set_ticked("Check1", true);
+    form.choose("Option1");
+    form.set_text("Text9", "20");
+    form.set_ticked("Check29", true);
+    form.set_ticked("Check31", true);
+    form.set_ticked("Check1", false);
+    form.set_ticked("Check29", false);
+    EXPECT_TRUE(form.ticked("Option1"));
+    EXPECT_FALSE(form.state("Option1").enabled);
+    EXPECT_EQ(form.text("Text9"), "20");
+    EXPECT_TRUE(form.ticked("Check31"));
+    form.set_ticked("Check29", true);
+    EXPECT_TRUE(form.state("Check31").visible);
+    EXPECT_TRUE(form.ticked("Check31"));
+}
+
+TEST(DependentToggle, SettingTheSameStateRunsNothing) {
+    Form form;
+    int changes = 0;
+    form.set_listener([&](std::size_t) { ++changes; });
+    form.set_ticked("Check35", false);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(form.state("Text45").background, Background::LightGrey);
+}
+
+TEST(Form, StartsWithTheDefaults) {
+    const Form form;
+    const std::map<std::string, std::string> texts{
+        {"Text1", "ЗОШ І - ІІІ ст. смт Зорелуг"}, {"Text2", ""}, {"Combo1", "спеціаліст(1)"},
+        {"Text110", "1397"}, {"Text111", "1474"}, {"Text112", "1551"}, {"Text113", "1678"},
+        {"Text114", "1806"}, {"Text115", "2062"}, {"Text116", "20"}, {"Label15", "0"}, {"Label19", "0"},
+        {"Label20", ""}};
+    for (const auto& [name, text] : texts) EXPECT_EQ(form.text(name), text) << name;
+    EXPECT_EQ(look(form, "Text45"), (Look{true, false, Background::LightGrey}));
+    EXPECT_EQ(form.state("Check35").background, Background::LightGrey);
+    EXPECT_EQ(look(form, "Check31"), hidden);
+    for (const char* label : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
+        EXPECT_FALSE(form.state(label).visible) << label;
+}
+
+TEST(FormReset, ClearsTheTeacherAndKeepsTheSchoolRatesAndRunState) {
+    Form form;
+    form.set_text("Text1", "Школа");
+    form.set_text("Text110", "1500");
+    form.set_text("Text116", "25");
+    form.set_text("Label15", " 1397");
+    for (const char* box : {"Text2", "Text9", "Text45", "Text102", "Text104", "Text109"}) form.set_text(box, "x");
+    form.set_text("Combo1", "власна категорія");
+    form.set_ticked("Check1", true);
+    form.choose("Option3");
+    for (const char* box : {"Check2", "Check20", "Check29", "Check31", "Check35"}) form.set_ticked(box, true);
+
+    form.reset();
+
+    EXPECT_EQ(form.text("Text1"), "Школа");
+    EXPECT_EQ(form.text("Text110"), "1500");
+    EXPECT_EQ(form.text("Text116"), "25");
+    EXPECT_EQ(form.text("Label15"), " 1397");
+    for (const char* box : {"Text2", "Text9", "Text45", "Text102", "Text104", "Text109"})
+        EXPECT_EQ(form.text(box), "") << box;
+    EXPECT_EQ(form.text("Combo1"), "спеціаліст(1)");
+    EXPECT_FALSE(form.ticked("Option3"));
+    for (const char* box : {"Check1", "Check2", "Check20", "Check29", "Check31", "Check35"})
+        EXPECT_FALSE(form.ticked(box)) << box;
+    EXPECT_EQ(look(form, "Option3"), disabled);
+    EXPECT_EQ(look(form, "Check31"), hidden);
+    EXPECT_EQ(look(form, "Text45"), (Look{true, false, Background::ButtonFace}));
+}
+
+TEST(FormReset, LeavesTheOtherSubjectGreyWhenItWasNeverTicked) {
+    Form form;
+    form.reset();
+    EXPECT_EQ(form.state("Text104").background, Background::LightGrey);
+}
+
+}  // namespace
+}  // namespace tar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tarfile/data_folder.h"
+#include "tests/support.h"
+
+namespace tar::testing {
+
+// One action of an operator on the form.
+struct Step {
+    enum class Kind { Set, Tick, Untick, Choose, Click };
+    Kind kind;
+    std::string name;
+    std::string text;
+};
+
+inline Step set(std::string box, std::string text) { return {Step::Kind::Set, std::move(box), std::move(text)}; }
+inline Step tick(std::string check) { return {Step::Kind::Tick, std::move(check), {}}; }
+inline Step untick(std::string check) { return {Step::Kind::Untick, std::move(check), {}}; }
+inline Step choose(std::string option) { return {Step::Kind::Choose, std::move(option), {}}; }
+inline Step click(std::string button) { return {Step::Kind::Click, std::move(button), {}}; }
+
+inline void play(Desk& desk, const std::vector<Step>& steps) {
+    for (const Step& s : steps) switch (s.kind) {
+            case Step::Kind::Set: desk.form.set_text(s.name, s.text); break;
+            case Step::Kind::Tick: desk.form.set_ticked(s.name, true); break;
+            case Step::Kind::Untick: desk.form.set_ticked(s.name, false); break;
+            case Step::Kind::Choose: desk.form.choose(s.name); break;
+            case Step::Kind::Click: desk.click(s.name); break;
+        }
+}
+
+}  // namespace tar::testing
