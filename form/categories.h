@@ -20,4 +20,11 @@ inline constexpr std::array<Category, 5> categories{{
     {"Вища категорія", "Text114"},
 }};
 
+// The category whose text is exactly this one, or none.
+inline const Category* category_of(std::string_view text) {
+    for (const Category& c : categories)
+        if (c.text == text) return &c;
+    return nullptr;
+}
+
 }  // namespace tar

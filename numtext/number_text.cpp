@@ -120,6 +120,8 @@ std::string num_to_text(double number) {
     return text;
 }
 
+bool is_finite_text(std::string_view text) { return !text.ends_with("inf") && !text.ends_with("nan"); }
+
 void add_to_total(std::string& total, double number) {
     total = num_to_text(text_to_num(total) + number);
 }

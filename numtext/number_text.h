@@ -15,6 +15,10 @@ double text_to_num(std::string_view text);
 // before the point, no trailing zeros.
 std::string num_to_text(double number);
 
+// Whether a text that num_to_text wrote stands for a finite number (infinity
+// and NaN write as " inf", "-inf" and " nan").
+bool is_finite_text(std::string_view text);
+
 // A running total held as text gains a number: the text is read, one double
 // addition is made and the sum is written back, so the total is rounded to
 // 15 digits after every addition.

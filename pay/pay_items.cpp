@@ -1,5 +1,6 @@
 #include "pay/pay_items.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace tar {
@@ -18,6 +19,25 @@ constexpr std::array<std::size_t, 25> lesson_rows_order() {
 }
 
 }  // namespace
+
+bool all_finite(const PayItems& items) {
+    bool finite = true;
+    auto check = [&](double amount) { finite = finite && std::isfinite(amount); };
+    auto check_stages = [&](const std::array<double, 3>& stages) {
+        for (const double amount : stages) check(amount);
+    };
+    check(items.class_teacher);
+    check(items.post_salary);
+    for (const auto& subject : items.lessons.subjects) check_stages(subject);
+    check_stages(items.lessons.other);
+    check(items.lessons.primary);
+    for (const auto& subject : items.checking.subjects) check_stages(subject);
+    check(items.checking.primary);
+    for (const double amount : {items.duties.club, items.duties.sports, items.duties.cabinet, items.duties.additional,
+                                items.supplements.prestige, items.supplements.seniority})
+        check(amount);
+    return finite;
+}
 
 double base_pay(const PayItems& items) {
     double sum = items.post_salary;

@@ -39,6 +39,8 @@ struct PayItems {
     Supplements supplements;
 };
 
+bool all_finite(const PayItems& items);
+
 // Both sums are chains of double additions in a fixed order, which decides
 // the last digits written.
 double base_pay(const PayItems& items);

@@ -12,12 +12,8 @@ double rate_section(const Form& form, LineBlock& block) {
     const std::string& category = copy("Combo1");
     block.line("Категорія: " + category);
 
-    double category_rate = 0;
-    for (const Category& c : categories)
-        if (category == c.text) {
-            category_rate = text_to_num(form.text(c.rate_box));
-            break;
-        }
+    const Category* matched = category_of(category);
+    const double category_rate = matched ? text_to_num(form.text(matched->rate_box)) : 0;
     block.line("Ставка без надбавок: " + num_to_text(category_rate));
 
     if (!form.ticked("Check20")) return category_rate;

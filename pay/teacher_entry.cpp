@@ -1,6 +1,7 @@
 #include "pay/teacher_entry.h"
 
 #include "numtext/number_text.h"
+#include "pay/range_check.h"
 #include "pay/sections.h"
 #include "tarfile/command_messages.h"
 #include "tarfile/data_folder.h"
@@ -55,10 +56,11 @@ TeacherEntry compose_teacher_entry(const Form& form) {
     add_to_total(entry.totals[4], entry.total_accrued);
     block.line(dash_line);
 
+    std::optional<Message> problem = out_of_range_message(form, block, entry);
     EncodedLines encoded = encode_lines(block);
-    if (encoded.unencodable) {
-        Message problem = unencodable_message(*encoded.unencodable);
-        entry.messages.push_back(std::move(problem));
+    if (!problem && encoded.unencodable) problem = unencodable_message(*encoded.unencodable);
+    if (problem) {
+        entry.messages.push_back(std::move(*problem));
         entry.refused = true;
         return entry;
     }

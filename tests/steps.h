@@ -1,11 +1,18 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tarfile/data_folder.h"
 #include "tests/support.h"
+
+namespace tar {
+
+inline void PrintTo(const Message& m, std::ostream* os) { *os << "{" << m.title << " | " << m.text << "}"; }
+
+}  // namespace tar
 
 namespace tar::testing {
 
