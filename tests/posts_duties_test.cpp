@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pay/teacher_entry.h"
+#include "tests/steps.h"
+
+namespace tar::testing {
+namespace {
+
+// What the operator does before "Додати в тарифікацію"; the block lies in
+// tests/golden/<golden>.
+struct BlockCase {
+    const char* golden;
+    std::vector<Step> steps;
+};
+
+class PostsAndDuties : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(PostsAndDuties, WriteTheGoldenBlock) {
+    Desk desk;
+    play(desk, GetParam().steps);
+    desk.click("Command2");
+    EXPECT_EQ(desk.file(), golden(GetParam().golden, desk.file()));
+    EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+std::string case_name(const ::testing::TestParamInfo<BlockCase>& info) {
+    std::string name = info.param.golden;
+    name = name.substr(name.find('/') + 1);
+    return name.substr(0, name.find('.'));
+}
+
+const Step teacher = set("Text2", "Мельник Ольга Степанівна");
+
+std::vector<Step> post(const char* option, const char* percent, std::vector<Step> more = {}) {
+    std::vector<Step> steps{teacher, tick("Check1"), choose(option), set("Text9", percent)};
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posts, PostsAndDuties,
+    ::testing::Values(
+        BlockCase{"posts/director_20.txt", post("Option1", "20")},
+        BlockCase{"posts/psychologist_20.txt", post("Option5", "20")},
+        // the organiser's rate is the raised working rate; the grade-15 rate plays no part
+        BlockCase{"posts/senior_organiser.txt", post("Option4", "20", {tick("Check20"), set("Text115", "2100")})},
+        BlockCase{"posts/deputy_edited_grade_15.txt", post("Option2", "20", {set("Text115", "2100")})},
+        BlockCase{"posts/deputy_percent_sign_typed.txt", post("Option3", "20%")},
+        BlockCase{"posts/director_empty_percentage.txt", post("Option1", "")},
+        // the form keeps the option chosen when Check1 hides the post's boxes
+        BlockCase{"posts/chosen_then_check1_unticked.txt", post("Option2", "25", {untick("Check1")})}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Duties, PostsAndDuties,
+    ::testing::Values(
+        BlockCase{"duties/club_working_rate.txt",
+                  {teacher, set("Combo1", "І категорія"), tick("Check29"), tick("Check31"), set("Text16", "7.4")}},
+        BlockCase{"duties/club_grade_8_rate.txt",
+                  {teacher, set("Combo1", "Вища категорія"), tick("Check20"), tick("Check29"), set("Text16", "7.7")}},
+        BlockCase{"duties/club_empty_hours.txt", {teacher, tick("Check29")}},
+        // Check31 keeps its tick while hidden, but pays nothing without Check29
+        BlockCase{"duties/club_unticked.txt",
+                  {teacher, tick("Check29"), tick("Check31"), set("Text16", "7.4"), untick("Check29")}},
+        BlockCase{"duties/sports_10.txt", {teacher, tick("Check30"), set("Text17", "10")}},
+        BlockCase{"duties/cabinet_empty.txt", {teacher, tick("Check32")}},
+        BlockCase{"duties/all_four.txt",
+                  {teacher, set("Text6", "12"), tick("Check29"), set("Text16", "6"), tick("Check30"),
+                   set("Text17", "10"), tick("Check32"), set("Text18", "5"), tick("Check33"), set("Text19", "15")}}),
+    case_name);
+
+// Fifteen digits hide which operation came first for these amounts, so the
+// pay items themselves are compared; the other order gives the double in
+// the comment.
+struct ExactPay {
+    const char* name;
+    std::vector<Step> steps;
+    double (*pay)(const PayItems&);
+    double expected;
+};
+
+class DivisionFirst : public ::testing::TestWithParam<ExactPay> {};
+
+TEST_P(DivisionFirst, GivesTheExactDouble) {
+    Desk desk;
+    play(desk, GetParam().steps);
+    EXPECT_EQ(GetParam().pay(compose_teacher_entry(desk.form).items), GetParam().expected);
+}
+
+double post_salary(const PayItems& p) { return p.post_salary; }
+double sports(const PayItems& p) { return p.duties.sports; }
+double cabinet(const PayItems& p) { return p.duties.cabinet; }
+double additional(const PayItems& p) { return p.duties.additional; }
+
+INSTANTIATE_TEST_SUITE_P(
+    PostsAndDuties, DivisionFirst,
+    ::testing::Values(ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},  // 412.4
+                      ExactPay{"psychologist", post("Option5", "20"), post_salary, 279.40000000000003},  // 279.4
+                      ExactPay{"senior_organiser", post("Option4", "20", {tick("Check20")}), post_salary,
+                               307.34000000000003},  // 307.34
+                      ExactPay{"sports", {teacher, tick("Check30"), set("Text17", "10")}, sports,
+                               139.70000000000002},  // 139.7
+                      ExactPay{"cabinet", {teacher, tick("Check32"), set("Text18", "5")}, cabinet,
+                               69.85000000000001},  // 69.85
+                      ExactPay{"additional", {teacher, tick("Check33"), set("Text19", "15")}, additional,
+                               209.54999999999998}),  // 209.55
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CopiedBox {
+    const char* box;
+    std::vector<Step> steps;  // put "✓", which Windows-1251 lacks, into the box
+};
+
+class UnencodableText : public ::testing::TestWithParam<CopiedBox> {};
+
+TEST_P(UnencodableText, NamesTheBoxItWasTypedIn) {
+    Desk desk;
+    play(desk, GetParam().steps);
+    const TeacherEntry entry = compose_teacher_entry(desk.form);
+    ASSERT_TRUE(entry.refused);
+    ASSERT_EQ(entry.messages.size(), 1u);
+    EXPECT_NE(entry.messages[0].text.find(std::string("(") + GetParam().box + ")"), std::string::npos)
+        << entry.messages[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PostsAndDuties, UnencodableText,
+    ::testing::Values(CopiedBox{"Text115", post("Option1", "20", {set("Text115", "2062✓")})},
+                      CopiedBox{"Text9", post("Option4", "20✓")},
+                      CopiedBox{"Text16", {teacher, tick("Check29"), set("Text16", "6✓")}},
+                      CopiedBox{"Text17", {teacher, tick("Check30"), set("Text17", "10✓")}},
+                      CopiedBox{"Text18", {teacher, tick("Check32"), set("Text18", "5✓")}},
+                      CopiedBox{"Text19", {teacher, tick("Check33"), set("Text19", "15✓")}}),
+    [](const auto& info) { return std::string(info.param.box); });
+
+struct SupplementLines {
+    std::string prestige;
+    std::string seniority;
+    std::string total;
+};
+
+SupplementLines supplement_lines(const std::vector<std::string>& lines) {
+    // the prestige line, its pay, the seniority line, then the total
+    const auto prestige = std::ranges::find_if(lines, [](const std::string& l) { return l.starts_with("Престиж: "); });
+    if (lines.end() - prestige < 4) {
+        ADD_FAILURE() << "no supplement lines";
+        return {};
+    }
+    return {prestige[1], prestige[2], prestige[3]};
+}
+
+struct Duty {
+    const char* check;
+    const char* box;
+    const char* value;
+    bool in_base_pay;
+};
+
+class DutyAndSupplements : public ::testing::TestWithParam<Duty> {};
+
+// Only the club pay is part of the base pay that both supplements are taken of.
+TEST_P(DutyAndSupplements, MoveTogetherForTheClubOnly) {
+    const std::vector<Step> director = post("Option1", "20", {set("Text6", "12")});
+    Desk without, with;
+    play(without, director);
+    play(with, director);
+    play(with, {tick(GetParam().check), set(GetParam().box, GetParam().value)});
+
+    const SupplementLines before = supplement_lines(compose_teacher_entry(without.form).lines);
+    const SupplementLines after = supplement_lines(compose_teacher_entry(with.form).lines);
+    EXPECT_NE(before.total, after.total);
+    if (GetParam().in_base_pay) {
+        EXPECT_NE(before.prestige, after.prestige);
+        EXPECT_NE(before.seniority, after.seniority);
+    } else {
+        EXPECT_EQ(before.prestige, after.prestige);
+        EXPECT_EQ(before.seniority, after.seniority);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, DutyAndSupplements,
+                         ::testing::Values(Duty{"Check29", "Text16", "6", true}, Duty{"Check30", "Text17", "10", false},
+                                           Duty{"Check32", "Text18", "5", false},
+                                           Duty{"Check33", "Text19", "15", false}),
+                         [](const auto& info) { return std::string(info.param.check); });
+
+}  // namespace
+}  // namespace tar::testing
