@@ -41,4 +41,15 @@ std::string golden(std::string_view name, std::string_view actual) {
     return read_bytes(file);
 }
 
+void fill_form(Form& form, const FormInput& input) {
+    for (const auto& [box, text] : input.texts) form.set_text(box, text);
+    for (const std::string& check : input.ticks) form.set_ticked(check, true);
+}
+
+std::string enter_teacher(Desk& desk, const FormInput& input) {
+    fill_form(desk.form, input);
+    desk.click("Command2");
+    return desk.file();
+}
+
 }  // namespace tar::testing

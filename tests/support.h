@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/commands.h"
@@ -51,5 +52,17 @@ struct Desk {
         return school_file(folder.path(), school);
     }
 };
+
+// Texts to type into boxes and boxes to tick, for one teacher.
+struct FormInput {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::string> ticks;
+};
+
+// Types the texts, then ticks the boxes.
+void fill_form(Form& form, const FormInput& input);
+
+// Fills the form, clicks "Додати в тарифікацію" and returns the school's file.
+std::string enter_teacher(Desk& desk, const FormInput& input);
 
 }  // namespace tar::testing
