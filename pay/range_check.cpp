@@ -26,7 +26,7 @@ std::string_view largest_number_box(const Form& form, const LineBlock& block) {
     for (const LineBlock::Copied& c : block.copied_boxes())
         if (std::ranges::find(words_only, c.box) == words_only.end()) read.push_back(c.box);
     if (const Category* category = category_of(form.text("Combo1"))) read.push_back(category->rate_box);
-    if (form.ticked("Check29")) read.push_back("Text110");
+    if (form.ticked("Check29") && !form.ticked("Check31")) read.push_back("Text110");
 
     std::string_view largest = "Text110";
     double magnitude = -1;
