@@ -34,6 +34,7 @@ constexpr GridColumns left_half{240, 1620, {1920, 2400, 2880}, {3480, 3960, 4440
 constexpr GridColumns right_half{5040, 2460, {7560, 8040, 8520}, {9120, 9600, 10080}, 360, 600, 440};
 constexpr int grid_box_width = 465;
 constexpr int grid_box_height = 345;
+constexpr int header_height = 240;  // ends where the first row begins
 
 const GridColumns& columns(GridHalf half) { return half == GridHalf::Left ? left_half : right_half; }
 
@@ -95,7 +96,7 @@ void add_rate_scale(TableBuilder& t) {
 void add_header(TableBuilder& t) {
     t.add("Label1", Kind::Label, "Назва школи:", {480, 720, 1740, 300}, large_bold);
     t.box("Text1", {2280, 600, 5295, 405}, window_font, "назва школи").caption = "ЗОШ І - ІІІ ст. смт Зорелуг";
-    t.add("Command1", Kind::CommandButton, "Утворити нову тарифікацію", {8280, 600, 4335, 495}, medium_bold);
+    t.add("Command1", Kind::CommandButton, "Утворити нову тарифікацію", {8280, 600, 4335, 495}, medium);
     t.add("Label2", Kind::Label, "Введіть повністю ПІП вчителя:", {1920, 1200, 4200, 300}, medium);
     t.box("Text2", {600, 1560, 6615, 420}, name_font, "ПІП вчителя").centred = true;
     t.add("Label10", Kind::Label, "Категорія:", {7680, 1560, 2280, 360}, window_font);
@@ -134,7 +135,7 @@ void add_left_column(TableBuilder& t) {
     t.add("Check29", Kind::CheckBox, "Гурткова робота", {480, 7200, 2400, 300}, small);
     t.add("Label11", Kind::Label, "Годин:", {360, 7710, 900, 255}, small).visible = false;
     t.box("Text16", {1320, 7680, 615, 285}, small, "годин гурткової роботи").visible = false;
-    t.add("Check31", Kind::CheckBox, "гурткова освіта", {360, 8160, 2400, 255}, small).visible = false;
+    t.add("Check31", Kind::CheckBox, "гурткова освіта", {360, 8160, 2400, 240}, small).visible = false;
     t.add("Check30", Kind::CheckBox, "Спортивна масова робота", {360, 8400, 2600, 300}, small);
     t.box("Text17", {360, 8880, 555, 285}, small, "% ставки спортивної масової роботи").visible = false;
     t.add("Label12", Kind::Label, "% ставки", {960, 8910, 1000, 255}, small).visible = false;
@@ -170,10 +171,10 @@ void add_lesson_grid(TableBuilder& t) {
         const std::size_t stage = element < 3 ? element : 5 - element;
         const GridColumns& c = columns(half);
         t.grid("Label6(" + std::to_string(element) + ")", Kind::Label, std::string(stage_names[stage]),
-               {c.stages[stage], c.header_top, grid_box_width, 255});
+               {c.stages[stage], c.header_top, grid_box_width, header_height});
     }
-    t.grid("Label7", Kind::Label, "Перевірка зошитів:", {3720, left_half.header_top, 1500, 255});
-    t.grid("Label9", Kind::Label, "Перевірка зошитів:", {9240, right_half.header_top, 1500, 255});
+    t.grid("Label7", Kind::Label, "Перевірка зошитів:", {3720, left_half.header_top, 1500, header_height});
+    t.grid("Label9", Kind::Label, "Перевірка зошитів:", {9240, right_half.header_top, 1500, header_height});
 
     for (const LessonRow& r : lesson_rows()) {
         const GridColumns& c = columns(r.half);
@@ -222,7 +223,7 @@ std::vector<Control> build_table() {
     add_run_state(t);
     add_lesson_grid(t);
     // lies over the frame and is stacked above it
-    t.add("Command2", Kind::CommandButton, "Додати в тарифікацію", {8160, 9960, 2655, 375}, medium_bold);
+    t.add("Command2", Kind::CommandButton, "Додати в тарифікацію", {8160, 9960, 2655, 375}, medium);
     return std::move(t.controls);
 }
 

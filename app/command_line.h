@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tar {
+
+struct CommandLine {
+    std::filesystem::path folder;       // the data folder
+    std::optional<std::string> replay;  // a file of actions, "-" for standard input
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string reason;
+};
+
+// tarifikatsiya [--dir DIR] [--replay FILE|-] | --help
+// The arguments come without the program's name. A folder given by --dir
+// must exist; the default one is looked for only when a command writes.
+std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const std::string_view> args);
+
+std::string usage();
+
+}  // namespace tar

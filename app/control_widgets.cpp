@@ -1,0 +1,159 @@
+#include "app/control_widgets.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "app/form_fonts.h"
+#include "app/gap_label.h"
+#include "form/categories.h"
+
+namespace tar {
+
+namespace {
+
+QString qtext(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* new_widget(const Control& c, QWidget* parent) {
+    switch (c.kind) {
+        case Kind::TextBox: {
+            auto* box = new QLineEdit(parent);
+            if (c.centred) box->setAlignment(Qt::AlignCenter);
+            return box;
+        }
+        case Kind::CheckBox: return new QCheckBox(qtext(c.caption), parent);
+        case Kind::OptionButton: {
+            // the model keeps the group exclusive; Qt's own exclusivity would
+            // refuse to un-choose the last option at the reset
+            auto* option = new QRadioButton(qtext(c.caption), parent);
+            option->setAutoExclusive(false);
+            return option;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);  // a typed text stays as typed
+            for (const Category& category : categories) combo->addItem(QString::fromUtf8(category.text));
+            return combo;
+        }
+        case Kind::Label: {
+            auto* label = new GapLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case Kind::Frame: {
+            auto* frame = new QGroupBox(qtext(c.caption), parent);
+            // the caption breaks the frame's top line, as the grid's first
+            // headers expect; styles that put it above the line would crowd them
+            if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+                style->setParent(frame);
+                frame->setStyle(style);
+            }
+            return frame;
+        }
+        case Kind::CommandButton: {
+            auto* button = new QPushButton(qtext(c.caption), parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+QPalette::ColorRole background_role(Kind kind) {
+    return kind == Kind::TextBox || kind == Kind::ComboBox ? QPalette::Base : QPalette::Window;
+}
+
+void show_background(QWidget* w, Kind kind, Background background) {
+    const QColor colour = background_colour(background);
+    const QPalette::ColorRole role = background_role(kind);
+    if (!colour.isValid()) {
+        if (w->testAttribute(Qt::WA_SetPalette)) {
+            w->setPalette(QPalette());
+            w->setAutoFillBackground(false);
+        }
+        return;
+    }
+    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(role) == colour) return;
+    QPalette p = w->palette();
+    p.setColor(role, colour);  // in every colour group, so a disabled box keeps it
+    w->setPalette(p);
+    if (role == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+void show_text(QWidget* w, Kind kind, const QString& text) {
+    switch (kind) {
+        case Kind::TextBox: {
+            auto* box = static_cast<QLineEdit*>(w);
+            if (box->text() != text) box->setText(text);
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(w);
+            if (combo->currentText() != text) combo->setEditText(text);
+            break;
+        }
+        case Kind::Label: {
+            auto* label = static_cast<QLabel*>(w);
+            if (label->text() != text) label->setText(text);
+            break;
+        }
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+        case Kind::Frame:
+        case Kind::CommandButton: break;  // fixed captions
+    }
+}
+
+}  // namespace
+
+int twips_to_pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+QRect pixel_rect(const Geometry& g, double dpi) {
+    const int left = twips_to_pixels(g.left, dpi), top = twips_to_pixels(g.top, dpi);
+    return {left, top, twips_to_pixels(g.left + g.width, dpi) - left, twips_to_pixels(g.top + g.height, dpi) - top};
+}
+
+QWidget* make_widget(const Control& control, QWidget* parent) {
+    QWidget* w = new_widget(control, parent);
+    w->setObjectName(qtext(control.name));
+    w->setFont(form_font(control.font));
+    w->setFocusPolicy(control.kind == Kind::Label || control.kind == Kind::Frame ? Qt::NoFocus : Qt::StrongFocus);
+    if (!control.what.empty()) w->setAccessibleName(qtext(control.what));
+    return w;
+}
+
+void show_state(QWidget* w, Kind kind, const ControlState& state) {
+    show_text(w, kind, qtext(state.text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w);
+        button && button->isCheckable() && button->isChecked() != state.checked)
+        button->setChecked(state.checked);
+    // both return at once when nothing changes
+    w->setVisible(state.visible);
+    w->setEnabled(state.enabled);
+    show_background(w, kind, state.background);
+}
+
+QColor background_colour(Background background) {
+    switch (background) {
+        case Background::Standard: return {};
+        case Background::LightGrey: return {224, 224, 224};
+        case Background::White: return {255, 255, 255};
+        case Background::ButtonFace: return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    }
+    return {};
+}
+
+}  // namespace tar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+#include "form/control_table.h"
+#include "form/form.h"
+
+class QWidget;
+
+namespace tar {
+
+// Twips (1/1440 inch) to pixels at a number of dots per inch; each edge is
+// rounded, so that neighbours that touch in twips touch in pixels.
+QRect pixel_rect(const Geometry& g, double dpi);
+int twips_to_pixels(int twips, double dpi);
+
+// The widget of a control, with its caption, font, alignment and list; the
+// model's state is put on it by show_state.
+QWidget* make_widget(const Control& control, QWidget* parent);
+
+// Puts a control's state on its widget: text or tick, visible, enabled and
+// background. What is already so is left alone, so no signal fires for it.
+void show_state(QWidget* widget, Kind kind, const ControlState& state);
+
+// The colour of a background, or an invalid colour for the kind's own.
+QColor background_colour(Background background);
+
+}  // namespace tar

@@ -1,0 +1,92 @@
+#include "app/gap_label.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace tar {
+
+namespace {
+
+// The caption cut at its runs of two or more blanks: words (which may hold
+// single blanks, and may be empty before a leading run) and the runs between.
+struct Pieces {
+    std::vector<QString> words;
+    std::vector<QString> runs;  // runs[k] lies between words[k] and words[k + 1]
+};
+
+Pieces cut(const QString& caption) {
+    Pieces p;
+    QString word;
+    qsizetype i = 0;
+    while (i < caption.size()) {
+        qsizetype j = i;
+        while (j < caption.size() && caption[j] == u' ') ++j;
+        if (j - i >= 2) {
+            p.words.push_back(word);
+            p.runs.push_back(caption.mid(i, j - i));
+            word.clear();
+            i = j;
+        } else {
+            word += caption[i];
+            ++i;
+        }
+    }
+    p.words.push_back(word);
+    return p;
+}
+
+}  // namespace
+
+int gap_count(const QString& caption) { return static_cast<int>(cut(caption).runs.size()); }
+
+void GapLabel::set_gaps(std::vector<Span> gaps) {
+    gaps_ = std::move(gaps);
+    update();
+}
+
+std::vector<GapLabel::Word> GapLabel::words() const {
+    const Pieces pieces = cut(text());
+    const QFontMetricsF metrics(font());
+    const double blank = metrics.horizontalAdvance(u' ');
+    const double top = contentsRect().top(), height = metrics.height();
+    // without one box for each run the words stand where the blanks put them
+    const bool fitted = gaps_.size() == pieces.runs.size();
+    constexpr double far = std::numeric_limits<double>::infinity();
+    std::vector<Word> out;
+    double x = contentsRect().left();
+    for (std::size_t k = 0; k < pieces.words.size(); ++k) {
+        const double width = metrics.horizontalAdvance(pieces.words[k]);
+        double lowest = x;
+        if (k > 0) {
+            x += metrics.horizontalAdvance(pieces.runs[k - 1]);
+            lowest = fitted ? gaps_[k - 1].right + blank : -far;
+        }
+        const double highest = fitted && k < gaps_.size() ? gaps_[k].left - blank - width : far;
+        x = std::max(lowest, std::min(x, highest));
+        if (!pieces.words[k].isEmpty()) out.push_back({pieces.words[k], QRectF(x, top, width, height)});
+        x += width;
+    }
+    return out;
+}
+
+std::vector<QRectF> GapLabel::word_rects() const {
+    std::vector<QRectF> rects;
+    for (const Word& w : words()) rects.push_back(w.rect);
+    return rects;
+}
+
+void GapLabel::paintEvent(QPaintEvent* event) {
+    if (gaps_.empty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QFontMetricsF metrics(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    for (const Word& w : words()) painter.drawText(QPointF(w.rect.left(), w.rect.top() + metrics.ascent()), w.text);
+}
+
+}  // namespace tar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include <QLabel>
+#include <QRectF>
+
+namespace tar {
+
+// A label whose caption has runs of blanks with boxes standing in them. The
+// caption stays as it is; each word is drawn where the caption's own blanks
+// put it, but moved, where a face narrower or wider than MS Sans Serif would
+// slide it under a box, into the free span between the boxes of the gaps
+// before and after it.
+class GapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // Left and right edges, in this label's pixels, of the boxes standing in
+    // the runs of two or more blanks, one box per run in caption order.
+    struct Span {
+        double left, right;
+    };
+    void set_gaps(std::vector<Span> gaps);
+    bool has_gaps() const { return !gaps_.empty(); }
+
+    // Where each word of the caption is drawn, in this label's pixels.
+    std::vector<QRectF> word_rects() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Word {
+        QString text;
+        QRectF rect;
+    };
+    std::vector<Word> words() const;
+
+    std::vector<Span> gaps_;
+};
+
+// The number of runs of two or more blanks in a caption.
+int gap_count(const QString& caption);
+
+}  // namespace tar

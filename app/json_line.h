@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tar {
+
+struct JsonField {
+    std::string key;
+    std::string value;
+
+    bool operator==(const JsonField&) const = default;
+};
+
+// A flat JSON object whose values are all strings, fields in the order written.
+using JsonObject = std::vector<JsonField>;
+
+struct JsonError {
+    std::string reason;
+};
+
+// Reads one line that holds exactly one JSON object of string values, with
+// nothing but whitespace around it. A key given twice is an error.
+std::variant<JsonObject, JsonError> parse_json_object(std::string_view line);
+
+// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool is_utf8(std::string_view bytes);
+
+// The JSON string literal of a UTF-8 text, quotes included. Bytes that are not
+// UTF-8 come out as U+FFFD.
+std::string json_quote(std::string_view utf8);
+
+}  // namespace tar

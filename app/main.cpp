@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/command_line.h"
+#include "app/form_window.h"
+#include "app/json_line.h"
+#include "app/message_dialog.h"
+#include "app/replay_reader.h"
+#include "app/replay_runner.h"
+#include "tarfile/data_folder.h"
+
+namespace {
+
+constexpr int bad_usage = 2;
+// a replay is read whole before it runs; far beyond any recorded session
+constexpr std::streamsize max_replay_bytes = std::streamsize{64} << 20;
+
+bool read_all(std::istream& in, std::string& content) {
+    std::vector<char> chunk(1 << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(content.size()) > max_replay_bytes) return false;
+    }
+    return true;
+}
+
+// The replay's actions, or the status to end with after saying why.
+std::variant<std::vector<tar::ReplayAction>, int> load_replay(const std::string& name) {
+    std::string content;
+    bool within_limit;
+    if (name == "-") {
+        within_limit = read_all(std::cin, content);
+    } else {
+        std::ifstream file(tar::path_from_utf8(name), std::ios::binary);
+        if (!file) {
+            std::cerr << "tarifikatsiya: cannot read the replay " << name << '\n';
+            return bad_usage;
+        }
+        within_limit = read_all(file, content);
+        if (file.bad()) {
+            std::cerr << "tarifikatsiya: cannot read the replay " << name << '\n';
+            return bad_usage;
+        }
+    }
+    if (!within_limit) {
+        std::cerr << "tarifikatsiya: the replay " << name << " is larger than " << (max_replay_bytes >> 20) << " MiB\n";
+        return bad_usage;
+    }
+    auto read = tar::read_replay(content);
+    if (auto* error = std::get_if<tar::ReplayError>(&read)) {
+        std::cerr << tar::describe(*error) << '\n';
+        return bad_usage;
+    }
+    return std::move(std::get<std::vector<tar::ReplayAction>>(read));
+}
+
+int replay(int argc, char** argv, const tar::CommandLine& line) {
+    auto actions = load_replay(*line.replay);
+    if (const int* status = std::get_if<int>(&actions)) return *status;
+    // no display is needed unless one is asked for
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tar::FormWindow window(line.folder);
+    tar::MessageDialog::set_answerer([](const tar::Message& m) {
+        std::cout << "{\"title\": " << tar::json_quote(m.title) << ", \"text\": " << tar::json_quote(m.text) << "}"
+                  << std::endl;
+    });
+    return tar::run_replay(window, std::get<std::vector<tar::ReplayAction>>(actions), std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    const auto parsed = tar::parse_command_line(args);
+    if (const auto* error = std::get_if<tar::CommandLineError>(&parsed)) {
+        std::cerr << "tarifikatsiya: " << error->reason << " (see --help)\n";
+        return bad_usage;
+    }
+    const auto& line = std::get<tar::CommandLine>(parsed);
+    if (line.help) {
+        std::cout << tar::usage();
+        return 0;
+    }
+    // Qt sees none of the arguments: the program takes only its own
+    int qt_argc = std::min(argc, 1);
+    if (line.replay) return replay(qt_argc, argv, line);
+    QApplication app(qt_argc, argv);
+    tar::FormWindow window(line.folder);
+    window.show();
+    return app.exec();
+}

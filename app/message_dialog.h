@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "form/messages.h"
+
+class QWidget;
+
+namespace tar {
+
+// Every message of the window passes here: a modal box with its title, its
+// text and one OK button; or, while an answerer is set, the answerer, which
+// takes the message in place of a person and acknowledges it by returning.
+class MessageDialog {
+public:
+    using Answerer = std::function<void(const Message&)>;
+
+    static void show(QWidget* parent, const Message& message);
+    // An empty answerer brings the boxes back.
+    static void set_answerer(Answerer answerer);
+};
+
+// The commands' messenger for a window.
+class DialogMessenger : public Messenger {
+public:
+    explicit DialogMessenger(QWidget* parent) : parent_(parent) {}
+    void show(const Message& message) override { MessageDialog::show(parent_, message); }
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace tar

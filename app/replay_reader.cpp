@@ -1,0 +1,96 @@
+#include "app/replay_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "app/json_line.h"
+#include "form/control_table.h"
+
+namespace tar {
+
+namespace {
+
+struct VerbRule {
+    std::string_view key;
+    ReplayVerb verb;
+    std::initializer_list<Kind> kinds;
+    std::string_view kind_words;
+    bool takes_text;
+};
+
+const std::array<VerbRule, 5> verbs{{
+    {"set", ReplayVerb::Set, {Kind::TextBox, Kind::ComboBox}, "a text box or Combo1", true},
+    {"tick", ReplayVerb::Tick, {Kind::CheckBox}, "a check box", false},
+    {"untick", ReplayVerb::Untick, {Kind::CheckBox}, "a check box", false},
+    {"choose", ReplayVerb::Choose, {Kind::OptionButton}, "an option button", false},
+    {"click", ReplayVerb::Click, {Kind::CommandButton}, "a command button", false},
+}};
+
+constexpr std::string_view text_key = "text";
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+bool skipped(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int line) {
+    const VerbRule* rule = nullptr;
+    const JsonField* action = nullptr;
+    for (const JsonField& f : object) {
+        const auto v = std::ranges::find(verbs, f.key, &VerbRule::key);
+        if (v == verbs.end()) continue;
+        if (rule) return "more than one action: " + quoted(action->key) + " and " + quoted(f.key);
+        rule = &*v;
+        action = &f;
+    }
+    if (!rule) {
+        for (const JsonField& f : object)
+            if (f.key != text_key) return "unknown action " + quoted(f.key);
+        return std::string("no action");
+    }
+    for (const JsonField& f : object)
+        if (&f != action && !(rule->takes_text && f.key == text_key))
+            return "unexpected key " + quoted(f.key) + " in a " + quoted(rule->key);
+    const JsonField* text = nullptr;
+    if (rule->takes_text) {
+        const auto t = std::ranges::find(object, text_key, &JsonField::key);
+        if (t == object.end()) return quoted(rule->key) + " needs a \"text\"";
+        text = &*t;
+    }
+    const auto index = control_index(action->value);
+    if (!index) return "unknown control " + quoted(action->value);
+    if (std::ranges::find(rule->kinds, controls()[*index].kind) == rule->kinds.end())
+        return quoted(rule->key) + " needs " + std::string(rule->kind_words) + ", not " + action->value;
+    return ReplayAction{line, rule->verb, action->value, text ? text->value : std::string()};
+}
+
+}  // namespace
+
+std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_view content) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (content.starts_with(bom)) content.remove_prefix(bom.size());
+    std::vector<ReplayAction> actions;
+    int number = 0;
+    while (!content.empty()) {
+        ++number;
+        const auto end = content.find('\n');
+        const std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        if (line.size() > max_replay_line)
+            return ReplayError{number, "longer than " + std::to_string(max_replay_line) + " bytes"};
+        if (skipped(line)) continue;
+        auto parsed = parse_json_object(line);
+        if (auto* error = std::get_if<JsonError>(&parsed)) return ReplayError{number, std::move(error->reason)};
+        auto action = action_of(std::get<JsonObject>(parsed), number);
+        if (auto* reason = std::get_if<std::string>(&action)) return ReplayError{number, std::move(*reason)};
+        actions.push_back(std::move(std::get<ReplayAction>(action)));
+    }
+    return actions;
+}
+
+std::string describe(const ReplayError& error) { return "line " + std::to_string(error.line) + ": " + error.reason; }
+
+}  // namespace tar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tar {
+
+enum class ReplayVerb { Set, Tick, Untick, Choose, Click };
+
+// One recorded action of an operator, checked against the control table.
+struct ReplayAction {
+    int line;
+    ReplayVerb verb;
+    std::string control;
+    std::string text;  // of a "set"
+
+    bool operator==(const ReplayAction&) const = default;
+};
+
+struct ReplayError {
+    int line;
+    std::string reason;
+
+    bool operator==(const ReplayError&) const = default;
+};
+
+// Lines longer than this are refused before they are parsed.
+inline constexpr std::size_t max_replay_line = std::size_t{1} << 20;
+
+// Reads a whole replay: UTF-8 JSON Lines, one action object a line; blank
+// lines and lines starting with '#' are skipped. Either every line is a
+// well-formed action or the first bad line is named.
+std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_view content);
+
+// "line N: reason"
+std::string describe(const ReplayError& error);
+
+}  // namespace tar

@@ -1,0 +1,49 @@
+#include "app/replay_runner.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+
+#include "app/form_window.h"
+
+namespace tar {
+
+namespace {
+
+void perform(QWidget* w, const ReplayAction& action) {
+    switch (action.verb) {
+        case ReplayVerb::Set: {
+            auto* box = qobject_cast<QLineEdit*>(w);
+            if (!box) box = static_cast<QComboBox*>(w)->lineEdit();
+            box->setText(QString::fromStdString(action.text));
+            break;
+        }
+        case ReplayVerb::Tick:
+        case ReplayVerb::Untick: {
+            auto* check = static_cast<QAbstractButton*>(w);
+            if (check->isChecked() != (action.verb == ReplayVerb::Tick)) check->click();
+            break;
+        }
+        case ReplayVerb::Choose:
+        case ReplayVerb::Click: static_cast<QAbstractButton*>(w)->click(); break;
+    }
+}
+
+}  // namespace
+
+int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
+    for (const ReplayAction& action : actions) {
+        QWidget* w = window.widget(action.control);
+        const char* problem = !w->isVisibleTo(&window) ? "is hidden" : !w->isEnabled() ? "is disabled" : nullptr;
+        if (problem) {
+            errors << describe({action.line, action.control + " " + problem}) << '\n';
+            return 2;
+        }
+        perform(w, action);
+        if (window.ended()) break;
+    }
+    return 0;
+}
+
+}  // namespace tar

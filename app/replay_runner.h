@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+
+#include "app/replay_reader.h"
+
+namespace tar {
+
+class FormWindow;
+
+// Runs the actions on the window's widgets as a person's clicks and typing
+// would reach them. Stops after the summary command, or at an action on a
+// hidden or disabled control, which it names on errors. Returns the exit status.
+int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors);
+
+}  // namespace tar
