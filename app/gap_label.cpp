@@ -59,12 +59,13 @@ std::vector<GapLabel::Word> GapLabel::words() const {
     double x = contentsRect().left();
     for (std::size_t k = 0; k < pieces.words.size(); ++k) {
         const double width = metrics.horizontalAdvance(pieces.words[k]);
-        double lowest = x;
-        if (k > 0) {
-            x += metrics.horizontalAdvance(pieces.runs[k - 1]);
-            lowest = fitted ? gaps_[k - 1].right + blank : -far;
-        }
-        const double highest = fitted && k < gaps_.size() ? gaps_[k].left - blank - width : far;
+        if (k > 0) x += metrics.horizontalAdvance(pieces.runs[k - 1]);
+        const double before = fitted && k > 0 ? gaps_[k - 1].right : -far;
+        const double after = fitted && k < gaps_.size() ? gaps_[k].left : far;
+        // a blank on either side, or as much of one as a narrow span leaves
+        const double margin = std::min(blank, std::max(0.0, (after - before - width) / 2));
+        const double lowest = k == 0 ? x : before + margin;
+        const double highest = after - margin - width;
         x = std::max(lowest, std::min(x, highest));
         if (!pieces.words[k].isEmpty()) out.push_back({pieces.words[k], QRectF(x, top, width, height)});
         x += width;

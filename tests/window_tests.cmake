@@ -1,0 +1,20 @@
+# Tests of the window and of the replay, included from tests/CMakeLists.txt.
+# Window tests share one QApplication (window_test_main.cpp) and run on Qt's
+# offscreen platform, so no display is needed.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_library(tarwindow_test_support STATIC window_desk.cpp window_test_main.cpp)
+target_link_libraries(tarwindow_test_support PUBLIC tarwindow tartest_support Qt6::Test GTest::gtest)
+
+function(tar_window_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tarwindow_test_support)
+  target_compile_definitions(${name} PRIVATE TAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+tar_window_test(window_view_test window_view_test.cpp)
+tar_window_test(window_toggles_test window_toggles_test.cpp)
+tar_window_test(window_focus_test window_focus_test.cpp)
+tar_window_test(window_commands_test window_commands_test.cpp)
