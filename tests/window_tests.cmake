@@ -18,3 +18,15 @@ tar_window_test(window_view_test window_view_test.cpp)
 tar_window_test(window_toggles_test window_toggles_test.cpp)
 tar_window_test(window_focus_test window_focus_test.cpp)
 tar_window_test(window_commands_test window_commands_test.cpp)
+
+# The replay's reader needs no toolkit.
+tar_test(replay_reader_test replay_reader_test.cpp)
+target_link_libraries(replay_reader_test PRIVATE tarreplay)
+
+# The real program on the replays of tests/replay, compared with tests/golden/replay.
+add_executable(replay_program_test replay_program_test.cpp)
+target_link_libraries(replay_program_test PRIVATE tartest_support GTest::gtest Qt6::Core)
+target_compile_definitions(replay_program_test PRIVATE TAR_PROGRAM="$<TARGET_FILE:tarifikatsiya>"
+  TAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden" TAR_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
+add_dependencies(replay_program_test tarifikatsiya)
+gtest_discover_tests(replay_program_test TEST_PREFIX "replay_program_test." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,199 @@
+// The real program on recorded replays, without a display: the files it
+// leaves, the message lines on its standard output and its exit status.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "tarfile/data_folder.h"
+#include "tests/support.h"
+
+namespace tar::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunEnd {
+    int status;
+    std::string out, err;
+};
+
+// Runs the program with neither a display nor a platform named, so that it
+// has to pick the offscreen one itself; HOME points away from a real ~/Tar.
+RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    env.insert("HOME", QString::fromStdString(home.string()));
+    process.setProcessEnvironment(env);
+    process.start(TAR_PROGRAM, args);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+// Every file in a folder, by its name as UTF-8.
+std::map<std::string, std::string> files_in(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (fs::is_directory(folder))
+        for (const auto& e : fs::directory_iterator(folder))
+            files[path_to_utf8(e.path().filename())] = read_bytes(e.path());
+    return files;
+}
+
+bool updating_golden() {
+    const char* update = std::getenv("TAR_UPDATE_GOLDEN");
+    return update && std::string_view(update) == "1";
+}
+
+// tests/golden/replay/CASE holds stdout.jsonl and files/, each left out when empty.
+struct Expected {
+    std::string out;
+    std::map<std::string, std::string> files;
+};
+
+Expected golden_run(const std::string& name, const std::string& out, const fs::path& data) {
+    const fs::path dir = fs::path(TAR_GOLDEN_DIR) / "replay" / name;
+    if (updating_golden()) {
+        fs::remove_all(dir);
+        if (!out.empty()) {
+            fs::create_directories(dir);
+            std::ofstream(dir / "stdout.jsonl", std::ios::binary) << out;
+        }
+        for (const auto& [file, bytes] : files_in(data)) {
+            fs::create_directories(dir / "files");
+            std::ofstream(dir / "files" / path_from_utf8(file), std::ios::binary) << bytes;
+        }
+    }
+    return {read_bytes(dir / "stdout.jsonl"), files_in(dir / "files")};
+}
+
+struct ReplayCase {
+    const char* name;  // tests/replay/NAME.jsonl
+    bool from_stdin;
+    int status;
+    const char* error;  // the line on standard error that stops the replay
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
+
+class ReplayProgram : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
+    const ReplayCase& c = GetParam();
+    TempFolder data, home;
+    const fs::path replay = fs::path(TAR_REPLAY_DIR) / (std::string(c.name) + ".jsonl");
+    const QString data_arg = QString::fromStdString(data.path().string());
+    const RunEnd run =
+        c.from_stdin
+            ? run_program({"--dir", data_arg, "--replay", "-"}, home.path(), read_bytes(replay))
+            : run_program({"--dir", data_arg, "--replay", QString::fromStdString(replay.string())}, home.path());
+    const Expected expected = golden_run(c.name, run.out, data.path());
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, expected.out);
+    EXPECT_EQ(files_in(data.path()), expected.files);
+    if (c.error) {
+        EXPECT_NE(run.err.find(std::string(c.error) + "\n"), std::string::npos) << run.err;
+    } else {
+        EXPECT_EQ(run.err.find("line "), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram,
+                         ::testing::Values(ReplayCase{"create_add_summary", false, 0, nullptr},
+                                           ReplayCase{"messages", false, 0, nullptr},
+                                           ReplayCase{"actions_run_out", false, 0, nullptr},
+                                           ReplayCase{"school_with_blanks", true, 0, nullptr},
+                                           ReplayCase{"hidden_text_box", false, 2, "line 4: Text9 is hidden"},
+                                           ReplayCase{"hidden_check_box", false, 2, "line 5: Check31 is hidden"},
+                                           ReplayCase{"disabled_option", false, 2, "line 4: Option1 is disabled"},
+                                           ReplayCase{"disabled_text_box", false, 2, "line 5: Text104 is disabled"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadReplay {
+    const char* name;
+    std::string line;   // comes third, after a block that would be written
+    std::string error;  // all that standard error says
+};
+
+void PrintTo(const BadReplay& c, std::ostream* out) { *out << c.name; }
+
+class ReplayProgramRefuses : public ::testing::TestWithParam<BadReplay> {};
+
+TEST_P(ReplayProgramRefuses, BeforeAnyAction) {
+    TempFolder data, home;
+    const std::string replay =
+        "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n" + GetParam().line + "\n";
+    const RunEnd run =
+        run_program({"--dir", QString::fromStdString(data.path().string()), "--replay", "-"}, home.path(), replay);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, GetParam().error + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(fs::is_empty(data.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReplayProgramRefuses,
+    ::testing::Values(BadReplay{"NotAnObject", "[\"click\", \"Command1\"]", "line 3: not a JSON object"},
+                      BadReplay{"UnknownAction", "{\"press\": \"Command1\"}", "line 3: unknown action \"press\""},
+                      BadReplay{"WrongKind", "{\"tick\": \"Option1\"}",
+                                "line 3: \"tick\" needs a check box, not Option1"},
+                      BadReplay{"MissingText", "{\"set\": \"Text2\"}", "line 3: \"set\" needs a \"text\""},
+                      BadReplay{"ExtraKey", "{\"click\": \"Command1\", \"at\": \"9:00\"}",
+                                "line 3: unexpected key \"at\" in a \"click\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadArguments {
+    const char* name;
+    QStringList args;
+    std::string error;
+};
+
+void PrintTo(const BadArguments& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineRefuses, WithOneLineAndStatus2) {
+    TempFolder home;
+    const RunEnd run = run_program(GetParam().args, home.path(), "{\"click\": \"Command1\"}\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tarifikatsiya: " + GetParam().error + " (see --help)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRefuses,
+    ::testing::Values(BadArguments{"DirWithoutFolder", {"--replay", "-", "--dir"}, "--dir needs an argument"},
+                      BadArguments{"ReplayWithoutFile", {"--replay"}, "--replay needs an argument"},
+                      BadArguments{"DirTwice", {"--dir", "/tmp", "--dir", "/tmp"}, "--dir is given twice"},
+                      BadArguments{"QtOption", {"-platform", "offscreen"}, "unknown option -platform"},
+                      BadArguments{"StrayArgument", {"--replay", "-", "extra"}, "unexpected argument extra"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpNamesTheOptions) {
+    TempFolder home;
+    const RunEnd run = run_program({"--help"}, home.path());
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--dir DIR", "--replay FILE", "--help"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace tar::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

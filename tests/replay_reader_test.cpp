@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/json_line.h"
+#include "app/replay_reader.h"
+
+namespace tar {
+namespace {
+
+using Actions = std::vector<ReplayAction>;
+
+TEST(ReplayReader, ReadsActionsAndSkipsBlankAndCommentLines) {
+    const std::string content =
+        "\xEF\xBB\xBF# a recorded session\n"
+        "{\"set\": \"Text2\", \"text\": \"Іваненко І. І.\"}\r\n"
+        "\n"
+        "   \t\n"
+        "  # indented comment\n"
+        "{\"text\": \"ЗОШ \\\"Надія\\\" \\u2116\\u00a03\\ud83d\\ude00\", \"set\": \"Text1\"}\n"
+        "{\"tick\":\"Check5\"}\n"
+        "{\"untick\": \"Check5\"}\n"
+        "{ \"choose\" : \"Option3\" }\n"
+        "{\"set\": \"Combo1\", \"text\": \"\"}\n"
+        "{\"click\": \"Command3\"}";
+    const auto read = read_replay(content);
+    ASSERT_TRUE(std::holds_alternative<Actions>(read)) << describe(std::get<ReplayError>(read));
+    const Actions expected{
+        {2, ReplayVerb::Set, "Text2", "Іваненко І. І."},
+        {6, ReplayVerb::Set, "Text1", "ЗОШ \"Надія\" №\u00a03\U0001F600"},
+        {7, ReplayVerb::Tick, "Check5", ""},
+        {8, ReplayVerb::Untick, "Check5", ""},
+        {9, ReplayVerb::Choose, "Option3", ""},
+        {10, ReplayVerb::Set, "Combo1", ""},
+        {11, ReplayVerb::Click, "Command3", ""},
+    };
+    EXPECT_EQ(std::get<Actions>(read), expected);
+}
+
+struct BadLine {
+    const char* name;
+    std::string line;
+    std::string reason;
+};
+
+void PrintTo(const BadLine& c, std::ostream* out) { *out << c.name; }
+
+class ReplayReaderRefuses : public ::testing::TestWithParam<BadLine> {};
+
+// The bad line comes third, after a good one and a comment.
+TEST_P(ReplayReaderRefuses, NamesTheLineAndTheReason) {
+    const auto read = read_replay("{\"click\": \"Command1\"}\n# fine so far\n" + GetParam().line + "\n{}\n");
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(read));
+    EXPECT_EQ(std::get<ReplayError>(read), (ReplayError{3, GetParam().reason}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ReplayReaderRefuses,
+    ::testing::Values(
+        BadLine{"NotUtf8", "{\"set\": \"Text2\", \"text\": \"\xC2\xE0\"}", "not UTF-8"},
+        BadLine{"OverlongUtf8", "{\"set\": \"Text2\", \"text\": \"\xC0\xAF\"}", "not UTF-8"},
+        BadLine{"SurrogateInUtf8", "{\"set\": \"Text2\", \"text\": \"\xED\xA0\x80\"}", "not UTF-8"},
+        BadLine{"Array", "[\"click\", \"Command1\"]", "not a JSON object"},
+        BadLine{"Number", "42", "not a JSON object"},
+        BadLine{"TwoObjects", "{\"click\": \"Command1\"} {\"click\": \"Command1\"}", "text after the object"},
+        BadLine{"UnquotedKey", "{click: \"Command1\"}", "expected a key in double quotes"},
+        BadLine{"MissingColon", "{\"click\" \"Command1\"}", "expected ':' after the key \"click\""},
+        BadLine{"MissingComma", "{\"set\": \"Text2\" \"text\": \"a\"}", "expected ',' or '}' after a value"},
+        BadLine{"TrailingComma", "{\"click\": \"Command1\",}", "expected a key in double quotes"},
+        BadLine{"Unclosed", "{\"click\": \"Command1\"", "expected ',' or '}' after a value"},
+        BadLine{"UnclosedString", "{\"click\": \"Command1}", "a string is not closed"},
+        BadLine{"RawControlCharacter", "{\"set\": \"Text2\", \"text\": \"a\tb\"}",
+                "a control character inside a string"},
+        BadLine{"UnknownEscape", "{\"set\": \"Text2\", \"text\": \"\\x41\"}", "unknown escape \\x"},
+        BadLine{"ShortUnicodeEscape", "{\"set\": \"Text2\", \"text\": \"\\u41\"}",
+                "a \\u escape needs four hex digits"},
+        BadLine{"LoneHighSurrogate", "{\"set\": \"Text2\", \"text\": \"\\ud83d\"}",
+                "a \\u escape holds a lone high surrogate"},
+        BadLine{"LoneLowSurrogate", "{\"set\": \"Text2\", \"text\": \"\\ude00\"}",
+                "a \\u escape holds a lone low surrogate"},
+        BadLine{"NumberForText", "{\"set\": \"Text2\", \"text\": 5}", "the value of \"text\" is not a string"},
+        BadLine{"NullForControl", "{\"tick\": null}", "the value of \"tick\" is not a string"},
+        BadLine{"NestedObject", "{\"set\": \"Text2\", \"text\": {}}", "the value of \"text\" is not a string"},
+        BadLine{"DuplicateKey", "{\"set\": \"Text2\", \"text\": \"a\", \"text\": \"b\"}", "duplicate key \"text\""},
+        BadLine{"EmptyObject", "{}", "no action"}, BadLine{"TextAlone", "{\"text\": \"a\"}", "no action"},
+        BadLine{"UnknownAction", "{\"press\": \"Command1\"}", "unknown action \"press\""},
+        BadLine{"ActionInCapitals", "{\"Click\": \"Command1\"}", "unknown action \"Click\""},
+        BadLine{"TwoActions", "{\"tick\": \"Check5\", \"click\": \"Command1\"}",
+                "more than one action: \"tick\" and \"click\""},
+        BadLine{"ExtraKey", "{\"click\": \"Command1\", \"when\": \"now\"}", "unexpected key \"when\" in a \"click\""},
+        BadLine{"TextOnATick", "{\"tick\": \"Check5\", \"text\": \"x\"}", "unexpected key \"text\" in a \"tick\""},
+        BadLine{"SetWithoutText", "{\"set\": \"Text2\"}", "\"set\" needs a \"text\""},
+        BadLine{"UnknownControl", "{\"set\": \"Text103\", \"text\": \"1\"}", "unknown control \"Text103\""},
+        BadLine{"ControlInLowerCase", "{\"click\": \"command1\"}", "unknown control \"command1\""},
+        BadLine{"SetOnALabel", "{\"set\": \"Label20\", \"text\": \"!\"}",
+                "\"set\" needs a text box or Combo1, not Label20"},
+        BadLine{"TickAnOption", "{\"tick\": \"Option1\"}", "\"tick\" needs a check box, not Option1"},
+        BadLine{"ChooseACheckBox", "{\"choose\": \"Check1\"}", "\"choose\" needs an option button, not Check1"},
+        BadLine{"ClickTheFrame", "{\"click\": \"Frame1\"}", "\"click\" needs a command button, not Frame1"},
+        BadLine{"UntickATextBox", "{\"untick\": \"Text9\"}", "\"untick\" needs a check box, not Text9"},
+        BadLine{"HugeLine", "{\"set\": \"Text2\", \"text\": \"" + std::string(max_replay_line, 'a') + "\"}",
+                "longer than 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonQuote, EscapesWhatJsonNeedsAndKeepsUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Задайте школу!", "\"Задайте школу!\""},
+        {"a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
+        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+        {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
+        {"\x7f", "\"\x7f\""},
+        {"ІIІ №\U0001F600", "\"ІIІ №\U0001F600\""},
+        {"a\xC2z\xFF", "\"a\\ufffdz\\ufffd\""},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(json_quote(text), quoted) << text;
+}
+
+// What the program writes, its reader reads back.
+TEST(JsonQuote, ReadsBackThroughTheParser) {
+    const std::string texts[] = {"", "Іваненко \"Іван\"", "\\\\", std::string("\0\x1f\n", 3), "\U0010FFFF €"};
+    for (const std::string& text : texts) {
+        const auto parsed = parse_json_object("{\"text\": " + json_quote(text) + "}");
+        ASSERT_TRUE(std::holds_alternative<JsonObject>(parsed)) << std::get<JsonError>(parsed).reason;
+        EXPECT_EQ(std::get<JsonObject>(parsed), (JsonObject{{"text", text}}));
+    }
+}
+
+}  // namespace
+}  // namespace tar
