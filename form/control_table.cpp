@@ -74,7 +74,7 @@ void add_rate_scale(TableBuilder& t) {
     t.add("Label8", Kind::Label,
           "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" +
               blanks(17) + "12" + blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
-          {240, 150, 13560, 255}, small);
+          {240, 165, 13560, 240}, small);
     struct RateBox {
         const char* name;
         int left;
@@ -94,12 +94,12 @@ void add_rate_scale(TableBuilder& t) {
 }
 
 void add_header(TableBuilder& t) {
-    t.add("Label1", Kind::Label, "Назва школи:", {480, 720, 1740, 300}, large_bold);
+    t.add("Label1", Kind::Label, "Назва школи:", {480, 660, 1740, 300}, large_bold);
     t.box("Text1", {2280, 600, 5295, 405}, window_font, "назва школи").caption = "ЗОШ І - ІІІ ст. смт Зорелуг";
     t.add("Command1", Kind::CommandButton, "Утворити нову тарифікацію", {8280, 600, 4335, 495}, medium);
     t.add("Label2", Kind::Label, "Введіть повністю ПІП вчителя:", {1920, 1200, 4200, 300}, medium);
     t.box("Text2", {600, 1560, 6615, 420}, name_font, "ПІП вчителя").centred = true;
-    t.add("Label10", Kind::Label, "Категорія:", {7680, 1560, 2280, 360}, window_font);
+    t.add("Label10", Kind::Label, "Категорія:", {7680, 1600, 2280, 320}, window_font);
     t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium).what =
         "категорія";
     t.add("Check20", Kind::CheckBox, "Старший вчитель", {7560, 2040, 2280, 300}, medium);

@@ -1,26 +1,21 @@
 #!/usr/bin/env bash
 # Starts the program under a virtual X display and saves a picture of the
 # window to docs/form.png (or the file given). Installs Xvfb, ImageMagick and
-# xwininfo when they are missing.
+# xwininfo, with the build's own packages, when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/form.png}
-program=${PROGRAM:-build/app/tarifikatsiya}
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v import >/dev/null || need+=(imagemagick)
-command -v xwininfo >/dev/null || need+=(x11-utils)
-if ((${#need[@]})); then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
+scripts/setup.sh xvfb imagemagick x11-utils
+# PROGRAM names a program built elsewhere; otherwise the build is brought up to date
+if [ -n "${PROGRAM:-}" ]; then
+    program=$PROGRAM
+else
+    scripts/build.sh
+    program=${BUILD_DIR:-build}/app/tarifikatsiya
 fi
-[ -x "$program" ] || scripts/build.sh
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -28,9 +23,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number once it is ready
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=:$(head -n1 "$work/display")
 
 mkdir "$work/data"
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" --dir "$work/data" >"$work/program.log" 2>&1 &
@@ -39,7 +37,7 @@ pids+=($!)
 window=
 for _ in $(seq 100); do
     window=$(xwininfo -display "$display" -root -tree 2>/dev/null |
-             awk '/"Тарифікація"/ && / 938x699/ {print $1; exit}')
+             awk '/"Тарифікація"/ {print $1; exit}')
     [ -n "$window" ] && break
     sleep 0.1
 done
