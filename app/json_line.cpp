@@ -1,8 +1,8 @@
 #include "app/json_line.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 namespace tar {
 
@@ -61,6 +61,8 @@ public:
         skip_blanks();
         if (!take('{')) return JsonError{"not a JSON object"};
         JsonObject fields;
+        // a line of a megabyte holds up to ~100,000 keys; a search per key took seconds
+        std::unordered_set<std::string> keys;
         skip_blanks();
         if (!take('}')) {
             for (;;) {
@@ -74,7 +76,7 @@ public:
                 if (peek() != '"') return JsonError{"the value of \"" + *key + "\" is not a string"};
                 auto value = string();
                 if (!value) return JsonError{error_};
-                if (std::ranges::find(fields, *key, &JsonField::key) != fields.end())
+                if (!keys.insert(*key).second)
                     return JsonError{"duplicate key \"" + *key + "\""};
                 fields.push_back({std::move(*key), std::move(*value)});
                 skip_blanks();

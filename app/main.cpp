@@ -60,7 +60,13 @@ std::variant<std::vector<tar::ReplayAction>, int> load_replay(const std::string&
         std::cerr << tar::describe(*error) << '\n';
         return bad_usage;
     }
-    return std::move(std::get<std::vector<tar::ReplayAction>>(read));
+    auto& actions = std::get<std::vector<tar::ReplayAction>>(read);
+    // a replay without actions is a recording gone wrong, not a session that did nothing
+    if (actions.empty()) {
+        std::cerr << "tarifikatsiya: the replay " << name << " holds no actions\n";
+        return bad_usage;
+    }
+    return std::move(actions);
 }
 
 int replay(int argc, char** argv, const tar::CommandLine& line) {

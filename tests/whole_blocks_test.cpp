@@ -1,0 +1,151 @@
+// The real program's appends under SIGKILL and beside a second instance: the
+// school's file holds whole teacher blocks only.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tarfile/cp1251.h"
+#include "tests/program_run.h"
+#include "tests/support.h"
+#include "tests/teacher_replay.h"
+
+namespace tar::testing {
+namespace {
+
+constexpr std::string_view dash_line = "-----------\r\n";
+constexpr std::string_view school = "ЗОШ І - ІІІ ст. смт Зорелуг";  // Text1 as the form opens
+
+// The blocks of a school's file, each up to and with its dash line, as far
+// as the first fault: a block not opening with its teacher, a torn line, or
+// a tail without a dash line. A fault fails the test.
+std::vector<std::string_view> whole_blocks(std::string_view file) {
+    static const std::string opening = to_cp1251("Вчитель: ").bytes;
+    std::vector<std::string_view> blocks;
+    while (!file.empty()) {
+        const auto end = file.find(dash_line);
+        if (end == std::string_view::npos) {
+            ADD_FAILURE() << "a tail of " << file.size() << " bytes without a dash line";
+            break;
+        }
+        const std::string_view block = file.substr(0, end + dash_line.size());
+        file.remove_prefix(block.size());
+        if (!block.starts_with(opening)) {
+            ADD_FAILURE() << "block " << blocks.size() << " opens with " << cp1251_to_utf8(block.substr(0, 40));
+            break;
+        }
+        // the block ends with CR LF, so every line finds its own
+        for (std::string_view rest = block; !rest.empty();) {
+            const auto eol = rest.find("\r\n");
+            if (rest.substr(0, eol).find_first_of("\r\n") != std::string_view::npos) {
+                ADD_FAILURE() << "a lone CR or LF in block " << blocks.size();
+                return blocks;
+            }
+            rest.remove_prefix(eol + 2);
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+std::string opening_of(std::string_view prefix, int n) {
+    return to_cp1251("Вчитель: " + teacher_name(prefix, n) + "\r\n").bytes;
+}
+
+std::filesystem::path write_replay(const std::filesystem::path& folder, std::string_view prefix, int count) {
+    const auto file = folder / (std::string(prefix) + ".jsonl");
+    std::ofstream(file, std::ios::binary) << teachers_replay(prefix, count);
+    return file;
+}
+
+std::vector<std::string> replay_args(const std::filesystem::path& data, const std::filesystem::path& replay) {
+    return {"--dir", data.string(), "--replay", replay.string()};
+}
+
+// The file a whole run writes, checked block by block against its teachers.
+std::string full_run(const TempFolder& work, const std::filesystem::path& replay, std::string_view prefix, int count) {
+    TempFolder data;
+    const RunEnd end = ProgramRun(replay_args(data.path(), replay), work.path()).wait();
+    EXPECT_EQ(end.status, 0) << end.err;
+    const std::string file = school_file(data.path(), school);
+    const auto blocks = whole_blocks(file);
+    EXPECT_EQ(blocks.size(), static_cast<std::size_t>(count));
+    for (std::size_t n = 0; n < blocks.size(); ++n)
+        EXPECT_TRUE(blocks[n].starts_with(opening_of(prefix, static_cast<int>(n)))) << "block " << n;
+    return file;
+}
+
+TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
+    constexpr int teachers = 2000;
+    TempFolder work;
+    const auto replay = write_replay(work.path(), "Шевченко", teachers);
+    const auto started = std::chrono::steady_clock::now();
+    const std::string whole = full_run(work, replay, "Шевченко", teachers);
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_FALSE(HasFailure());
+
+    std::mt19937 random(std::random_device{}());
+    // kills within the run, after the window is up
+    std::uniform_real_distribution<double> share(0.1, 0.9);
+    // a block torn by a kill needs the kill to land between the write calls
+    // of one block rather than in a flush, so the kills are many
+    int mid_run = 0;
+    for (int run = 0; run < 10; ++run) {
+        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(took * share(random));
+        SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " µs");
+        TempFolder data;
+        ProgramRun program(replay_args(data.path(), replay), work.path());
+        std::this_thread::sleep_for(delay);
+        program.kill();
+        program.wait();
+        const std::string left = school_file(data.path(), school);
+        // the first teachers' blocks, byte for byte, and nothing after the last dash line
+        EXPECT_TRUE(std::string_view(whole).starts_with(left)) << left.size() << " bytes differ from the whole run's";
+        whole_blocks(left);
+        if (!left.empty() && left.size() < whole.size()) ++mid_run;
+    }
+    // blocks kept back until the end would leave none
+    EXPECT_GT(mid_run, 0) << "no kill landed while the blocks were being written";
+}
+
+TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
+    constexpr int teachers = 500;
+    TempFolder work_a, work_b;
+    const auto replay_a = write_replay(work_a.path(), "Коваленко", teachers);
+    const auto replay_b = write_replay(work_b.path(), "Бондаренко", teachers);
+    const std::string alone_a = full_run(work_a, replay_a, "Коваленко", teachers);
+    const std::string alone_b = full_run(work_b, replay_b, "Бондаренко", teachers);
+    ASSERT_FALSE(HasFailure());
+
+    TempFolder data;
+    {
+        ProgramRun a(replay_args(data.path(), replay_a), work_a.path());
+        ProgramRun b(replay_args(data.path(), replay_b), work_b.path());
+        const RunEnd end_a = a.wait(), end_b = b.wait();
+        EXPECT_EQ(end_a.status, 0) << end_a.err;
+        EXPECT_EQ(end_b.status, 0) << end_b.err;
+    }
+    const std::string file = school_file(data.path(), school);
+    const auto blocks = whole_blocks(file);
+    ASSERT_EQ(blocks.size(), 2u * teachers);
+    // each instance's blocks, taken out in order, are what it writes alone
+    const std::string a_opening = to_cp1251("Вчитель: Коваленко ").bytes;
+    std::string of_a, of_b;
+    int switches = 0;
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        const bool from_a = blocks[n].starts_with(a_opening);
+        (from_a ? of_a : of_b) += blocks[n];
+        if (n > 0 && from_a != blocks[n - 1].starts_with(a_opening)) ++switches;
+    }
+    EXPECT_TRUE(of_a == alone_a) << "the first instance's blocks differ from its run alone";
+    EXPECT_TRUE(of_b == alone_b) << "the second instance's blocks differ from its run alone";
+    EXPECT_GT(switches, 1) << "the two runs did not overlap";
+}
+
+}  // namespace
+}  // namespace tar::testing
