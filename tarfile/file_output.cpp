@@ -16,11 +16,13 @@ namespace {
 
 #ifdef _WIN32
 
-std::string reason_of(DWORD code) {
+std::string reason_of(DWORD code, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (code == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, ec)) return "на місці файлу стоїть папка";
     switch (code) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_FILE_NOT_FOUND: return "немає такої папки";
-        case ERROR_ACCESS_DENIED: return "немає дозволу на запис (або на цьому місці стоїть папка)";
+        case ERROR_ACCESS_DENIED: return "немає дозволу на запис";
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return "файл відкрито іншою програмою";
         case ERROR_DISK_FULL:
@@ -34,15 +36,15 @@ std::optional<WriteFailure> write_file(const std::filesystem::path& file, std::s
                                        Flush flush) {
     HANDLE h = CreateFileW(file.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                            append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return WriteFailure{reason_of(GetLastError())};
+    if (h == INVALID_HANDLE_VALUE) return WriteFailure{reason_of(GetLastError(), file)};
     std::optional<WriteFailure> failure;
     DWORD written = 0;
     if (!WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
-        failure = WriteFailure{reason_of(GetLastError())};
+        failure = WriteFailure{reason_of(GetLastError(), file)};
     else if (flush == Flush::ToDisk && !FlushFileBuffers(h))
-        failure = WriteFailure{reason_of(GetLastError())};
-    if (!CloseHandle(h) && !failure) failure = WriteFailure{reason_of(GetLastError())};
+        failure = WriteFailure{reason_of(GetLastError(), file)};
+    if (!CloseHandle(h) && !failure) failure = WriteFailure{reason_of(GetLastError(), file)};
     return failure;
 }
 

@@ -218,16 +218,17 @@ TEST(NumText, IgnoresALocaleWithADecimalComma) {
         }
     };
     bool found = false;
-    for (const char* name : {"uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    // the Windows names first, for the build that runs under wine
+    for (const char* name : {"Ukrainian_Ukraine.1251", "uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8",
+                             "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name) || *std::localeconv()->decimal_point != ',') continue;
         try {
             std::locale::global(std::locale(name));
         } catch (const std::runtime_error&) {
-            continue;
+            // the C++ library of the Windows build knows only the "C" locale by name
         }
-        if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
-            found = true;
-            break;
-        }
+        found = true;
+        break;
     }
     const Restore restore;
     if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
