@@ -28,6 +28,10 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
             line.help = true;
             return line;
         }
+        if (arg == "--quit-after-first-paint") {
+            line.quit_after_first_paint = true;
+            continue;
+        }
         std::optional<std::string>* target = arg == "--dir" ? &dir : arg == "--replay" ? &line.replay : nullptr;
         if (!target) {
             if (arg.starts_with("-") && arg != "-") return CommandLineError{"unknown option " + std::string(arg)};

@@ -13,6 +13,7 @@ struct CommandLine {
     std::filesystem::path folder;       // the data folder
     std::optional<std::string> replay;  // a file of actions, "-" for standard input
     bool help = false;
+    bool quit_after_first_paint = false;  // for measuring start-up; not in usage()
 };
 
 struct CommandLineError {

@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "app/first_paint.h"
 #include "app/form_window.h"
 #include "app/json_line.h"
 #include "app/message_dialog.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     if (line.replay) return replay(qt_argc, argv, line);
     QApplication app(qt_argc, argv);
     tar::FormWindow window(line.folder);
+    if (line.quit_after_first_paint) tar::quit_after_first_paint(window);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,92 @@
+// "Додати в тарифікацію" on a fully ticked form against its floor: one open,
+// one write of the same bytes and one close of the school's file.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/full_form.h"
+#include "form/commands.h"
+#include "pay/teacher_entry.h"
+#include "tarfile/data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files grow by a block an iteration; they are emptied now and then,
+// outside the timing, so that a long run does not fill the disk.
+constexpr benchmark::IterationCount empty_every = 2000;
+
+fs::path data_folder() {
+    const char* dir = std::getenv("TAR_BENCH_DIR");
+    fs::path folder = fs::path(dir ? dir : fs::temp_directory_path().string()) / "add_teacher_bench";
+    fs::create_directories(folder);
+    return folder;
+}
+
+class Quiet : public tar::Messenger {
+public:
+    void show(const tar::Message& m) override {
+        std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
+        std::abort();
+    }
+};
+
+void empty_file(benchmark::State& state, const fs::path& file, benchmark::IterationCount done) {
+    if (done % empty_every != 0) return;
+    state.PauseTiming();
+    fs::resize_file(file, 0);
+    state.ResumeTiming();
+}
+
+void add_command(benchmark::State& state, tar::Flush flush) {
+    const tar::Form filled = tar::bench::full_form();
+    const std::string bytes = tar::compose_teacher_entry(filled).bytes;
+    tar::Form form = filled;
+    Quiet quiet;
+    const fs::path folder = data_folder();
+    tar::Commands commands(form, folder, quiet, flush);
+    const fs::path file = tar::tariffication_path(folder, filled.text("Text1"));
+    if (fs::exists(file)) fs::resize_file(file, 0);
+    commands.click("Command2");
+    // the floor is only a floor if the command writes the same block
+    if (fs::file_size(file) != bytes.size()) std::abort();
+    benchmark::IterationCount done = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form = filled;
+        state.ResumeTiming();
+        commands.click("Command2");
+        empty_file(state, file, ++done);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void one_append(benchmark::State& state, tar::Flush flush) {
+    const std::string bytes = tar::compose_teacher_entry(tar::bench::full_form()).bytes;
+    const fs::path file = data_folder() / "floor.txt";
+    benchmark::IterationCount done = 0;
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+        if (flush == tar::Flush::ToDisk && ::fsync(fd) != 0) std::abort();
+        ::close(fd);
+        empty_file(state, file, ++done);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(add_command, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(one_append, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(add_command, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(one_append, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+// The form's window without the form: the same widgets from the same control
+// table, with their captions, fonts, places, visibility and colours, and no
+// model, commands or connections. It quits after its first paint, the floor
+// of the program's start-up.
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/control_widgets.h"
+#include "app/first_paint.h"
+#include "app/form_fonts.h"
+#include "app/gap_label.h"
+#include "form/control_table.h"
+
+namespace {
+
+// The boxes standing in each caption's runs of blanks, as the form puts them.
+void fit_gaps(const std::vector<QWidget*>& widgets) {
+    const auto table = tar::controls();
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (table[i].kind != tar::Kind::Label) continue;
+        auto* label = static_cast<tar::GapLabel*>(widgets[i]);
+        const QRect area = label->geometry();
+        std::vector<QRect> boxes;
+        for (std::size_t j = i + 1; j < widgets.size(); ++j)
+            if (table[j].kind == tar::Kind::TextBox && widgets[j]->parentWidget() == label->parentWidget() &&
+                widgets[j]->geometry().intersects(area))
+                boxes.push_back(widgets[j]->geometry());
+        if (boxes.empty() || static_cast<int>(boxes.size()) != tar::gap_count(QString::fromStdString(table[i].caption)))
+            continue;
+        std::ranges::sort(boxes, {}, &QRect::left);
+        std::vector<tar::GapLabel::Span> gaps;
+        for (const QRect& b : boxes)
+            gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
+        label->set_gaps(std::move(gaps));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int qt_argc = std::min(argc, 1);
+    QApplication app(qt_argc, argv);
+    QWidget window;
+    window.setObjectName("Form1");
+    window.setWindowTitle(QStringLiteral("Тарифікація"));
+    window.setFont(tar::form_font(tar::window_font));
+    const double dpi = window.logicalDpiX();
+    window.setFixedSize(tar::twips_to_pixels(tar::client_width, dpi), tar::twips_to_pixels(tar::client_height, dpi));
+    std::vector<QWidget*> widgets;
+    QWidget* frame = nullptr;
+    for (const tar::Control& c : tar::controls()) {
+        QWidget* w = tar::make_widget(c, c.container == tar::Container::Frame1 ? frame : &window);
+        w->setGeometry(tar::pixel_rect(c.geometry, dpi));
+        if (c.kind == tar::Kind::Frame) frame = w;
+        widgets.push_back(w);
+    }
+    fit_gaps(widgets);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const tar::Control& c = tar::controls()[i];
+        tar::show_state(widgets[i], c.kind, {c.caption, false, c.visible, c.enabled, c.background});
+    }
+    tar::quit_after_first_paint(window);
+    window.show();
+    return app.exec();
+}
