@@ -67,24 +67,27 @@ std::vector<std::string> raw_texts() {
     return raw;
 }
 
-// Pay items of the rate scale: a rate times hours over the 18-hour norm,
-// times the shares of checking, posts and supplements, and their sums.
+// What a teacher block writes, in its proportions: for every stage of a
+// subject the pay of its hours (the working rate over the 18-hour norm, some
+// with a checking share) and the running total of hours it adds to; then the
+// posts, supplements and sums.
 std::vector<double> amounts() {
     constexpr std::array<double, 6> rates{1397, 1474, 1551, 1678, 1806, 2062};
-    constexpr std::array<double, 7> hours{1, 2.5, 4, 5, 9, 18, 26};
-    constexpr std::array<double, 5> shares{1, 0.15, 0.2, 0.1, 0.25};
+    constexpr std::array<double, 8> hours{1, 1.5, 2, 2.5, 3, 4, 4.5, 5.5};
+    constexpr std::array<double, 3> checking{0.15, 0.2, 0.1};
     std::vector<double> out;
-    double total = 0;
-    for (double rate : rates)
-        for (double h : hours)
-            for (double share : shares) {
-                const double pay = rate / 18 * h * share;
-                out.push_back(pay);
-                total += pay;
-                if (out.size() % 8 == 0) out.push_back(total);
-            }
-    out.push_back(0);
-    out.push_back(20);
+    double hours_total = 0, pay_total = 0;
+    for (double rate : rates) {
+        const double working_rate = rate * 1.1;  // a senior teacher's
+        for (double h : hours) {
+            const double pay = working_rate * (h / 18);
+            hours_total += h;
+            pay_total += pay;
+            out.insert(out.end(), {pay, hours_total});
+            if (h < 3) out.push_back(((h / 18) * working_rate) * checking[out.size() % checking.size()]);
+        }
+        out.insert(out.end(), {working_rate, rate * 0.25, pay_total * 0.2, pay_total});
+    }
     return out;
 }
 

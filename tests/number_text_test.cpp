@@ -62,6 +62,14 @@ TEST(NumToText, WritesExamples) {
         {inf, " inf"},
         {-inf, "-inf"},
         {std::numeric_limits<double>::quiet_NaN(), " nan"},
+        // Amounts with few decimals, written from their whole number, and
+        // the first ones past that which are rounded from their binary value.
+        {0.0001, " .0001"},
+        {0.00001, " .00001"},
+        {165.55, " 165.55"},
+        {123456789012.345, " 123456789012.345"},
+        {1234567890123.456, " 1234567890123.46"},
+        {100.00000000000001, " 100"},
     };
     for (const auto& c : cases) EXPECT_EQ(num_to_text(c.number), c.text) << c.number;
 }
@@ -117,6 +125,14 @@ TEST(TextToNum, ReadsExamples) {
         {'1' + std::string(400, '0') + "e-50", inf},
         {'.' + std::string(400, '0') + "1e50", 0},
         {"1.79769313486232E308", inf},
+        // Blanks after the number, and something after the blanks.
+        {"18 ", 18},
+        {"18 \t", 18},
+        {"1e 5", 1e5},
+        {". 5", 0.5},
+        {"1e400 5", inf},
+        {"20% 5", 20},
+        {std::string(70, ' ') + "1 2", 12},
     };
     for (const auto& c : cases) {
         const double got = text_to_num(c.text);
