@@ -5,13 +5,15 @@
 
 #include "form/form.h"
 #include "form/messages.h"
+#include "history/teacher_history.h"
 #include "tarfile/file_output.h"
 
 namespace tar {
 
 enum class AfterCommand { Continue, EndProgram };
 
-// The three buttons of the form and the commands they run.
+// The three buttons of the form and the commands they run, and the taking
+// back of the teachers they added.
 class Commands {
 public:
     Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk)
@@ -19,6 +21,8 @@ public:
 
     // A click on Command1, Command2 or Command3.
     AfterCommand click(std::string_view button);
+    // "Скасувати останнього вчителя"
+    void take_back() { history_.take_back(form_, messenger_, flush_); }
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -27,6 +31,7 @@ private:
     std::filesystem::path folder_;
     Messenger& messenger_;
     Flush flush_;
+    TeacherHistory history_;
 };
 
 }  // namespace tar

@@ -16,6 +16,21 @@ std::string numbered(std::string_view prefix, int n) { return std::string(prefix
 
 }  // namespace
 
+std::span<const std::size_t> teacher_input_controls() {
+    static const std::vector<std::size_t> inputs = [] {
+        std::vector<std::size_t> v;
+        auto add = [&](const std::string& name) {
+            if (const auto i = control_index(name)) v.push_back(*i);
+        };
+        for (int n = 2; n <= 109; ++n) add(numbered("Text", n));
+        add("Combo1");
+        for (std::string_view o : options) add(std::string(o));
+        for (int n = 1; n <= 35; ++n) add(numbered("Check", n));
+        return v;
+    }();
+    return inputs;
+}
+
 Form::Form() {
     states_.reserve(controls().size());
     for (const Control& c : controls())
@@ -76,16 +91,36 @@ void Form::run_toggle(std::string_view check, bool ticked) {
 }
 
 void Form::reset() {
-    for (int n = 2; n <= 109; ++n)
-        if (n != 103) set_text(numbered("Text", n), "");
-    set_text("Combo1", std::string(categories[0].text));
-    for (std::string_view o : options) {
-        const std::size_t i = *control_index(o);
-        ControlState next = states_[i];
-        next.checked = false;
-        update(i, next);
+    for (const std::size_t i : teacher_input_controls()) {
+        switch (controls()[i].kind) {
+            case Kind::TextBox: set_text(controls()[i].name, ""); break;
+            case Kind::ComboBox: set_text(controls()[i].name, std::string(categories[0].text)); break;
+            case Kind::OptionButton: {
+                ControlState next = states_[i];
+                next.checked = false;
+                update(i, next);
+                break;
+            }
+            case Kind::CheckBox: set_ticked(controls()[i].name, false); break;
+            default: break;
+        }
     }
-    for (int n = 1; n <= 35; ++n) set_ticked(numbered("Check", n), false);
+}
+
+std::vector<ControlState> Form::teacher_inputs() const {
+    std::vector<ControlState> inputs;
+    for (const std::size_t i : teacher_input_controls()) inputs.push_back(states_[i]);
+    return inputs;
+}
+
+void Form::fill_teacher(const std::vector<ControlState>& inputs) {
+    const std::span<const std::size_t> at = teacher_input_controls();
+    const std::size_t n = std::min(at.size(), inputs.size());
+    // the ticks first, for the toggles' labels; then every input as it was,
+    // looks included (a box keeps the grey it had before its first toggle)
+    for (std::size_t k = 0; k < n; ++k)
+        if (controls()[at[k]].kind == Kind::CheckBox) set_ticked(controls()[at[k]].name, inputs[k].checked);
+    for (std::size_t k = 0; k < n; ++k) update(at[k], inputs[k]);
 }
 
 }  // namespace tar

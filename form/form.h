@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct ControlState {
 
 // The values of every control of the form. The commands read and write only
 // this model; the window mirrors it.
+// The indices of the teacher's inputs: Text2 to Text109, Combo1, Option1 to
+// Option5, Check1 to Check35.
+std::span<const std::size_t> teacher_input_controls();
+
 class Form {
 public:
     Form();
@@ -42,6 +47,12 @@ public:
 
     // Clears the teacher's inputs for the next teacher.
     void reset();
+
+    // The teacher's inputs (the boxes, ticks and choices that reset() clears),
+    // in the order of teacher_input_controls().
+    std::vector<ControlState> teacher_inputs() const;
+    // Puts inputs taken by teacher_inputs() back as they were; the ticks run their toggles.
+    void fill_teacher(const std::vector<ControlState>& inputs);
 
 private:
     ControlState& mutable_state(std::string_view name);

@@ -1,10 +1,11 @@
 #include "pay/teacher_entry.h"
 
+#include "history/teacher_files.h"
 #include "numtext/number_text.h"
 #include "pay/range_check.h"
 #include "pay/sections.h"
+#include "sheet/sheet_columns.h"
 #include "tarfile/command_messages.h"
-#include "tarfile/data_folder.h"
 #include "tarfile/line_block.h"
 
 namespace tar {
@@ -66,26 +67,35 @@ TeacherEntry compose_teacher_entry(const Form& form) {
     }
     entry.lines = block.lines();
     entry.bytes = std::move(encoded.bytes);
+    for (const LineBlock::Copied& c : block.copied_boxes())
+        entry.shown.push_back({std::string(c.box), std::string(c.text)});
     return entry;
 }
 
-void apply_teacher_entry(const TeacherEntry& entry, Form& form, const std::filesystem::path& folder,
-                         Messenger& messenger, Flush flush) {
+std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, Form& form,
+                                                  const std::filesystem::path& folder, Messenger& messenger,
+                                                  Flush flush) {
     for (const Message& m : entry.messages) messenger.show(m);
-    if (entry.refused) return;
+    if (entry.refused) return std::nullopt;
+    WrittenTeacher written{form.text("Text2"), {}, {}, form.teacher_inputs(), {}, form.text(file_flag)};
     if (entry.sets_file_flag) form.set_text(file_flag, std::string(file_flag_set));
-    if (entry.writes_block()) {
-        const std::filesystem::path file = tariffication_path(folder, form.text("Text1"));
-        if (const auto failure = append_to_file(file, entry.bytes, flush)) {
-            Message m = write_failure_message(file, *failure);
-            m.text += try_again_text;
-            messenger.show(m);
-            return;
-        }
-        for (std::size_t i = 0; i < entry.totals.size(); ++i)
-            form.set_text(running_totals[i], entry.totals[i]);
+    if (!entry.writes_block()) {
+        form.reset();
+        return std::nullopt;
+    }
+    auto files = write_teacher_files(folder, form.text("Text1"), entry.bytes, sheet_row(entry, form), flush);
+    if (const auto* failure = std::get_if<Message>(&files)) {
+        messenger.show(*failure);
+        return std::nullopt;
+    }
+    written.statement = std::move(std::get<TeacherFiles>(files).statement);
+    written.spreadsheet = std::move(std::get<TeacherFiles>(files).spreadsheet);
+    for (std::size_t i = 0; i < entry.totals.size(); ++i) {
+        written.totals_before[i] = form.text(running_totals[i]);
+        form.set_text(running_totals[i], entry.totals[i]);
     }
     form.reset();
+    return written;
 }
 
 }  // namespace tar

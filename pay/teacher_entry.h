@@ -1,16 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form/form.h"
 #include "form/messages.h"
+#include "history/written_teacher.h"
 #include "pay/pay_items.h"
 #include "tarfile/file_output.h"
 #include "tarfile/running_totals.h"
 
 namespace tar {
+
+// A box whose text the block copies, with that text.
+struct ShownText {
+    std::string box;
+    std::string text;
+
+    bool operator==(const ShownText&) const = default;
+};
 
 // Everything one click of "Додати в тарифікацію" does, composed from the form
 // alone before any of it is applied.
@@ -25,6 +35,7 @@ struct TeacherEntry {
     PayItems items;
     double base_pay = 0;
     double total_accrued = 0;
+    std::vector<ShownText> shown;  // in the order the block copies them
 
     bool writes_block() const { return !lines.empty(); }
 };
@@ -32,14 +43,17 @@ struct TeacherEntry {
 TeacherEntry compose_teacher_entry(const Form& form);
 
 // Applies a composed entry: messages, file flag, the block appended to the
-// school's file, running totals and the form reset. A block that cannot be
-// written changes no total and keeps the form, so the operator can retry.
-void apply_teacher_entry(const TeacherEntry& entry, Form& form, const std::filesystem::path& folder,
-                         Messenger& messenger, Flush flush = Flush::ToDisk);
+// school's file and its row to the spreadsheet beside it, running totals and
+// the form reset. A block that cannot be written (or whose row cannot) changes
+// no file and no total and keeps the form, so the operator can retry. Returns
+// the teacher written, if any.
+std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, Form& form,
+                                                  const std::filesystem::path& folder, Messenger& messenger,
+                                                  Flush flush = Flush::ToDisk);
 
-inline void add_teacher(Form& form, const std::filesystem::path& folder, Messenger& messenger,
-                        Flush flush = Flush::ToDisk) {
-    apply_teacher_entry(compose_teacher_entry(form), form, folder, messenger, flush);
+inline std::optional<WrittenTeacher> add_teacher(Form& form, const std::filesystem::path& folder, Messenger& messenger,
+                                                 Flush flush = Flush::ToDisk) {
+    return apply_teacher_entry(compose_teacher_entry(form), form, folder, messenger, flush);
 }
 
 }  // namespace tar

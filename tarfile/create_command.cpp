@@ -8,7 +8,7 @@ namespace tar {
 
 inline constexpr const char* dash_line = "-----------";
 
-void create_new_tariffication(Form& form, const std::filesystem::path& folder, Messenger& messenger) {
+void create_new_tariffication(Form& form, const std::filesystem::path& folder, Messenger& messenger, Flush flush) {
     const std::string& school = form.text("Text1");
     if (school.empty()) {
         messenger.show({error_title, no_school_text});
@@ -28,8 +28,18 @@ void create_new_tariffication(Form& form, const std::filesystem::path& folder, M
     }
     form.set_text(file_flag, std::string(file_flag_set));
     const std::filesystem::path file = tariffication_path(folder, school);
-    if (const auto failure = replace_file(file, encoded.bytes)) {
+    if (const auto failure = replace_file(file, encoded.bytes, flush)) {
         Message m = write_failure_message(file, *failure);
+        m.text += try_again_text;
+        messenger.show(m);
+        return;
+    }
+    // a spreadsheet is made by the first teacher's row, not here
+    const std::filesystem::path spreadsheet = spreadsheet_path(folder, school);
+    std::error_code ec;
+    if (!std::filesystem::exists(spreadsheet, ec)) return;
+    if (const auto failure = replace_file(spreadsheet, {}, flush)) {
+        Message m = write_failure_message(spreadsheet, *failure);
         m.text += try_again_text;
         messenger.show(m);
     }

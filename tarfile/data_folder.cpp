@@ -28,6 +28,10 @@ std::filesystem::path tariffication_path(const std::filesystem::path& folder, st
     return folder / path_from_utf8("Тарифікація " + std::string(school) + ".txt");
 }
 
+std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std::string_view school) {
+    return folder / path_from_utf8("Тарифікація " + std::string(school) + ".csv");
+}
+
 std::optional<std::string> school_name_problem(std::string_view school) {
 #ifdef _WIN32
     constexpr std::string_view forbidden = "/\\<>:\"|?*";

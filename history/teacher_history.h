@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "form/form.h"
+#include "form/messages.h"
+#include "history/written_teacher.h"
+#include "tarfile/file_output.h"
+
+namespace tar {
+
+// The teachers one window has written, the last one last, and the command
+// "Скасувати останнього вчителя" that takes them back one by one.
+class TeacherHistory {
+public:
+    void add(WrittenTeacher teacher) {
+        written_.push_back(std::move(teacher));
+        refilled_.reset();
+    }
+    std::size_t size() const { return written_.size(); }
+
+    // Cuts the last teacher's block out of the statement and its row out of
+    // the spreadsheet, gives the running totals their texts from before it
+    // and fills the form with its inputs again. Refuses, changing nothing,
+    // when there is none, when either file is no longer as this window left
+    // it, or when the form holds inputs that would be lost.
+    void take_back(Form& form, Messenger& messenger, Flush flush = Flush::ToDisk);
+
+private:
+    std::vector<WrittenTeacher> written_;
+    bool taken_back_ = false;
+    std::optional<std::vector<ControlState>> refilled_;  // the inputs the last take-back put on the form
+};
+
+}  // namespace tar

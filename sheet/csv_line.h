@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tar {
+
+inline constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+
+// One field as CSV writes it: in quotes, its own quotes doubled, when it holds
+// the separator, a quote, a CR or a LF; as it is otherwise.
+std::string csv_field(std::string_view text);
+
+// One record: the fields joined by ";", which a spreadsheet in a Ukrainian
+// locale takes for columns (its "," is the decimal comma), then CR LF.
+std::string csv_line(std::span<const std::string> fields);
+
+}  // namespace tar

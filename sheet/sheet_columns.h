@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+#include "pay/teacher_entry.h"
+
+namespace tar {
+
+// The spreadsheet beside the statement: one row per teacher block, one column
+// per input the block shows and per pay item, in the order of the block's lines.
+
+std::vector<std::string> sheet_header();
+
+// The fields of one teacher's row. A box the block does not show is left
+// empty; every amount is written, 0 where the item is not paid.
+std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& form);
+
+// What a new spreadsheet file opens with: the byte-order mark and the header row.
+std::string sheet_opening();
+
+// The row of a teacher entry whose block is written.
+std::string sheet_row(const TeacherEntry& entry, const Form& form);
+
+// An amount as the block writes it, without the blank that stands for the sign.
+std::string amount_text(double amount);
+
+}  // namespace tar
