@@ -22,13 +22,13 @@ public:
         : form_(form), working_rate_(working_rate), block_(block), totals_(totals) {}
 
     // The three lesson totals first, then a label line and a pay line per stage.
-    StagePays lessons(const std::array<std::string_view, 3>& boxes, const std::array<std::string, 3>& labels) {
+    StagePays lessons(const std::array<std::string_view, 3>& boxes, const std::array<std::string_view, 3>& labels) {
         for (std::size_t stage = 0; stage < 3; ++stage)
             add_to_total(lesson_total(stage), text_to_num(form_.text(boxes[stage])));
         StagePays pays{};
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const std::string& hours = copy(boxes[stage]);
-            block_.line(labels[stage] + hours);
+            block_.line(labels[stage], hours);
             pays[stage] = working_rate_ * (text_to_num(hours) / 18);  // the division first
             pay_line(pays[stage]);
         }
@@ -40,7 +40,7 @@ public:
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const CheckingStage& c = stages[stage];
             const std::string& hours = copy(c.box);
-            block_.line(std::string(c.label) + hours);
+            block_.line(c.label, hours);
             pays[stage] = ((text_to_num(hours) / 18) * working_rate_) * c.coefficient;  // never rate × coefficient
             pay_line(pays[stage]);
         }
@@ -51,7 +51,7 @@ public:
     double primary_lessons() {
         add_to_total(lesson_total(0), text_to_num(form_.text(PrimaryClasses::box)));
         const std::string& hours = copy(PrimaryClasses::box);
-        block_.line(std::string(PrimaryClasses::lessons_label) + hours);
+        block_.line(PrimaryClasses::lessons_label, hours);
         const double pay = working_rate_ * (text_to_num(hours) / 18);
         pay_line(pay);
         return pay;
@@ -60,7 +60,7 @@ public:
     // A flat share of the working rate; no hours are read.
     double primary_checking() {
         const double pay = working_rate_ * PrimaryClasses::checking_coefficient;
-        block_.line(std::string(PrimaryClasses::checking_label) + num_to_text(pay));
+        block_.line(PrimaryClasses::checking_label, num_to_text(pay));
         return pay;
     }
 
@@ -69,7 +69,7 @@ public:
 private:
     // TotalTexts holds Label15 to Label19: stages I, II, III are Label16 to Label18.
     std::string& lesson_total(std::size_t stage) { return totals_[1 + stage]; }
-    void pay_line(double pay) { block_.line("Оплата: " + num_to_text(pay)); }
+    void pay_line(double pay) { block_.line("Оплата: ", num_to_text(pay)); }
 
     const Form& form_;
     double working_rate_;
@@ -87,9 +87,7 @@ LessonsAndChecking lessons_section(const Form& form, double working_rate, LineBl
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LessonRow& row = rows[i];
         if (!form.ticked(row.check)) continue;
-        const auto& [first, second, third] = row.stage_labels;
-        pays.lessons.subjects[i] =
-            lines.lessons(row.stage_boxes, {std::string(first), std::string(second), std::string(third)});
+        pays.lessons.subjects[i] = lines.lessons(row.stage_boxes, row.stage_labels);
         // The rows with checking are rows 1 to 4, so a row's index is its checking index too.
         if (row.has_checking()) pays.checking.subjects[i] = lines.checking(row.checking);
     }
@@ -99,7 +97,7 @@ LessonsAndChecking lessons_section(const Form& form, double working_rate, LineBl
         std::array<std::string, 3> labels;
         for (std::size_t stage = 0; stage < 3; ++stage)
             labels[stage] = "Уроки " + name + std::string(OtherSubject::stage_endings[stage]);
-        pays.lessons.other = lines.lessons(OtherSubject::stage_boxes, labels);
+        pays.lessons.other = lines.lessons(OtherSubject::stage_boxes, {labels[0], labels[1], labels[2]});
     }
 
     if (form.ticked(PrimaryClasses::check)) {

@@ -65,7 +65,7 @@ TeacherEntry compose_teacher_entry(const Form& form) {
         entry.refused = true;
         return entry;
     }
-    entry.lines = block.lines();
+    entry.lines = block.take_lines();
     entry.bytes = std::move(encoded.bytes);
     for (const LineBlock::Copied& c : block.copied_boxes())
         entry.shown.push_back({std::string(c.box), std::string(c.text)});

@@ -47,6 +47,17 @@ constexpr auto kReverse = [] {
     return r;
 }();
 
+// The bytes of the characters written in two bytes of UTF-8 (U+0080 to
+// U+07FF: all the Cyrillic letters), by lead and continuation byte; 0 for
+// none. Built at compile time from kHigh like kReverse.
+constexpr auto kTwoByte = [] {
+    std::array<unsigned char, 30 * 64> t{};
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] >= 0x80 && kHigh[i] < 0x800)
+            t[((kHigh[i] >> 6) - 2) * 64 + (kHigh[i] & 0x3F)] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}();
+
 std::optional<unsigned char> encode(char32_t c) {
     if (c >= 0x0410 && c <= 0x044F) {  // А..я, most of any Ukrainian text
         return static_cast<unsigned char>(c - 0x0410 + 0xC0);
@@ -113,21 +124,38 @@ void append_utf8(std::string& out, char16_t c) {
 // written faithfully: bytes then hold only the text before it.
 Cp1251Text to_cp1251(std::string_view utf8) {
     Cp1251Text result;
-    result.bytes.reserve(utf8.size());
+    // a character never takes fewer bytes in UTF-8, so the bytes are written
+    // into room made once; a teacher block is several kilobytes
+    result.bytes.resize(utf8.size());
+    char* const begin = result.bytes.data();
+    char* out = begin;
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            result.bytes += utf8[i++];
+    const std::size_t n = utf8.size();
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            *out++ = static_cast<char>(lead);
+            ++i;
             continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < n) {
+            const auto next = static_cast<unsigned char>(utf8[i + 1]);
+            const unsigned char byte = continuation(next) ? kTwoByte[(lead - 0xC2) * 64 + (next & 0x3F)] : 0;
+            if (byte != 0) {
+                *out++ = static_cast<char>(byte);
+                i += 2;
+                continue;
+            }
         }
         const char32_t c = decode(utf8, i);
         const auto byte = encode(c);
         if (!byte) {
             result.unencodable = c;
-            return result;
+            break;
         }
-        result.bytes += static_cast<char>(*byte);
+        *out++ = static_cast<char>(*byte);
     }
+    result.bytes.resize(static_cast<std::size_t>(out - begin));
     return result;
 }
 

@@ -17,7 +17,17 @@ public:
         std::string_view text;
     };
 
-    void line(std::string text) { lines_.push_back(std::move(text)); }
+    void line(std::string text) {
+        if (lines_.empty()) lines_.reserve(teacher_block_lines);
+        lines_.push_back(std::move(text));
+    }
+    // A label and its text, joined in one allocation.
+    void line(std::string_view label, std::string_view text) {
+        std::string joined;
+        joined.reserve(label.size() + text.size());
+        joined.append(label).append(text);
+        line(std::move(joined));
+    }
     // Notes that a box's text goes into the lines, and hands it on.
     const std::string& copied(std::string_view box, const std::string& text) {
         copied_.push_back({box, text});
@@ -25,9 +35,13 @@ public:
     }
 
     const std::vector<std::string>& lines() const { return lines_; }
+    std::vector<std::string> take_lines() { return std::move(lines_); }
     const std::vector<Copied>& copied_boxes() const { return copied_; }
 
 private:
+    // a fully ticked teacher block has some two hundred lines
+    static constexpr std::size_t teacher_block_lines = 256;
+
     std::vector<std::string> lines_;
     std::vector<Copied> copied_;
 };

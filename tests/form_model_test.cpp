@@ -129,5 +129,16 @@ TEST(FormReset, LeavesTheOtherSubjectGreyWhenItWasNeverTicked) {
     EXPECT_EQ(form.state("Text104").background, Background::LightGrey);
 }
 
+TEST(ControlIndex, FindsEveryControlByItsOwnName) {
+    for (std::size_t i = 0; i < controls().size(); ++i) EXPECT_EQ(control_index(controls()[i].name), i);
+}
+
+TEST(ControlIndex, FindsNothingForANameNearOne) {
+    for (const char* name :
+         {"",       "Text",   "Text0",   "Text01",  "Text117",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
+          "Text1a", "Text-1", "Check36", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo2", "Button1"})
+        EXPECT_EQ(control_index(name), std::nullopt) << '"' << name << '"';
+}
+
 }  // namespace
 }  // namespace tar
