@@ -14,6 +14,8 @@ constexpr const char* none_added_text =
     "Немає вчителя, якого можна скасувати: у цьому вікні ще не додано жодного вчителя.";
 constexpr const char* all_taken_back_text =
     "Немає вчителя, якого можна скасувати: усіх вчителів, доданих у цьому вікні, уже скасовано.";
+constexpr const char* older_than_kept_text =
+    "Немає вчителя, якого можна скасувати: скасувати можна лише 100 останніх вчителів, доданих у цьому вікні.";
 constexpr const char* nothing_changed_text = " Файли і форму не змінено.";
 
 // Inputs that hold the same texts, ticks and choices; looks follow from the ticks.
@@ -55,7 +57,9 @@ Message cut_failure(const WrittenTeacher& t, const AppendedBlock& block, const W
 
 void TeacherHistory::take_back(Form& form, Messenger& messenger, Flush flush) {
     if (written_.empty()) {
-        messenger.show({notice_title, taken_back_ ? all_taken_back_text : none_added_text});
+        messenger.show({notice_title, dropped_      ? older_than_kept_text
+                                      : taken_back_ ? all_taken_back_text
+                                                    : none_added_text});
         return;
     }
     const WrittenTeacher& last = written_.back();

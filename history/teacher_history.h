@@ -14,7 +14,16 @@ namespace tar {
 // "Скасувати останнього вчителя" that takes them back one by one.
 class TeacherHistory {
 public:
+    // A take-back mends a slip of the last few teachers, and each one kept
+    // holds its block and its inputs: a season's worth would grow the
+    // window's memory with every teacher added.
+    static constexpr std::size_t kept = 100;
+
     void add(WrittenTeacher teacher) {
+        if (written_.size() == kept) {
+            written_.erase(written_.begin());
+            dropped_ = true;
+        }
         written_.push_back(std::move(teacher));
         refilled_.reset();
     }
@@ -30,6 +39,7 @@ public:
 private:
     std::vector<WrittenTeacher> written_;
     bool taken_back_ = false;
+    bool dropped_ = false;                               // teachers before the kept ones can no longer be taken back
     std::optional<std::vector<ControlState>> refilled_;  // the inputs the last take-back put on the form
 };
 

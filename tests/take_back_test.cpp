@@ -278,5 +278,18 @@ TEST(CreateNew, UnwritableSpreadsheetSaysWhy) {
                                                      "кнопку ще раз."}}));
 }
 
+// The window keeps the last teachers only, so its memory does not grow
+// with a season's list; the older ones are named as out of reach.
+TEST(TakeBack, ReachesTheLastHundredTeachersOnly) {
+    Desk desk;
+    begin_list(desk);
+    for (std::size_t k = 0; k < TeacherHistory::kept; ++k) add(desk, teacher_forms()[k % teacher_forms().size()]);
+    for (std::size_t k = 0; k < TeacherHistory::kept; ++k) desk.commands.take_back();
+    EXPECT_TRUE(desk.messages.shown.empty());
+    desk.commands.take_back();
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_NE(desk.messages.shown[0].text.find("лише 100 останніх"), std::string::npos) << desk.messages.shown[0].text;
+}
+
 }  // namespace
 }  // namespace tar::testing
