@@ -1,9 +1,13 @@
 #include "sheet/csv_line.h"
 
+#include <algorithm>
+
 namespace tar {
 
 std::string csv_field(std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
+    // a plain loop: find_first_of searches the four characters once per character of the text
+    const auto special = [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::ranges::none_of(text, special)) return std::string(text);
     std::string quoted = "\"";
     for (const char c : text) {
         if (c == '"') quoted += '"';

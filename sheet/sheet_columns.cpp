@@ -122,9 +122,18 @@ const std::vector<Column>& sheet_columns() {
     return columns;
 }
 
-std::string shown_text(const TeacherEntry& entry, std::string_view box) {
-    const auto shown = std::ranges::find(entry.shown, box, &ShownText::box);
-    return shown == entry.shown.end() ? std::string() : shown->text;
+// The text the block copied from each control, by the control's index: a
+// row has a column for most of the boxes, so each is found without a search.
+std::vector<const std::string*> shown_texts(const TeacherEntry& entry) {
+    std::vector<const std::string*> texts(controls().size(), nullptr);
+    for (const ShownText& shown : entry.shown)
+        if (const auto i = control_index(shown.box); i && !texts[*i]) texts[*i] = &shown.text;
+    return texts;
+}
+
+std::string shown_text(const std::vector<const std::string*>& texts, std::string_view box) {
+    const auto i = control_index(box);
+    return i && texts[*i] ? *texts[*i] : std::string();
 }
 
 std::string chosen_post(const Form& form) {
@@ -143,9 +152,10 @@ std::vector<std::string> sheet_header() {
 
 std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& form) {
     std::vector<std::string> fields;
+    const std::vector<const std::string*> texts = shown_texts(entry);
     for (const Column& c : sheet_columns()) {
         switch (c.source) {
-            case Source::Box: fields.push_back(shown_text(entry, c.control)); break;
+            case Source::Box: fields.push_back(shown_text(texts, c.control)); break;
             case Source::Tick: fields.emplace_back(form.ticked(c.control) ? ticked_text : ""); break;
             case Source::Post: fields.push_back(chosen_post(form)); break;
             case Source::Amount: fields.push_back(amount_text(c.amount(entry))); break;
@@ -154,7 +164,11 @@ std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& for
     return fields;
 }
 
-std::string sheet_opening() { return std::string(utf8_bom) + csv_line(sheet_header()); }
+// made once: every add passes it on, in case the spreadsheet is new
+std::string sheet_opening() {
+    static const std::string opening = std::string(utf8_bom) + csv_line(sheet_header());
+    return opening;
+}
 
 std::string sheet_row(const TeacherEntry& entry, const Form& form) { return csv_line(sheet_fields(entry, form)); }
 
