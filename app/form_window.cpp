@@ -4,27 +4,52 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include "app/control_widgets.h"
 #include "app/form_fonts.h"
+#include "app/form_menu.h"
 #include "app/gap_label.h"
+#include "app/preview_window.h"
 
 namespace tar {
 
 FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
-    : QWidget(parent), commands_(form_, std::move(folder), messenger_) {
+    : QWidget(parent),
+      commands_(form_, std::move(folder), messenger_),
+      menu_bar_(make_menu_bar(this, [this](const MenuCommand& c) { run_menu_command(c); })),
+      client_(new QWidget(this)),
+      preview_(new PreviewWindow(this)) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Тарифікація"));
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
-    setFixedSize(twips_to_pixels(client_width, dpi), twips_to_pixels(client_height, dpi));
+    client_->setFixedSize(twips_to_pixels(client_width, dpi), twips_to_pixels(client_height, dpi));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar_);
+    layout->addWidget(client_);
+    // the window is as large as the menu bar and the form's client area, no larger
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     build();
-    form_.set_listener([this](std::size_t control) { show_control(control); });
+    preview_update_.setSingleShot(true);
+    preview_update_.setInterval(0);
+    connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(form_); });
+    preview_->set_shown_listener([this](bool shown) { action("mnuPreview")->setChecked(shown); });
+    form_.set_listener([this](std::size_t control) {
+        show_control(control);
+        if (preview_->isVisible()) preview_update_.start();
+    });
 }
 
 void FormWindow::build() {
@@ -32,8 +57,11 @@ void FormWindow::build() {
     QWidget* frame = nullptr;
     // created in the table's order, so that later controls stack above earlier ones
     for (const Control& c : controls()) {
-        QWidget* parent = c.container == Container::Frame1 ? frame : this;
+        QWidget* parent = c.container == Container::Frame1 ? frame : client_;
         QWidget* w = make_widget(c, parent);
+        // an editable list hands the keys on to its own box
+        if (auto* combo = qobject_cast<QComboBox*>(w)) keep_menu_shortcuts(combo->lineEdit());
+        if (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) keep_menu_shortcuts(w);
         w->setGeometry(pixel_rect(c.geometry, dpi));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
@@ -69,6 +97,10 @@ void FormWindow::fit_gaps() {
             gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
         label->set_gaps(std::move(gaps));
     }
+}
+
+QAction* FormWindow::action(std::string_view name) const {
+    return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QWidget* FormWindow::widget(std::string_view name) const {
@@ -125,6 +157,37 @@ void FormWindow::run_command(std::size_t control) {
     ended_ = true;
     close();
     QCoreApplication::quit();
+}
+
+void FormWindow::run_menu_command(const MenuCommand& command) {
+    switch (command.action) {
+        case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
+        case MenuAction::TakeBack: commands_.take_back(); break;
+        case MenuAction::Preview: show_preview(!preview_->isVisible()); break;
+    }
+}
+
+void FormWindow::show_preview(bool shown) {
+    if (!shown) {
+        preview_->hide();
+        return;
+    }
+    preview_->show_preview(form_);
+    if (!preview_->isVisible()) {
+        // as tall as the form, beside it where the screen has room, over its right edge where not
+        const QRect screen = this->screen()->availableGeometry();
+        preview_->resize(preview_->width(), std::min(height(), screen.height()));
+        const QPoint right = frameGeometry().topRight() + QPoint(1, 0);
+        preview_->move(std::max(screen.left(), std::min(right.x(), screen.right() - preview_->frameGeometry().width())),
+                       right.y());
+    }
+    preview_->show();
+    preview_->raise();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    preview_->close();
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tar

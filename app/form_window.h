@@ -5,17 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "app/message_dialog.h"
 #include "form/commands.h"
 #include "form/form.h"
+#include "form/menu_table.h"
+
+class QAction;
+class QMenuBar;
 
 namespace tar {
 
-// Form1: one widget per control of the table, mirroring the form model. Edits,
-// ticks and choices go into the model, every change of the model comes back
-// onto the widgets, and the buttons run the commands.
+class PreviewWindow;
+
+// Form1: the menu bar, and below it the form's client area with one widget per
+// control of the table, mirroring the form model. Edits, ticks and choices go
+// into the model, every change of the model comes back onto the widgets (and
+// onto the preview while it is shown), and the buttons and the menu run the
+// commands.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(std::filesystem::path folder, QWidget* parent = nullptr);
@@ -23,9 +32,18 @@ public:
     // The widget of a control by its name, or nullptr.
     QWidget* widget(std::string_view name) const;
     QWidget* widget(std::size_t control) const { return widgets_[control]; }
+    // The area of the controls, of the form's fixed size, below the menu bar.
+    QWidget* client() const { return client_; }
+    QMenuBar* menu_bar() const { return menu_bar_; }
+    // The action of a menu command by its name, or nullptr.
+    QAction* action(std::string_view name) const;
+    PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // Set once the summary command has ended the program.
     bool ended() const { return ended_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
@@ -38,10 +56,17 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
+    void run_menu_command(const MenuCommand& command);
+    void show_preview(bool shown);
 
     Form form_;
     DialogMessenger messenger_{this};
     Commands commands_;
+    QMenuBar* menu_bar_;
+    QWidget* client_;
+    PreviewWindow* preview_;
+    // the preview follows once the model has settled, not at each of a reset's changes
+    QTimer preview_update_;
     std::vector<QWidget*> widgets_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;

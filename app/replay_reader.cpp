@@ -6,6 +6,7 @@
 
 #include "app/json_line.h"
 #include "form/control_table.h"
+#include "form/menu_table.h"
 
 namespace tar {
 
@@ -19,12 +20,13 @@ struct VerbRule {
     bool takes_text;
 };
 
-const std::array<VerbRule, 5> verbs{{
+const std::array<VerbRule, 6> verbs{{
     {"set", ReplayVerb::Set, {Kind::TextBox, Kind::ComboBox}, "a text box or Combo1", true},
     {"tick", ReplayVerb::Tick, {Kind::CheckBox}, "a check box", false},
     {"untick", ReplayVerb::Untick, {Kind::CheckBox}, "a check box", false},
     {"choose", ReplayVerb::Choose, {Kind::OptionButton}, "an option button", false},
     {"click", ReplayVerb::Click, {Kind::CommandButton}, "a command button", false},
+    {"menu", ReplayVerb::Menu, {}, "a menu command", false},
 }};
 
 constexpr std::string_view text_key = "text";
@@ -59,6 +61,10 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
         const auto t = std::ranges::find(object, text_key, &JsonField::key);
         if (t == object.end()) return quoted(rule->key) + " needs a \"text\"";
         text = &*t;
+    }
+    if (rule->verb == ReplayVerb::Menu) {
+        if (!menu_command(action->value)) return "unknown menu command " + quoted(action->value);
+        return ReplayAction{line, rule->verb, action->value, {}};
     }
     const auto index = control_index(action->value);
     if (!index) return "unknown control " + quoted(action->value);

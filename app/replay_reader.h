@@ -8,14 +8,15 @@
 
 namespace tar {
 
-enum class ReplayVerb { Set, Tick, Untick, Choose, Click };
+enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu };
 
-// One recorded action of an operator, checked against the control table.
+// One recorded action of an operator, checked against the control table or,
+// for a menu command, against the menu's.
 struct ReplayAction {
     int line;
     ReplayVerb verb;
-    std::string control;
-    std::string text;  // of a "set"
+    std::string control;  // a control's name, or a menu command's
+    std::string text;     // of a "set"
 
     bool operator==(const ReplayAction&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/replay_runner.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -27,6 +28,7 @@ void perform(QWidget* w, const ReplayAction& action) {
         }
         case ReplayVerb::Choose:
         case ReplayVerb::Click: static_cast<QAbstractButton*>(w)->click(); break;
+        case ReplayVerb::Menu: break;  // not a control
     }
 }
 
@@ -34,13 +36,18 @@ void perform(QWidget* w, const ReplayAction& action) {
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
     for (const ReplayAction& action : actions) {
-        QWidget* w = window.widget(action.control);
-        const char* problem = !w->isVisibleTo(&window) ? "is hidden" : !w->isEnabled() ? "is disabled" : nullptr;
-        if (problem) {
-            errors << describe({action.line, action.control + " " + problem}) << '\n';
-            return 2;
+        if (action.verb == ReplayVerb::Menu) {
+            // as a shortcut reaches it: a menu command is never hidden or disabled
+            window.action(action.control)->trigger();
+        } else {
+            QWidget* w = window.widget(action.control);
+            const char* problem = !w->isVisibleTo(&window) ? "is hidden" : !w->isEnabled() ? "is disabled" : nullptr;
+            if (problem) {
+                errors << describe({action.line, action.control + " " + problem}) << '\n';
+                return 2;
+            }
+            perform(w, action);
         }
-        perform(w, action);
         if (window.ended()) break;
     }
     return 0;

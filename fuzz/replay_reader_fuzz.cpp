@@ -1,6 +1,6 @@
 // Any bytes as a replay: either an error naming a line of the input, or
-// actions on controls of the form that, written back as JSON lines, read the
-// same. No crash, and no input that takes long.
+// actions on controls of the form or on its menu commands that, written back
+// as JSON lines, read the same. No crash, and no input that takes long.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "app/json_line.h"
 #include "app/replay_reader.h"
 #include "form/control_table.h"
+#include "form/menu_table.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::string_view key_of(tar::ReplayVerb verb) {
         case tar::ReplayVerb::Untick: return "untick";
         case tar::ReplayVerb::Choose: return "choose";
         case tar::ReplayVerb::Click: return "click";
+        case tar::ReplayVerb::Menu: return "menu";
     }
     std::abort();
 }
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tar::ReplayAction& a : actions) {
         check(a.line > previous && a.line <= lines);
         previous = a.line;
-        check(tar::control_index(a.control).has_value());
+        check(a.verb == tar::ReplayVerb::Menu ? tar::menu_command(a.control) != nullptr
+                                              : tar::control_index(a.control).has_value());
         check(tar::is_utf8(a.text) && (a.verb == tar::ReplayVerb::Set || a.text.empty()));
     }
     const auto again = tar::read_replay(written_back(actions));

@@ -22,7 +22,8 @@ TEST(ReplayReader, ReadsActionsAndSkipsBlankAndCommentLines) {
         "{\"untick\": \"Check5\"}\n"
         "{ \"choose\" : \"Option3\" }\n"
         "{\"set\": \"Combo1\", \"text\": \"\"}\n"
-        "{\"click\": \"Command3\"}";
+        "{\"click\": \"Command3\"}\n"
+        "{\"menu\": \"mnuTakeBack\"}";
     const auto read = read_replay(content);
     ASSERT_TRUE(std::holds_alternative<Actions>(read)) << describe(std::get<ReplayError>(read));
     const Actions expected{
@@ -33,6 +34,7 @@ TEST(ReplayReader, ReadsActionsAndSkipsBlankAndCommentLines) {
         {9, ReplayVerb::Choose, "Option3", ""},
         {10, ReplayVerb::Set, "Combo1", ""},
         {11, ReplayVerb::Click, "Command3", ""},
+        {12, ReplayVerb::Menu, "mnuTakeBack", ""},
     };
     EXPECT_EQ(std::get<Actions>(read), expected);
 }
@@ -97,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"TickAnOption", "{\"tick\": \"Option1\"}", "\"tick\" needs a check box, not Option1"},
         BadLine{"ChooseACheckBox", "{\"choose\": \"Check1\"}", "\"choose\" needs an option button, not Check1"},
         BadLine{"ClickTheFrame", "{\"click\": \"Frame1\"}", "\"click\" needs a command button, not Frame1"},
+        BadLine{"UnknownMenuCommand", "{\"menu\": \"Undo\"}", "unknown menu command \"Undo\""},
+        BadLine{"ButtonAsAMenuCommand", "{\"menu\": \"Command2\"}", "unknown menu command \"Command2\""},
+        BadLine{"TextOnAMenuCommand", "{\"menu\": \"mnuPreview\", \"text\": \"x\"}",
+                "unexpected key \"text\" in a \"menu\""},
         BadLine{"UntickATextBox", "{\"untick\": \"Text9\"}", "\"untick\" needs a check box, not Text9"},
         BadLine{"HugeLine", "{\"set\": \"Text2\", \"text\": \"" + std::string(max_replay_line, 'a') + "\"}",
                 "longer than 1048576 bytes"}),

@@ -72,4 +72,16 @@ void WindowDesk::type(std::string_view name, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void WindowDesk::play(const std::vector<Step>& steps) {
+    for (const Step& s : steps) switch (s.kind) {
+            case Step::Kind::Set: type(s.name, QString::fromStdString(s.text)); break;
+            case Step::Kind::Tick:
+            case Step::Kind::Untick:
+                if (look(s.name).checked != (s.kind == Step::Kind::Tick)) click(s.name);
+                break;
+            case Step::Kind::Choose:
+            case Step::Kind::Click: click(s.name); break;
+        }
+}
+
 }  // namespace tar::testing

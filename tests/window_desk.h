@@ -9,6 +9,7 @@
 
 #include "app/form_window.h"
 #include "form/messages.h"
+#include "tests/steps.h"
 #include "tests/support.h"
 
 namespace tar::testing {
@@ -45,6 +46,8 @@ struct WindowDesk {
     void click(std::string_view name);
     // Clicks into a text box or Combo1, selects all and types the text key by key.
     void type(std::string_view name, const QString& text);
+    // Plays an operator's steps with the mouse and the keyboard.
+    void play(const std::vector<Step>& steps);
     std::string file(std::string_view school = "ЗОШ І - ІІІ ст. смт Зорелуг") const {
         return school_file(folder.path(), school);
     }

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -33,7 +34,11 @@ protected:
 TEST_F(WindowView, HasItsCaptionAndAFixedClientArea) {
     EXPECT_EQ(desk.window.windowTitle(), QStringLiteral("Тарифікація"));
     EXPECT_EQ(desk.window.objectName(), "Form1");
-    EXPECT_EQ(desk.window.size(), QSize(938, 699));
+    // the client area lies right below the menu bar, which takes nothing from it
+    const int menu = desk.window.menu_bar()->height();
+    EXPECT_GT(menu, 0);
+    EXPECT_EQ(desk.window.client()->geometry(), QRect(0, menu, 938, 699));
+    EXPECT_EQ(desk.window.size(), QSize(938, 699 + menu));
     EXPECT_EQ(desk.window.minimumSize(), desk.window.maximumSize());
 }
 
@@ -42,10 +47,10 @@ TEST_F(WindowView, HasOneWidgetPerControlNamedAfterIt) {
     for (const Control& c : controls()) {
         const auto found = desk.window.findChildren<QWidget*>(QString::fromStdString(c.name));
         ASSERT_EQ(found.size(), 1) << c.name;
-        EXPECT_EQ(found[0]->parentWidget(), c.container == Container::Frame1 ? frame : &desk.window) << c.name;
+        EXPECT_EQ(found[0]->parentWidget(), c.container == Container::Frame1 ? frame : desk.window.client()) << c.name;
     }
     EXPECT_EQ(desk.widget("Command3")->parentWidget(), frame);
-    EXPECT_EQ(desk.widget("Command2")->parentWidget(), &desk.window);
+    EXPECT_EQ(desk.widget("Command2")->parentWidget(), desk.window.client());
 }
 
 struct DefaultCase {
@@ -166,13 +171,13 @@ TEST_F(WindowView, PlacesControlsAtTheirTwips) {
     };
     for (const auto& [name, rect] : cases) {
         QWidget* w = desk.widget(name);
-        EXPECT_EQ(QRect(w->mapTo(&desk.window, QPoint(0, 0)), w->size()), rect) << name;
+        EXPECT_EQ(QRect(w->mapTo(desk.window.client(), QPoint(0, 0)), w->size()), rect) << name;
     }
 }
 
 TEST_F(WindowView, ShowsCommand2AboveTheFrame) {
     QWidget* button = desk.widget("Command2");
-    EXPECT_EQ(desk.window.childAt(button->geometry().center()), button);
+    EXPECT_EQ(desk.window.client()->childAt(button->geometry().center()), button);
 }
 
 // What a caption needs from its widget's left edge, in pixels.

@@ -1,0 +1,78 @@
+#include "app/preview_window.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "pay/teacher_preview.h"
+
+namespace tar {
+
+PreviewWindow::PreviewWindow(QWidget* form_window)
+    : QWidget(form_window, Qt::Window),
+      messages_(new QLabel(this)),
+      heading_(new QLabel(this)),
+      lines_(new QPlainTextEdit(this)) {
+    setObjectName("Preview");
+    setWindowTitle(QStringLiteral("Перегляд"));
+    // the program ends with the form, not with its last window
+    setAttribute(Qt::WA_QuitOnClose, false);
+    messages_->setObjectName("PreviewMessages");
+    heading_->setObjectName("PreviewHeading");
+    lines_->setObjectName("PreviewLines");
+    for (QLabel* label : {messages_, heading_}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    QFont bold = messages_->font();
+    bold.setBold(true);
+    messages_->setFont(bold);
+    lines_->setReadOnly(true);
+    lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // the lines stand as in the file, blanks and all
+    lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(messages_);
+    layout->addWidget(heading_);
+    layout->addWidget(lines_, 1);
+    resize(600, 640);
+}
+
+void PreviewWindow::show_preview(const Form& form) {
+    const TeacherPreview preview = preview_teacher(form);
+    QStringList messages;
+    for (const Message& m : preview.messages)
+        messages << QString::fromStdString(m.title) + " " + QString::fromStdString(m.text);
+    messages_->setText(messages.join('\n'));
+    messages_->setVisible(!messages.isEmpty());
+    heading_->setText(QString::fromStdString(preview.heading));
+    QStringList lines;
+    for (const std::string& line : preview.lines) lines << QString::fromStdString(line);
+    if (lines == this->lines()) return;
+    // typing in a box lower down the form keeps its lines in view
+    const int scrolled = lines_->verticalScrollBar()->value();
+    lines_->setPlainText(lines.join('\n'));
+    lines_->verticalScrollBar()->setValue(scrolled);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_listener_) shown_listener_(true);
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (shown_listener_) shown_listener_(false);
+}
+
+QStringList PreviewWindow::lines() const {
+    QStringList lines;
+    if (lines_->document()->isEmpty()) return lines;
+    for (QTextBlock b = lines_->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+    return lines;
+}
+
+}  // namespace tar

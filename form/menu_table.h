@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tar {
+
+enum class MenuAction {
+    Click,     // clicks a button of the form, as a person would
+    TakeBack,  // "Скасувати останнього вчителя"
+    Preview,   // shows or hides the preview of the block
+};
+
+// One command of the menu bar above the form.
+struct MenuCommand {
+    std::string_view name;  // the action's name, as tests and the replay call it
+    std::string_view menu;  // the title of the menu it stands in
+    std::string_view caption;
+    std::string_view shortcut;  // in the portable text form of a key sequence
+    MenuAction action;
+    std::string_view button = {};  // the button a Click clicks
+};
+
+// The commands in the order of their menus and of the items in each.
+std::span<const MenuCommand> menu_commands();
+
+const MenuCommand* menu_command(std::string_view name);
+
+}  // namespace tar

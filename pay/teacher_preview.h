@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+#include "form/messages.h"
+
+namespace tar {
+
+// What "Додати в тарифікацію" would do with the form as it stands, composed
+// by the command's own code and applied to nothing.
+struct TeacherPreview {
+    std::vector<Message> messages;   // the messages it would show first
+    std::string heading;             // what would become of the file
+    std::vector<std::string> lines;  // the lines it would append; none when it appends none
+};
+
+TeacherPreview preview_teacher(const Form& form);
+
+}  // namespace tar

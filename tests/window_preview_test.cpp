@@ -1,0 +1,112 @@
+// "Перегляд": the lines the add command would append, shown as the operator
+// fills the form, byte for byte what the command then writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/preview_window.h"
+#include "tarfile/cp1251.h"
+#include "tests/teacher_forms.h"
+#include "tests/window_desk.h"
+
+namespace tar::testing {
+namespace {
+
+QLabel* label(const WindowDesk& desk, const char* name) {
+    return desk.window.preview()->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+// F5 where the operator's keyboard focus is, as the operator presses it.
+void press_f5(WindowDesk& desk) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &desk.window, Qt::Key_F5);
+}
+
+bool preview_shows(WindowDesk& desk, const std::function<bool()>& seen) {
+    return QTest::qWaitFor([&] { return desk.window.preview()->isVisible() && seen(); }, 2000);
+}
+
+// The lines as the file would get them: Windows-1251, CR LF after each.
+std::string encoded(const QStringList& lines) {
+    std::string text;
+    for (const QString& line : lines) text += line.toStdString() + "\r\n";
+    return to_cp1251(text).bytes;
+}
+
+class WindowPreview : public ::testing::TestWithParam<TeacherForm> {};
+
+TEST_P(WindowPreview, ShowsTheBlockTheAddCommandThenWrites) {
+    WindowDesk desk;
+    desk.click("Command1");
+    const std::string title = desk.file();
+    press_f5(desk);
+    desk.play(GetParam().steps);
+    const std::string teacher = "Вчитель: " + desk.window.form().text("Text2");
+    ASSERT_TRUE(preview_shows(desk, [&] {
+        return !desk.window.preview()->lines().isEmpty() && desk.window.preview()->lines()[0].toStdString() == teacher;
+    }));
+    // nothing written while it is shown
+    EXPECT_EQ(desk.file(), title);
+    const std::string shown = encoded(desk.window.preview()->lines());
+
+    desk.click("Command2");
+    EXPECT_TRUE(desk.messages.shown.empty());
+    EXPECT_EQ(desk.file(), title + shown);
+    EXPECT_TRUE(label(desk, "PreviewMessages")->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WindowPreview, ::testing::ValuesIn(teacher_forms().begin(), teacher_forms().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowPreview, FollowsTheFormAndWritesNothing) {
+    WindowDesk desk;
+    press_f5(desk);
+    ASSERT_TRUE(preview_shows(desk, [&] { return label(desk, "PreviewMessages")->isVisible(); }));
+    EXPECT_EQ(label(desk, "PreviewMessages")->text(), QStringLiteral("Помилка! Задайте дані вчителя!"));
+    EXPECT_EQ(label(desk, "PreviewHeading")->text(), QStringLiteral("Нічого не буде дописано."));
+    EXPECT_TRUE(desk.window.preview()->lines().isEmpty());
+
+    desk.type("Text2", "Іваненко І. І.");
+    desk.click("Check20");
+    EXPECT_TRUE(preview_shows(desk, [&] {
+        return desk.window.preview()->lines().contains(QStringLiteral("Звання: старший вчитель")) &&
+               label(desk, "PreviewMessages")->isHidden();
+    }));
+    EXPECT_EQ(label(desk, "PreviewHeading")->text(),
+              QStringLiteral("До файлу «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» буде дописано ці рядки, а до "
+                             "«Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.csv» — рядок таблиці:"));
+
+    // a school left out: the message comes first, and the block still follows
+    desk.type("Text1", "");
+    EXPECT_TRUE(preview_shows(desk, [&] {
+        return label(desk, "PreviewMessages")->text() == QStringLiteral("Помилка! Задайте школу!") &&
+               !desk.window.preview()->lines().isEmpty();
+    }));
+    EXPECT_TRUE(std::filesystem::is_empty(desk.folder.path()));
+    EXPECT_EQ(desk.window.form().text("Label15"), "0");
+    EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+TEST(WindowPreview, IsHiddenByF5AndByItsOwnCloseButton) {
+    WindowDesk desk;
+    QAction* item = desk.window.action("mnuPreview");
+    press_f5(desk);
+    EXPECT_TRUE(desk.window.preview()->isVisible());
+    EXPECT_TRUE(item->isChecked());
+    desk.window.activateWindow();
+    QTest::keyClick(&desk.window, Qt::Key_F5);
+    EXPECT_FALSE(desk.window.preview()->isVisible());
+    EXPECT_FALSE(item->isChecked());
+
+    press_f5(desk);
+    ASSERT_TRUE(desk.window.preview()->isVisible());
+    desk.window.preview()->close();
+    EXPECT_FALSE(item->isChecked());
+}
+
+}  // namespace
+}  // namespace tar::testing
