@@ -1,5 +1,6 @@
 // "Додати в тарифікацію" on a fully ticked form against its floor: one open,
-// one write of the same bytes and one close of the school's file.
+// one write of the same bytes and one close of the school's file. The command
+// writes the spreadsheet's row as well, so the floor of both files is shown too.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include "bench/full_form.h"
 #include "form/commands.h"
 #include "pay/teacher_entry.h"
+#include "sheet/sheet_columns.h"
 #include "tarfile/data_folder.h"
 
 namespace {
@@ -38,11 +40,19 @@ public:
     }
 };
 
-void empty_file(benchmark::State& state, const fs::path& file, benchmark::IterationCount done) {
+void empty_files(benchmark::State& state, std::initializer_list<fs::path> files, benchmark::IterationCount done) {
     if (done % empty_every != 0) return;
     state.PauseTiming();
-    fs::resize_file(file, 0);
+    for (const fs::path& file : files)
+        if (fs::exists(file)) fs::resize_file(file, 0);
     state.ResumeTiming();
+}
+
+void append(const fs::path& file, const std::string& bytes, tar::Flush flush) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    if (flush == tar::Flush::ToDisk && ::fsync(fd) != 0) std::abort();
+    ::close(fd);
 }
 
 void add_command(benchmark::State& state, tar::Flush flush) {
@@ -53,7 +63,9 @@ void add_command(benchmark::State& state, tar::Flush flush) {
     const fs::path folder = data_folder();
     tar::Commands commands(form, folder, quiet, flush);
     const fs::path file = tar::tariffication_path(folder, filled.text("Text1"));
-    if (fs::exists(file)) fs::resize_file(file, 0);
+    const fs::path sheet = tar::spreadsheet_path(folder, filled.text("Text1"));
+    for (const fs::path& f : {file, sheet})
+        if (fs::exists(f)) fs::remove(f);
     commands.click("Command2");
     // the floor is only a floor if the command writes the same block
     if (fs::file_size(file) != bytes.size()) std::abort();
@@ -63,30 +75,37 @@ void add_command(benchmark::State& state, tar::Flush flush) {
         form = filled;
         state.ResumeTiming();
         commands.click("Command2");
-        empty_file(state, file, ++done);
+        empty_files(state, {file, sheet}, ++done);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
-void one_append(benchmark::State& state, tar::Flush flush) {
-    const std::string bytes = tar::compose_teacher_entry(tar::bench::full_form()).bytes;
-    const fs::path file = data_folder() / "floor.txt";
+// The block alone, or the block and the spreadsheet's row, each file opened,
+// written once and closed.
+void appends(benchmark::State& state, tar::Flush flush, bool with_row) {
+    const tar::Form filled = tar::bench::full_form();
+    const tar::TeacherEntry entry = tar::compose_teacher_entry(filled);
+    const std::string row = tar::sheet_row(entry, filled);
+    const fs::path file = data_folder() / "floor.txt", sheet = data_folder() / "floor.csv";
     benchmark::IterationCount done = 0;
     for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-        if (flush == tar::Flush::ToDisk && ::fsync(fd) != 0) std::abort();
-        ::close(fd);
-        empty_file(state, file, ++done);
+        append(file, entry.bytes, flush);
+        if (with_row) append(sheet, row, flush);
+        empty_files(state, {file, sheet}, ++done);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entry.bytes.size()));
 }
+
+void one_append(benchmark::State& state, tar::Flush flush) { appends(state, flush, false); }
+void two_appends(benchmark::State& state, tar::Flush flush) { appends(state, flush, true); }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(add_command, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(one_append, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(two_appends, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(add_command, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(one_append, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(two_appends, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
