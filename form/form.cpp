@@ -47,19 +47,20 @@ void Form::update(std::size_t control, const ControlState& next) {
     if (listener_) listener_(control);
 }
 
+// In place rather than through a copy of the state: every teacher's reset
+// sets a hundred boxes.
 void Form::set_text(std::string_view name, std::string text) {
     const std::size_t i = *control_index(name);
-    ControlState next = states_[i];
-    next.text = std::move(text);
-    update(i, next);
+    if (states_[i].text == text) return;
+    states_[i].text = std::move(text);
+    if (listener_) listener_(i);
 }
 
 void Form::set_ticked(std::string_view check, bool ticked) {
     const std::size_t i = *control_index(check);
     if (states_[i].checked == ticked) return;
-    ControlState next = states_[i];
-    next.checked = ticked;
-    update(i, next);
+    states_[i].checked = ticked;
+    if (listener_) listener_(i);
     run_toggle(check, ticked);
 }
 

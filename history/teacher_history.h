@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
 
     void add(WrittenTeacher teacher) {
         if (written_.size() == kept) {
-            written_.erase(written_.begin());
+            written_.pop_front();
             dropped_ = true;
         }
         written_.push_back(std::move(teacher));
@@ -37,7 +38,7 @@ public:
     void take_back(Form& form, Messenger& messenger, Flush flush = Flush::ToDisk);
 
 private:
-    std::vector<WrittenTeacher> written_;
+    std::deque<WrittenTeacher> written_;  // the oldest leaves as the newest comes
     bool taken_back_ = false;
     bool dropped_ = false;                               // teachers before the kept ones can no longer be taken back
     std::optional<std::vector<ControlState>> refilled_;  // the inputs the last take-back put on the form
