@@ -10,7 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "sheet/sheet_columns.h"
 #include "tarfile/cp1251.h"
+#include "tarfile/data_folder.h"
+#include "tests/csv_reader.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 #include "tests/teacher_replay.h"
@@ -51,6 +54,20 @@ std::vector<std::string_view> whole_blocks(std::string_view file) {
         blocks.push_back(block);
     }
     return blocks;
+}
+
+// The teachers of the spreadsheet's rows, after its one header row.
+std::vector<std::string> sheet_teachers(const std::filesystem::path& data) {
+    const std::string bytes = read_bytes(spreadsheet_path(data, school));
+    std::vector<std::string> teachers;
+    if (bytes.empty()) return teachers;
+    const std::vector<CsvRecord> rows = read_csv(bytes);
+    EXPECT_TRUE(!rows.empty() && rows[0] == sheet_header()) << "no header row first";
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_NE(rows[r], sheet_header()) << "a second header row at " << r;
+        teachers.push_back(rows[r].empty() ? std::string() : rows[r][0]);
+    }
+    return teachers;
 }
 
 std::string opening_of(std::string_view prefix, int n) {
@@ -106,7 +123,13 @@ TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
         const std::string left = school_file(data.path(), school);
         // the first teachers' blocks, byte for byte, and nothing after the last dash line
         EXPECT_TRUE(std::string_view(whole).starts_with(left)) << left.size() << " bytes differ from the whole run's";
-        whole_blocks(left);
+        const auto blocks = whole_blocks(left);
+        // the row follows its block: a kill between the two leaves the last block without one
+        const std::vector<std::string> rows = sheet_teachers(data.path());
+        EXPECT_TRUE(rows.size() == blocks.size() || rows.size() + 1 == blocks.size())
+            << rows.size() << " rows for " << blocks.size() << " blocks";
+        for (std::size_t n = 0; n < rows.size() && n < blocks.size(); ++n)
+            EXPECT_TRUE(blocks[n].starts_with(to_cp1251("Вчитель: " + rows[n] + "\r\n").bytes)) << "row " << n;
         if (!left.empty() && left.size() < whole.size()) ++mid_run;
     }
     // blocks kept back until the end would leave none
@@ -144,6 +167,8 @@ TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
     }
     EXPECT_TRUE(of_a == alone_a) << "the first instance's blocks differ from its run alone";
     EXPECT_TRUE(of_b == alone_b) << "the second instance's blocks differ from its run alone";
+    // one header between them, and a row for every block
+    EXPECT_EQ(sheet_teachers(data.path()).size(), 2u * teachers);
     EXPECT_GT(switches, 1) << "the two runs did not overlap";
 }
 
