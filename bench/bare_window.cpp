@@ -1,16 +1,19 @@
-// The form's window without the form: the same widgets from the same control
-// table, with their captions, fonts, places, visibility and colours, and no
-// model, commands or connections. It quits after its first paint, the floor
-// of the program's start-up.
+// The form's window without the form: the same menu bar and the same widgets
+// from the same control table, with their captions, fonts, places, visibility
+// and colours, and no model, commands or connections. It quits after its first
+// paint, the floor of the program's start-up.
 #include <algorithm>
 #include <vector>
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/control_widgets.h"
 #include "app/first_paint.h"
 #include "app/form_fonts.h"
+#include "app/form_menu.h"
 #include "app/gap_label.h"
 #include "form/control_table.h"
 
@@ -47,12 +50,19 @@ int main(int argc, char** argv) {
     window.setObjectName("Form1");
     window.setWindowTitle(QStringLiteral("Тарифікація"));
     window.setFont(tar::form_font(tar::window_font));
+    auto* client = new QWidget(&window);
     const double dpi = window.logicalDpiX();
-    window.setFixedSize(tar::twips_to_pixels(tar::client_width, dpi), tar::twips_to_pixels(tar::client_height, dpi));
+    client->setFixedSize(tar::twips_to_pixels(tar::client_width, dpi), tar::twips_to_pixels(tar::client_height, dpi));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(tar::make_menu_bar(&window, [](const tar::MenuCommand&) {}));
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     std::vector<QWidget*> widgets;
     QWidget* frame = nullptr;
     for (const tar::Control& c : tar::controls()) {
-        QWidget* w = tar::make_widget(c, c.container == tar::Container::Frame1 ? frame : &window);
+        QWidget* w = tar::make_widget(c, c.container == tar::Container::Frame1 ? frame : client);
         w->setGeometry(tar::pixel_rect(c.geometry, dpi));
         if (c.kind == tar::Kind::Frame) frame = w;
         widgets.push_back(w);
