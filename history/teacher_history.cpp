@@ -82,8 +82,11 @@ void TeacherHistory::take_back(Form& form, Messenger& messenger, Flush flush) {
     }
     if (const auto failure = take_back_block(last.statement, flush)) {
         // the row goes back, so the two files still agree
-        append_to_file(last.spreadsheet.file, last.spreadsheet.bytes, flush);
-        messenger.show(cut_failure(last, last.statement, *failure));
+        Message m = cut_failure(last, last.statement, *failure);
+        if (const auto lost = append_to_file(last.spreadsheet.file, last.spreadsheet.bytes, flush))
+            m.text += " Рядок вчителя у файлі «" + path_to_utf8(last.spreadsheet.file) +
+                      "» уже прибрано, а повернути його не вдалося: " + lost->reason + ".";
+        messenger.show(m);
         return;
     }
 
