@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-QMenuBar* make_menu_bar(QWidget* window, std::function<void(const MenuCommand&)> run) {
+QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuCommand&)>& run) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName("MenuBar");
     // inside the window on every desktop, so the form below keeps its place

@@ -11,7 +11,7 @@ namespace tar {
 
 // The menu bar of the form, one action per menu command, each named after it
 // and with its shortcut; a triggered action runs `run`.
-QMenuBar* make_menu_bar(QWidget* window, std::function<void(const MenuCommand&)> run);
+QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuCommand&)>& run);
 
 // Lets the menu's shortcuts through a box that would take them for its own
 // editing (Ctrl+Z would undo the box's typing instead of taking a teacher back).

@@ -55,7 +55,7 @@ std::string capitalised(std::string text) {
 
 std::vector<Column> build_columns() {
     std::vector<Column> columns;
-    auto box = [&](std::string_view name, std::string header = {}) {
+    auto box = [&](std::string_view name, const std::string& header = {}) {
         columns.push_back({capitalised(header.empty() ? control(name).what : header), Source::Box, name, {}});
     };
     auto tick = [&](std::string_view check) { columns.push_back({control(check).caption, Source::Tick, check, {}}); };

@@ -74,9 +74,8 @@ std::optional<WriteFailure> truncate_file(const std::filesystem::path& file, std
     std::optional<WriteFailure> failure;
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(length);
-    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h))
-        failure = WriteFailure{reason_of(GetLastError(), file)};
-    else if (flush == Flush::ToDisk && !FlushFileBuffers(h))
+    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h) ||
+        (flush == Flush::ToDisk && !FlushFileBuffers(h)))
         failure = WriteFailure{reason_of(GetLastError(), file)};
     if (!CloseHandle(h) && !failure) failure = WriteFailure{reason_of(GetLastError(), file)};
     return failure;
@@ -171,9 +170,7 @@ std::optional<WriteFailure> truncate_file(const std::filesystem::path& file, std
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return WriteFailure{reason_of(errno)};
     std::optional<WriteFailure> failure;
-    if (::ftruncate(fd, static_cast<off_t>(length)) != 0)
-        failure = WriteFailure{reason_of(errno)};
-    else if (flush == Flush::ToDisk && ::fsync(fd) != 0)
+    if (::ftruncate(fd, static_cast<off_t>(length)) != 0 || (flush == Flush::ToDisk && ::fsync(fd) != 0))
         failure = WriteFailure{reason_of(errno)};
     if (::close(fd) != 0 && !failure) failure = WriteFailure{reason_of(errno)};
     return failure;
