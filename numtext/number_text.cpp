@@ -164,10 +164,10 @@ std::string num_to_text(double number) {
     const int exponent = d.exponent;
     if (exponent >= -15 && exponent < 0) {
         *out++ = '.';
-        out = put_zeros(out, static_cast<std::size_t>(-exponent - 1));
+        out = put_zeros(out, static_cast<std::size_t>(-exponent) - 1);
         out = put(out, d.text.data(), d.size);
     } else if (exponent >= 0 && exponent < 15) {
-        const auto point_at = static_cast<std::size_t>(exponent + 1);
+        const auto point_at = static_cast<std::size_t>(exponent) + 1;
         if (d.size <= point_at) {
             out = put(out, d.text.data(), d.size);
             out = put_zeros(out, point_at - d.size);

@@ -50,11 +50,15 @@ constexpr auto kReverse = [] {
 // The bytes of the characters written in two bytes of UTF-8 (U+0080 to
 // U+07FF: all the Cyrillic letters), by lead and continuation byte; 0 for
 // none. Built at compile time from kHigh like kReverse.
+constexpr std::size_t kTwoByteLeads = 0xDF - 0xC2 + 1;
+
 constexpr auto kTwoByte = [] {
-    std::array<unsigned char, 30 * 64> t{};
+    std::array<unsigned char, kTwoByteLeads * 64> t{};
     for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] >= 0x80 && kHigh[i] < 0x800)
-            t[((kHigh[i] >> 6) - 2) * 64 + (kHigh[i] & 0x3F)] = static_cast<unsigned char>(0x80 + i);
+        if (kHigh[i] >= 0x80 && kHigh[i] < 0x800) {
+            const std::size_t lead = kHigh[i] >> 6;  // 2 for the lead byte 0xC2
+            t[(lead - 2) * 64 + (kHigh[i] & 0x3F)] = static_cast<unsigned char>(0x80 + i);
+        }
     return t;
 }();
 
@@ -140,7 +144,8 @@ Cp1251Text to_cp1251(std::string_view utf8) {
         }
         if (lead >= 0xC2 && lead <= 0xDF && i + 1 < n) {
             const auto next = static_cast<unsigned char>(utf8[i + 1]);
-            const unsigned char byte = continuation(next) ? kTwoByte[(lead - 0xC2) * 64 + (next & 0x3F)] : 0;
+            const unsigned char byte =
+                continuation(next) ? kTwoByte[std::size_t{lead - 0xC2u} * 64 + (next & 0x3F)] : 0;
             if (byte != 0) {
                 *out++ = static_cast<char>(byte);
                 i += 2;
