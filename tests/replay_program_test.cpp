@@ -25,10 +25,12 @@ struct RunEnd {
 
 // Runs the program with neither a display nor a platform named, so that it
 // has to pick the offscreen one itself; HOME points away from a real ~/Tar.
-RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {}) {
+RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {},
+                   bool offscreen = false) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    if (offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", QString::fromStdString(home.string()));
     process.setProcessEnvironment(env);
     process.start(TAR_PROGRAM, args);
@@ -187,7 +189,16 @@ TEST(CommandLine, HelpNamesTheOptions) {
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--dir DIR", "--replay FILE", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.out.find("first-paint"), std::string::npos) << "an option for measuring only";
     EXPECT_EQ(run.err, "");
+}
+
+// What the start-up benchmark measures: the window shown, painted once, ended.
+TEST(CommandLine, QuitsAfterTheFirstPaintWhenAsked) {
+    TempFolder home;
+    const RunEnd run = run_program({"--quit-after-first-paint"}, home.path(), {}, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
 }
 
 }  // namespace
