@@ -16,6 +16,12 @@ std::string csv_field(std::string_view text) {
     return quoted + '"';
 }
 
+std::string typed_cell(std::string_view text) {
+    constexpr std::string_view formula_starts = "=+-@\t\r";
+    if (!text.empty() && formula_starts.find(text.front()) != std::string_view::npos) return "'" + std::string(text);
+    return std::string(text);
+}
+
 std::string csv_line(std::span<const std::string> fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {

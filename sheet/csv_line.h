@@ -12,6 +12,11 @@ inline constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
 // the separator, a quote, a CR or a LF; as it is otherwise.
 std::string csv_field(std::string_view text);
 
+// A typed text as a spreadsheet cell: one that starts like a formula ("=",
+// "+", "-", "@", a tab or a CR) gets an apostrophe in front, so opening the
+// spreadsheet never runs what a box held.
+std::string typed_cell(std::string_view text);
+
 // One record: the fields joined by ";", which a spreadsheet in a Ukrainian
 // locale takes for columns (its "," is the decimal comma), then CR LF.
 std::string csv_line(std::span<const std::string> fields);

@@ -155,7 +155,7 @@ std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& for
     const std::vector<const std::string*> texts = shown_texts(entry);
     for (const Column& c : sheet_columns()) {
         switch (c.source) {
-            case Source::Box: fields.push_back(shown_text(texts, c.control)); break;
+            case Source::Box: fields.push_back(typed_cell(shown_text(texts, c.control))); break;
             case Source::Tick: fields.emplace_back(form.ticked(c.control) ? ticked_text : ""); break;
             case Source::Post: fields.push_back(chosen_post(form)); break;
             case Source::Amount: fields.push_back(amount_text(c.amount(entry))); break;

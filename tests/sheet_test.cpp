@@ -39,6 +39,20 @@ TEST(CsvField, IsQuotedOnlyWhenItHoldsTheSeparatorAQuoteOrALineBreak) {
     for (const FieldCase& c : cases) EXPECT_EQ(csv_field(c.text), c.written) << c.text;
 }
 
+TEST(TypedCell, NeverStartsLikeAFormula) {
+    const FieldCase cases[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+7", "'+7"},
+        {"-3", "'-3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tтаб", "'\tтаб"},
+        {"Іваненко = І.", "Іваненко = І."},
+        {"18", "18"},
+        {"", ""},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(typed_cell(c.text), c.written) << c.text;
+}
+
 TEST(CsvLine, JoinsByTheSeparatorAndEndsWithCrLf) {
     const std::vector<std::string> fields{"a", "", "b;c", "d"};
     EXPECT_EQ(csv_line(fields), "a;;\"b;c\";d\r\n");
