@@ -76,8 +76,7 @@ public:
                 if (peek() != '"') return JsonError{"the value of \"" + *key + "\" is not a string"};
                 auto value = string();
                 if (!value) return JsonError{error_};
-                if (!keys.insert(*key).second)
-                    return JsonError{"duplicate key \"" + *key + "\""};
+                if (!keys.insert(*key).second) return JsonError{"duplicate key \"" + *key + "\""};
                 fields.push_back({std::move(*key), std::move(*value)});
                 skip_blanks();
                 if (take('}')) break;

@@ -49,8 +49,17 @@ public:
     std::vector<Control> controls;
 
     Control& add(std::string name, Kind kind, std::string caption, Geometry g, Font font) {
-        controls.push_back({std::move(name), kind, std::move(caption), g, Container::Window, font, true, true,
-                            Background::Standard, false, {}});
+        controls.push_back({std::move(name),
+                            kind,
+                            std::move(caption),
+                            g,
+                            Container::Window,
+                            font,
+                            true,
+                            true,
+                            Background::Standard,
+                            false,
+                            {}});
         return controls.back();
     }
     Control& box(std::string name, Geometry g, Font font, std::string what) {
@@ -64,8 +73,8 @@ public:
         return c;
     }
     Control& grid_box(std::string_view name, GridHalf half, int row, int left, std::string what) {
-        Control& c = grid(std::string(name), Kind::TextBox, "",
-                          {left, row_top(half, row), grid_box_width, grid_box_height});
+        Control& c =
+            grid(std::string(name), Kind::TextBox, "", {left, row_top(half, row), grid_box_width, grid_box_height});
         c.what = std::move(what);
         return c;
     }
@@ -73,8 +82,8 @@ public:
 
 void add_rate_scale(TableBuilder& t) {
     t.add("Label8", Kind::Label,
-          "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" +
-              blanks(17) + "12" + blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
+          "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" + blanks(17) + "12" +
+              blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
           {240, 165, 13560, 240}, small);
     struct RateBox {
         const char* name;
@@ -104,15 +113,14 @@ void add_header(TableBuilder& t) {
     t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium).what =
         "категорія";
     t.add("Check20", Kind::CheckBox, "Старший вчитель", {7560, 2040, 2280, 300}, medium);
-    t.add("Label3", Kind::Label,
-          "Стаж роботи станом на" + blanks(10) + "." + blanks(7) + "." + blanks(11) + "складає:",
+    t.add("Label3", Kind::Label, "Стаж роботи станом на" + blanks(10) + "." + blanks(7) + "." + blanks(11) + "складає:",
           {360, 2430, 6600, 300}, medium_bold);
     t.box("Text3", {3480, 2400, 555, 315}, medium, "день дати стажу");
     t.box("Text4", {4200, 2400, 495, 315}, medium, "місяць дати стажу");
     t.box("Text5", {4800, 2400, 735, 315}, medium, "рік дати стажу");
     t.add("Check34", Kind::CheckBox, "Класний керівник", {7560, 2760, 2280, 300}, medium);
-    t.add("Label4", Kind::Label,
-          blanks(10) + "років" + blanks(12) + "місяців" + blanks(13) + "днів", {1440, 3030, 5400, 300}, medium);
+    t.add("Label4", Kind::Label, blanks(10) + "років" + blanks(12) + "місяців" + blanks(13) + "днів",
+          {1440, 3030, 5400, 300}, medium);
     t.box("Text6", {1320, 3000, 495, 315}, medium, "роки стажу");
     t.box("Text7", {2880, 3000, 495, 315}, medium, "місяці стажу");
     t.box("Text8", {4800, 3000, 495, 315}, medium, "дні стажу");
@@ -157,15 +165,20 @@ void add_run_state(TableBuilder& t) {
         {"Label19", {9960, 3240, 1200, 255}},
         {"Label20", {11160, 3240, 1200, 255}},
     }};
-    for (const auto& [name, g] : labels) t.add(name, Kind::Label, name == std::string_view("Label20") ? "" : "0", g, small).visible = false;
+    for (const auto& [name, g] : labels)
+        t.add(name, Kind::Label, name == std::string_view("Label20") ? "" : "0", g, small).visible = false;
 }
 
 void add_lesson_grid(TableBuilder& t) {
     Control& frame = t.add("Frame1", Kind::Frame, "Уроки", {3000, 3720, 10815, 6735}, medium);
     (void)frame;
     constexpr std::array<std::pair<int, GridHalf>, 6> stage_headers{{
-        {0, GridHalf::Left}, {1, GridHalf::Left}, {2, GridHalf::Left},
-        {3, GridHalf::Right}, {4, GridHalf::Right}, {5, GridHalf::Right},
+        {0, GridHalf::Left},
+        {1, GridHalf::Left},
+        {2, GridHalf::Left},
+        {3, GridHalf::Right},
+        {4, GridHalf::Right},
+        {5, GridHalf::Right},
     }};
     for (const auto& [element, half] : stage_headers) {
         // the right half's headers run III, II, I as their element numbers grow
@@ -194,11 +207,10 @@ void add_lesson_grid(TableBuilder& t) {
     constexpr int primary_row = 12, other_row = 13;
     t.grid(std::string(PrimaryClasses::check), Kind::CheckBox, "Початкові класи",
            {right_half.subject, row_top(GridHalf::Right, primary_row), right_half.subject_width, grid_box_height});
-    t.grid_box(PrimaryClasses::box, GridHalf::Right, primary_row, right_half.stages[0],
-               "Початкові класи, уроки І ст.");
+    t.grid_box(PrimaryClasses::box, GridHalf::Right, primary_row, right_half.stages[0], "Початкові класи, уроки І ст.");
 
-    Control& other = t.grid(std::string(OtherSubject::check), Kind::CheckBox, "Інше:",
-                            {right_half.subject, row_top(GridHalf::Right, other_row), 720, grid_box_height});
+    Control& other = t.grid(std::string(OtherSubject::check), Kind::CheckBox,
+                            "Інше:", {right_half.subject, row_top(GridHalf::Right, other_row), 720, grid_box_height});
     other.background = Background::LightGrey;
     auto other_box = [&](std::string_view name, int left, int width, std::string what) {
         Control& c = t.grid_box(name, GridHalf::Right, other_row, left, std::move(what));
@@ -229,8 +241,8 @@ std::vector<Control> build_table() {
 }
 
 std::vector<std::string_view> build_focus_order() {
-    std::vector<std::string_view> order{"Text1", "Command1", "Text2", "Combo1", "Text3", "Text4", "Text5",
-                                        "Text6", "Text7", "Text8", "Check20", "Check34", "Check1"};
+    std::vector<std::string_view> order{"Text1", "Command1", "Text2", "Combo1",  "Text3",   "Text4", "Text5",
+                                        "Text6", "Text7",    "Text8", "Check20", "Check34", "Check1"};
     std::vector<const LessonRow*> grid_rows;
     for (const LessonRow& r : lesson_rows()) grid_rows.push_back(&r);
     std::ranges::sort(grid_rows, {}, [](const LessonRow* r) { return std::pair(r->half, r->row); });

@@ -33,8 +33,7 @@ std::span<const std::size_t> teacher_input_controls() {
 
 Form::Form() {
     states_.reserve(controls().size());
-    for (const Control& c : controls())
-        states_.push_back({c.caption, false, c.visible, c.enabled, c.background});
+    for (const Control& c : controls()) states_.push_back({c.caption, false, c.visible, c.enabled, c.background});
 }
 
 const ControlState& Form::state(std::string_view name) const { return states_[*control_index(name)]; }

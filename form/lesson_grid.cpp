@@ -6,6 +6,7 @@ namespace {
 
 // Stage III labels of the lessons carry a Latin I between two Cyrillic І;
 // the checking labels are all Cyrillic. Both are kept exactly as they stand.
+// clang-format off
 constexpr LessonRow rows[] = {
     {"Check2", "Укр. мова і літ.", GridHalf::Left, 1,
      {"Text10", "Text12", "Text14"},
@@ -145,6 +146,7 @@ constexpr LessonRow rows[] = {
       "Уроки основ зд. в ІІ ст.:  ",
       "Уроки основ зд. в ІIІ ст.: "}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,10 +20,10 @@ struct LessonRow {
     std::string_view check;
     std::string_view caption;
     GridHalf half;
-    int row;  // 1-based within its half
-    std::array<std::string_view, 3> stage_boxes;   // stages I, II, III
+    int row;                                      // 1-based within its half
+    std::array<std::string_view, 3> stage_boxes;  // stages I, II, III
     std::array<std::string_view, 3> stage_labels;
-    std::array<CheckingStage, 3> checking{};       // empty boxes: no notebook checking
+    std::array<CheckingStage, 3> checking{};  // empty boxes: no notebook checking
 
     bool has_checking() const { return !checking[0].box.empty(); }
 };
@@ -38,8 +38,7 @@ struct OtherSubject {
     static constexpr std::array<std::string_view, 3> stage_boxes{"Text104", "Text105", "Text106"};
     // stand in the checking columns; nothing is computed from them
     static constexpr std::array<std::string_view, 3> checking_boxes{"Text107", "Text108", "Text109"};
-    static constexpr std::array<std::string_view, 3> stage_endings{
-        " в І ст.:   ", " в ІІ ст.:  ", " в ІIІ ст.: "};
+    static constexpr std::array<std::string_view, 3> stage_endings{" в І ст.:   ", " в ІІ ст.:  ", " в ІIІ ст.: "};
 };
 
 struct PrimaryClasses {

@@ -5,9 +5,8 @@ namespace tar {
 namespace {
 
 constexpr Dependent administration[] = {
-    {"Option1", Effect::Enable}, {"Option2", Effect::Enable}, {"Option3", Effect::Enable},
-    {"Option4", Effect::Enable}, {"Option5", Effect::Enable}, {"Label5", Effect::Show},
-    {"Text9", Effect::Show},
+    {"Option1", Effect::Enable}, {"Option2", Effect::Enable}, {"Option3", Effect::Enable}, {"Option4", Effect::Enable},
+    {"Option5", Effect::Enable}, {"Label5", Effect::Show},    {"Text9", Effect::Show},
 };
 constexpr Dependent club[] = {{"Label11", Effect::Show}, {"Text16", Effect::Show}, {"Check31", Effect::Show}};
 constexpr Dependent sports[] = {{"Text17", Effect::Show}, {"Label12", Effect::Show}};

@@ -18,8 +18,7 @@ double fifteen_digits(double x) {
     const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
     double rounded = 0;
     // the largest doubles round up beyond the range
-    if (std::from_chars(buf, end, rounded).ec == std::errc::result_out_of_range)
-        return std::copysign(HUGE_VAL, x);
+    if (std::from_chars(buf, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(HUGE_VAL, x);
     return rounded == 0 ? 0.0 : rounded;
 }
 

@@ -13,7 +13,7 @@ namespace tar {
 namespace {
 
 // Boxes whose texts a block repeats but never reads as numbers.
-constexpr std::array<std::string_view, 8> words_only{"Text2", "Text3", "Text4", "Text5",
+constexpr std::array<std::string_view, 8> words_only{"Text2", "Text3", "Text4",  "Text5",
                                                      "Text7", "Text8", "Combo1", "Text45"};
 
 bool finite(const TeacherEntry& e) {

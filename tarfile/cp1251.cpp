@@ -66,8 +66,7 @@ std::optional<unsigned char> encode(char32_t c) {
     if (c >= 0x0410 && c <= 0x044F) {  // А..я, most of any Ukrainian text
         return static_cast<unsigned char>(c - 0x0410 + 0xC0);
     }
-    auto it = std::lower_bound(kReverse.begin(), kReverse.end(), c,
-                               [](Reverse e, char32_t v) { return e.code < v; });
+    auto it = std::lower_bound(kReverse.begin(), kReverse.end(), c, [](Reverse e, char32_t v) { return e.code < v; });
     if (it == kReverse.end() || it->code != c) {
         return std::nullopt;
     }

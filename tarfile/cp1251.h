@@ -7,7 +7,7 @@
 namespace tar {
 
 struct Cp1251Text {
-    std::string bytes;                  // the text in Windows-1251
+    std::string bytes;                    // the text in Windows-1251
     std::optional<char32_t> unencodable;  // the first character the code page lacks
 };
 

@@ -13,8 +13,7 @@ inline constexpr std::string_view salaries_total = "Label19";
 inline constexpr std::string_view file_flag = "Label20";
 inline constexpr std::string_view file_flag_set = "!";
 
-inline constexpr std::array<std::string_view, 5> running_totals{"Label15", "Label16", "Label17", "Label18",
-                                                                "Label19"};
+inline constexpr std::array<std::string_view, 5> running_totals{"Label15", "Label16", "Label17", "Label18", "Label19"};
 
 // The captions of Label15 to Label19, in that order.
 using TotalTexts = std::array<std::string, 5>;

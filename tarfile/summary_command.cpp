@@ -12,11 +12,8 @@ namespace {
 
 // The stage labels are 25 characters each, so their colons line up.
 constexpr std::array<std::string_view, 5> summary_labels{
-    "Сума всіх ставок:  ",
-    "Сума всіх уроків І ст.  :",
-    "Сума всіх уроків ІІ ст. :",
-    "Сума всіх уроків ІІІ ст.:",
-    "Сума всіх зарплат: ",
+    "Сума всіх ставок:  ",       "Сума всіх уроків І ст.  :", "Сума всіх уроків ІІ ст. :",
+    "Сума всіх уроків ІІІ ст.:", "Сума всіх зарплат: ",
 };
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -44,13 +41,14 @@ void write_summary(const Form& form, const std::filesystem::path& folder, Messen
     const std::string& school = form.text("Text1");
     // the totals live nowhere else: a summary that cannot be written is shown
     if (const auto refusal = school_name_message(school)) {
-        messenger.show({error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
+        messenger.show(
+            {error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
         return;
     }
     const std::filesystem::path file = tariffication_path(folder, school);
     if (const auto failure = append_to_file(file, encode_lines(block).bytes))
-        messenger.show({error_title,
-                        write_failure_message(file, *failure).text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
+        messenger.show({error_title, write_failure_message(file, *failure).text +
+                                         " Підсумок не записано, перепишіть його:" + joined(block.lines())});
 }
 
 }  // namespace tar

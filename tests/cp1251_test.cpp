@@ -18,9 +18,7 @@ TEST(Cp1251, EveryAssignedByteRoundTrips) {
     }
 }
 
-TEST(Cp1251, UnassignedByteDecodesToReplacement) {
-    EXPECT_EQ(cp1251_to_utf8("\x98"), "\uFFFD");
-}
+TEST(Cp1251, UnassignedByteDecodesToReplacement) { EXPECT_EQ(cp1251_to_utf8("\x98"), "\uFFFD"); }
 
 struct Mapping {
     std::string_view utf8;
@@ -29,9 +27,8 @@ struct Mapping {
 
 TEST(Cp1251, KnownCharactersMapBothWays) {
     const Mapping table[] = {
-        {"А", '\xC0'},      {"я", '\xFF'},      {"\u0406", '\xB2'}, {"\u0456", '\xB3'},
-        {"Ї", '\xAF'},      {"Ґ", '\xA5'},      {"Є", '\xAA'},      {"№", '\xB9'},
-        {"€", '\x88'},      {"\u2019", '\x92'}, {"\u00A0", '\xA0'}, {"I", '\x49'},
+        {"А", '\xC0'}, {"я", '\xFF'}, {"\u0406", '\xB2'}, {"\u0456", '\xB3'}, {"Ї", '\xAF'},      {"Ґ", '\xA5'},
+        {"Є", '\xAA'}, {"№", '\xB9'}, {"€", '\x88'},      {"\u2019", '\x92'}, {"\u00A0", '\xA0'}, {"I", '\x49'},
     };
     for (const auto& m : table) {
         const std::string byte(1, m.byte);
@@ -49,23 +46,25 @@ struct Lacking {
 
 TEST(Cp1251, ReportsFirstCharacterTheCodePageLacks) {
     const Lacking table[] = {
-        {"ß", U'\u00DF'},                // its code in Latin-1 is Я here
+        {"ß", U'\u00DF'},  // its code in Latin-1 is Я here
         {"α", U'\u03B1'},
-        {"\xC2\x80", U'\u0080'},         // shortest two-byte form
-        {"\xE0\xA0\x80", U'\u0800'},     // shortest three-byte form
+        {"\xC2\x80", U'\u0080'},      // shortest two-byte form
+        {"\xE0\xA0\x80", U'\u0800'},  // shortest three-byte form
         {"\xEF\xBF\xBF", U'\uFFFF'},
         {"\xF4\x8F\xBF\xBF", U'\U0010FFFF'},
         {"Кількість 中 α", U'\u4E2D'},
         {"😀", U'\U0001F600'},
-        {"\xC3", U'\uFFFD'},             // truncated at the end
-        {"\xE2\x82 год", U'\uFFFD'},     // truncated before ASCII
-        {"\xC3" "A", U'\uFFFD'},         // lead byte then ASCII
-        {"\x80", U'\uFFFD'},             // stray continuation
-        {"\xC0\xAF", U'\uFFFD'},         // overlong '/'
+        {"\xC3", U'\uFFFD'},          // truncated at the end
+        {"\xE2\x82 год", U'\uFFFD'},  // truncated before ASCII
+        {"\xC3"
+         "A",
+         U'\uFFFD'},              // lead byte then ASCII
+        {"\x80", U'\uFFFD'},      // stray continuation
+        {"\xC0\xAF", U'\uFFFD'},  // overlong '/'
         {"\xE0\x80\xAF", U'\uFFFD'},
         {"\xF0\x80\x80\xAF", U'\uFFFD'},
-        {"\xED\xA0\x80", U'\uFFFD'},     // surrogate
-        {"\xF4\x90\x80\x80", U'\uFFFD'}, // above U+10FFFF
+        {"\xED\xA0\x80", U'\uFFFD'},      // surrogate
+        {"\xF4\x90\x80\x80", U'\uFFFD'},  // above U+10FFFF
         {"\xF5\x80\x80\x80", U'\uFFFD'},
     };
     for (const auto& l : table) {

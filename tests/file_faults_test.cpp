@@ -80,8 +80,7 @@ class SchoolNameOutsideTheFolder : public ::testing::TestWithParam<BadSchool> {}
 
 TEST_P(SchoolNameOutsideTheFolder, IsRefusedAndNothingIsWritten) {
     Desk desk;
-    play(desk, {set("Text1", GetParam().school), set("Text2", "Іваненко І. І."), click("Command1"),
-                click("Command2")});
+    play(desk, {set("Text1", GetParam().school), set("Text2", "Іваненко І. І."), click("Command1"), click("Command2")});
     const Message refusal{"Помилка!", GetParam().message};
     EXPECT_EQ(desk.messages.shown, (std::vector<Message>{refusal, refusal}));
     EXPECT_TRUE(std::filesystem::is_empty(desk.folder.path()));
@@ -92,8 +91,9 @@ TEST_P(SchoolNameOutsideTheFolder, IsRefusedAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SchoolNameOutsideTheFolder,
     ::testing::Values(
-        BadSchool{"Slash", "../школа",
-                  "Назва школи містить символ «/», якого не може бути в назві файлу тарифікації. Виправте назву школи."},
+        BadSchool{
+            "Slash", "../школа",
+            "Назва школи містить символ «/», якого не може бути в назві файлу тарифікації. Виправте назву школи."},
         BadSchool{"Backslash", "a\\b",
                   "Назва школи містить символ «\\», якого не може бути в назві файлу тарифікації. Виправте назву "
                   "школи."},

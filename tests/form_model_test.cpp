@@ -40,17 +40,16 @@ constexpr Look enabled{true, true, Background::Standard}, disabled{true, false, 
 
 INSTANTIATE_TEST_SUITE_P(
     Form, DependentToggle,
-    ::testing::Values(
-        ToggleCase{"Check1", {"Option1", "Option2", "Option3", "Option4", "Option5"}, enabled, disabled},
-        ToggleCase{"Check1", {"Label5", "Text9"}, shown, hidden},
-        ToggleCase{"Check29", {"Label11", "Text16", "Check31"}, shown, hidden},
-        ToggleCase{"Check30", {"Text17", "Label12"}, shown, hidden},
-        ToggleCase{"Check32", {"Text18", "Label13"}, shown, hidden},
-        ToggleCase{"Check33", {"Text19", "Label14"}, shown, hidden},
-        ToggleCase{"Check35",
-                   {"Text45", "Text104", "Text105", "Text106", "Text107", "Text108", "Text109"},
-                   {true, true, Background::White},
-                   {true, false, Background::ButtonFace}}));
+    ::testing::Values(ToggleCase{"Check1", {"Option1", "Option2", "Option3", "Option4", "Option5"}, enabled, disabled},
+                      ToggleCase{"Check1", {"Label5", "Text9"}, shown, hidden},
+                      ToggleCase{"Check29", {"Label11", "Text16", "Check31"}, shown, hidden},
+                      ToggleCase{"Check30", {"Text17", "Label12"}, shown, hidden},
+                      ToggleCase{"Check32", {"Text18", "Label13"}, shown, hidden},
+                      ToggleCase{"Check33", {"Text19", "Label14"}, shown, hidden},
+                      ToggleCase{"Check35",
+                                 {"Text45", "Text104", "Text105", "Text106", "Text107", "Text108", "Text109"},
+                                 {true, true, Background::White},
+                                 {true, false, Background::ButtonFace}}));
 
 TEST(DependentToggle, ChangesNothingButLooks) {
     Form form;
@@ -81,11 +80,19 @@ TEST(DependentToggle, SettingTheSameStateRunsNothing) {
 
 TEST(Form, StartsWithTheDefaults) {
     const Form form;
-    const std::map<std::string, std::string> texts{
-        {"Text1", "ЗОШ І - ІІІ ст. смт Зорелуг"}, {"Text2", ""}, {"Combo1", "спеціаліст(1)"},
-        {"Text110", "1397"}, {"Text111", "1474"}, {"Text112", "1551"}, {"Text113", "1678"},
-        {"Text114", "1806"}, {"Text115", "2062"}, {"Text116", "20"}, {"Label15", "0"}, {"Label19", "0"},
-        {"Label20", ""}};
+    const std::map<std::string, std::string> texts{{"Text1", "ЗОШ І - ІІІ ст. смт Зорелуг"},
+                                                   {"Text2", ""},
+                                                   {"Combo1", "спеціаліст(1)"},
+                                                   {"Text110", "1397"},
+                                                   {"Text111", "1474"},
+                                                   {"Text112", "1551"},
+                                                   {"Text113", "1678"},
+                                                   {"Text114", "1806"},
+                                                   {"Text115", "2062"},
+                                                   {"Text116", "20"},
+                                                   {"Label15", "0"},
+                                                   {"Label19", "0"},
+                                                   {"Label20", ""}};
     for (const auto& [name, text] : texts) EXPECT_EQ(form.text(name), text) << name;
     EXPECT_EQ(look(form, "Text45"), (Look{true, false, Background::LightGrey}));
     EXPECT_EQ(form.state("Check35").background, Background::LightGrey);

@@ -46,15 +46,16 @@ FormInput every_row() {
                 input.texts.emplace_back(row.checking[stage].box, std::to_string(10 * n + stage + 1));
     }
     input.ticks.emplace_back(OtherSubject::check);
-    input.texts.insert(input.texts.end(), {{"Text45", "Німецька мова"}, {"Text104", "2"}, {"Text105", "3"},
-                                           {"Text106", "4"}, {"Text102", "20"}});
+    input.texts.insert(
+        input.texts.end(),
+        {{"Text45", "Німецька мова"}, {"Text104", "2"}, {"Text105", "3"}, {"Text106", "4"}, {"Text102", "20"}});
     input.ticks.emplace_back(PrimaryClasses::check);
     return input;
 }
 
 struct LessonCase {
     const char* golden;
-    FormInput input;  // the teacher's name is typed as well
+    FormInput input;                    // the teacher's name is typed as well
     std::array<std::string, 3> totals;  // Label16 to Label18 afterwards, each "0" at the start
 };
 
@@ -86,17 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
         LessonCase{"primary_empty_senior.txt", {{}, {"Check28", "Check20"}}, {" 0", "0", "0"}},
         // each subject's checking lines between its stage III pay line and the next row
         LessonCase{"four_checking_subjects.txt",
-                   {{{"Text10", "4"},  {"Text12", "5"},  {"Text14", "6"},  {"Text11", "5"},  {"Text13", "3"},
-                     {"Text15", "2"},  {"Text24", "1"},  {"Text25", "2"},  {"Text26", "3"},  {"Text51", "1"},
-                     {"Text52", "2"},  {"Text53", "3"},  {"Text20", "2"},  {"Text22", "3"},  {"Text23", "4"},
-                     {"Text21", "2"},  {"Text49", "3"},  {"Text50", "4"},  {"Text27", "5"},  {"Text28", "4"},
-                     {"Text29", "3"},  {"Text54", "5"},  {"Text55", "4"},  {"Text56", "6"},  {"Text30", "1"}},
+                   {{{"Text10", "4"}, {"Text12", "5"}, {"Text14", "6"}, {"Text11", "5"}, {"Text13", "3"},
+                     {"Text15", "2"}, {"Text24", "1"}, {"Text25", "2"}, {"Text26", "3"}, {"Text51", "1"},
+                     {"Text52", "2"}, {"Text53", "3"}, {"Text20", "2"}, {"Text22", "3"}, {"Text23", "4"},
+                     {"Text21", "2"}, {"Text49", "3"}, {"Text50", "4"}, {"Text27", "5"}, {"Text28", "4"},
+                     {"Text29", "3"}, {"Text54", "5"}, {"Text55", "4"}, {"Text56", "6"}, {"Text30", "1"}},
                     {"Check2", "Check3", "Check4", "Check5", "Check6"}},
                    {" 13", " 14", " 16"}},
         // Text107 to Text109 are never read; an hours text is copied as typed
         LessonCase{"other_subject.txt",
-                   {{{"Text45", "Німецька мова"}, {"Text104", "2"}, {"Text105", " 3 год"}, {"Text106", "1.5"},
-                     {"Text107", "4"}, {"Text108", "5"}, {"Text109", "6"}},
+                   {{{"Text45", "Німецька мова"},
+                     {"Text104", "2"},
+                     {"Text105", " 3 год"},
+                     {"Text106", "1.5"},
+                     {"Text107", "4"},
+                     {"Text108", "5"},
+                     {"Text109", "6"}},
                     {"Check35"}},
                    {" 2", " 3", " 1.5"}},
         LessonCase{"other_subject_unnamed.txt",
@@ -169,10 +175,10 @@ TEST(LessonPay, OfEighteenHoursIsTheWorkingRate) {
 }
 
 TEST(LessonPay, OfTheOtherSubjectAndThePrimaryClasses) {
-    const PayItems items = compose_teacher_entry(filled({{{"Text104", "5"}, {"Text105", "x"}, {"Text106", "9"},
-                                                          {"Text102", "5"}},
-                                                         {"Check35", "Check28"}}))
-                               .items;
+    const PayItems items =
+        compose_teacher_entry(
+            filled({{{"Text104", "5"}, {"Text105", "x"}, {"Text106", "9"}, {"Text102", "5"}}, {"Check35", "Check28"}}))
+            .items;
     EXPECT_EQ(items.lessons.other, (std::array<double, 3>{1397 * (5.0 / 18), 0, 698.5}));
     EXPECT_EQ(items.lessons.primary, 1397 * (5.0 / 18));
 }
@@ -198,10 +204,9 @@ TEST(CheckingPay, OfThePrimaryClassesIsAShareOfTheWorkingRate) {
 // Both chains take English before world literature, the reverse of the
 // block order; these hours make the two orders differ in the last bit.
 TEST(PayChains, TakeEnglishBeforeWorldLiterature) {
-    const TeacherEntry entry = compose_teacher_entry(
-        filled({{{"Text10", "1"}, {"Text20", "10"}, {"Text24", "2"}, {"Text11", "1"}, {"Text21", "10"},
-                 {"Text51", "2"}},
-                {"Check2", "Check3", "Check4"}}));
+    const TeacherEntry entry = compose_teacher_entry(filled(
+        {{{"Text10", "1"}, {"Text20", "10"}, {"Text24", "2"}, {"Text11", "1"}, {"Text21", "10"}, {"Text51", "2"}},
+         {"Check2", "Check3", "Check4"}}));
     const double ukrainian = 1397 * (1 / 18.0), english = 1397 * (10 / 18.0), world = 1397 * (2 / 18.0);
     EXPECT_EQ(entry.base_pay, ukrainian + english + world);
     EXPECT_NE(entry.base_pay, ukrainian + world + english);
@@ -210,10 +215,8 @@ TEST(PayChains, TakeEnglishBeforeWorldLiterature) {
     const double ukrainian_checking = checking[row_of("Check2")][0], english_checking = checking[row_of("Check4")][0],
                  world_checking = checking[row_of("Check3")][0];
     const double prestige = entry.items.supplements.prestige;
-    EXPECT_EQ(entry.total_accrued,
-              entry.base_pay + ukrainian_checking + english_checking + world_checking + prestige);
-    EXPECT_NE(entry.total_accrued,
-              entry.base_pay + ukrainian_checking + world_checking + english_checking + prestige);
+    EXPECT_EQ(entry.total_accrued, entry.base_pay + ukrainian_checking + english_checking + world_checking + prestige);
+    EXPECT_NE(entry.total_accrued, entry.base_pay + ukrainian_checking + world_checking + english_checking + prestige);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(FileName, ReachesTheSystemWithItsCyrillicLetters) {
     EXPECT_EQ(names[0].string(), "Тарифікація Школа №1 ім. Лесі Українки.txt");
 #endif
     EXPECT_EQ(desk.file("Школа №1 ім. Лесі Українки"),
-              "\xD2\xE0\xF0\xE8\xF4\xB3\xEA\xE0\xF6\xB3\xFF \xD8\xEA\xEE\xEB\xE0 \xB9" "1 \xB3\xEC. \xCB\xE5\xF1\xB3 "
+              "\xD2\xE0\xF0\xE8\xF4\xB3\xEA\xE0\xF6\xB3\xFF \xD8\xEA\xEE\xEB\xE0 \xB9"
+              "1 \xB3\xEC. \xCB\xE5\xF1\xB3 "
               "\xD3\xEA\xF0\xE0\xBF\xED\xEA\xE8\r\n-----------\r\n");
 }
 

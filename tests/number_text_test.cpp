@@ -171,8 +171,7 @@ double fifteen_digit_value(double x) {
     const char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
     double value = 0;
     // Only magnitudes just below the largest double round up beyond it.
-    if (std::from_chars(buf, end, value).ec == std::errc::result_out_of_range)
-        return std::copysign(inf, x);
+    if (std::from_chars(buf, end, value).ec == std::errc::result_out_of_range) return std::copysign(inf, x);
     return value;
 }
 
@@ -235,8 +234,8 @@ TEST(NumText, IgnoresALocaleWithADecimalComma) {
     };
     bool found = false;
     // the Windows names first, for the build that runs under wine
-    for (const char* name : {"Ukrainian_Ukraine.1251", "uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8",
-                             "fr_FR.UTF-8"}) {
+    for (const char* name :
+         {"Ukrainian_Ukraine.1251", "uk_UA.UTF-8", "uk_UA.utf8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (!std::setlocale(LC_ALL, name) || *std::localeconv()->decimal_point != ',') continue;
         try {
             std::locale::global(std::locale(name));

@@ -41,16 +41,16 @@ std::vector<Step> post(const char* option, const char* percent, std::vector<Step
 
 INSTANTIATE_TEST_SUITE_P(
     Posts, PostsAndDuties,
-    ::testing::Values(
-        BlockCase{"posts/director_20.txt", post("Option1", "20")},
-        BlockCase{"posts/psychologist_20.txt", post("Option5", "20")},
-        // the organiser's rate is the raised working rate; the grade-15 rate plays no part
-        BlockCase{"posts/senior_organiser.txt", post("Option4", "20", {tick("Check20"), set("Text115", "2100")})},
-        BlockCase{"posts/deputy_edited_grade_15.txt", post("Option2", "20", {set("Text115", "2100")})},
-        BlockCase{"posts/deputy_percent_sign_typed.txt", post("Option3", "20%")},
-        BlockCase{"posts/director_empty_percentage.txt", post("Option1", "")},
-        // the form keeps the option chosen when Check1 hides the post's boxes
-        BlockCase{"posts/chosen_then_check1_unticked.txt", post("Option2", "25", {untick("Check1")})}),
+    ::testing::Values(BlockCase{"posts/director_20.txt", post("Option1", "20")},
+                      BlockCase{"posts/psychologist_20.txt", post("Option5", "20")},
+                      // the organiser's rate is the raised working rate; the grade-15 rate plays no part
+                      BlockCase{"posts/senior_organiser.txt",
+                                post("Option4", "20", {tick("Check20"), set("Text115", "2100")})},
+                      BlockCase{"posts/deputy_edited_grade_15.txt", post("Option2", "20", {set("Text115", "2100")})},
+                      BlockCase{"posts/deputy_percent_sign_typed.txt", post("Option3", "20%")},
+                      BlockCase{"posts/director_empty_percentage.txt", post("Option1", "")},
+                      // the form keeps the option chosen when Check1 hides the post's boxes
+                      BlockCase{"posts/chosen_then_check1_unticked.txt", post("Option2", "25", {untick("Check1")})}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,16 +96,15 @@ double additional(const PayItems& p) { return p.duties.additional; }
 
 INSTANTIATE_TEST_SUITE_P(
     PostsAndDuties, DivisionFirst,
-    ::testing::Values(ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},  // 412.4
-                      ExactPay{"psychologist", post("Option5", "20"), post_salary, 279.40000000000003},  // 279.4
-                      ExactPay{"senior_organiser", post("Option4", "20", {tick("Check20")}), post_salary,
-                               307.34000000000003},  // 307.34
-                      ExactPay{"sports", {teacher, tick("Check30"), set("Text17", "10")}, sports,
-                               139.70000000000002},  // 139.7
-                      ExactPay{"cabinet", {teacher, tick("Check32"), set("Text18", "5")}, cabinet,
-                               69.85000000000001},  // 69.85
-                      ExactPay{"additional", {teacher, tick("Check33"), set("Text19", "15")}, additional,
-                               209.54999999999998}),  // 209.55
+    ::testing::Values(
+        ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},      // 412.4
+        ExactPay{"psychologist", post("Option5", "20"), post_salary, 279.40000000000003},  // 279.4
+        ExactPay{"senior_organiser", post("Option4", "20", {tick("Check20")}), post_salary,
+                 307.34000000000003},                                                                     // 307.34
+        ExactPay{"sports", {teacher, tick("Check30"), set("Text17", "10")}, sports, 139.70000000000002},  // 139.7
+        ExactPay{"cabinet", {teacher, tick("Check32"), set("Text18", "5")}, cabinet, 69.85000000000001},  // 69.85
+        ExactPay{
+            "additional", {teacher, tick("Check33"), set("Text19", "15")}, additional, 209.54999999999998}),  // 209.55
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CopiedBox {
@@ -125,15 +124,14 @@ TEST_P(UnencodableText, NamesTheBoxItWasTypedIn) {
         << entry.messages[0].text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PostsAndDuties, UnencodableText,
-    ::testing::Values(CopiedBox{"Text115", post("Option1", "20", {set("Text115", "2062✓")})},
-                      CopiedBox{"Text9", post("Option4", "20✓")},
-                      CopiedBox{"Text16", {teacher, tick("Check29"), set("Text16", "6✓")}},
-                      CopiedBox{"Text17", {teacher, tick("Check30"), set("Text17", "10✓")}},
-                      CopiedBox{"Text18", {teacher, tick("Check32"), set("Text18", "5✓")}},
-                      CopiedBox{"Text19", {teacher, tick("Check33"), set("Text19", "15✓")}}),
-    [](const auto& info) { return std::string(info.param.box); });
+INSTANTIATE_TEST_SUITE_P(PostsAndDuties, UnencodableText,
+                         ::testing::Values(CopiedBox{"Text115", post("Option1", "20", {set("Text115", "2062✓")})},
+                                           CopiedBox{"Text9", post("Option4", "20✓")},
+                                           CopiedBox{"Text16", {teacher, tick("Check29"), set("Text16", "6✓")}},
+                                           CopiedBox{"Text17", {teacher, tick("Check30"), set("Text17", "10✓")}},
+                                           CopiedBox{"Text18", {teacher, tick("Check32"), set("Text18", "5✓")}},
+                                           CopiedBox{"Text19", {teacher, tick("Check33"), set("Text19", "15✓")}}),
+                         [](const auto& info) { return std::string(info.param.box); });
 
 struct SupplementLines {
     std::string prestige;

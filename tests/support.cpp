@@ -13,8 +13,8 @@ namespace tar::testing {
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tar-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    path_ =
+        std::filesystem::temp_directory_path() / ("tar-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(path_);
 }
 

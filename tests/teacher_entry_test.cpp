@@ -27,15 +27,20 @@ TEST_P(TeacherBlock, WritesTheGoldenBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, TeacherBlock,
-    ::testing::Values(
-        BlockCase{"only_name.txt", {{"Text2", "Іваненко Іван Іванович"}}, {}},
-        BlockCase{"senior_second_category.txt",
-                  {{"Text2", "Петренко П. П."}, {"Combo1", "ІІ категорія"}, {"Text3", "01"}, {"Text4", "09"},
-                   {"Text5", "2026"}, {"Text6", "12"}, {"Text7", "3"}, {"Text8", "14"}},
-                  {"Check20"}},
-        BlockCase{"class_teacher.txt", {{"Text2", "Коваль О. М."}}, {"Check34"}},
-        BlockCase{"class_teacher_primary.txt", {{"Text2", "Коваль О. М."}}, {"Check34", "Check28"}},
-        BlockCase{"mistyped_category.txt", {{"Text2", "Бойко Н. В."}, {"Combo1", "вища категорія"}}, {}}),
+    ::testing::Values(BlockCase{"only_name.txt", {{"Text2", "Іваненко Іван Іванович"}}, {}},
+                      BlockCase{"senior_second_category.txt",
+                                {{"Text2", "Петренко П. П."},
+                                 {"Combo1", "ІІ категорія"},
+                                 {"Text3", "01"},
+                                 {"Text4", "09"},
+                                 {"Text5", "2026"},
+                                 {"Text6", "12"},
+                                 {"Text7", "3"},
+                                 {"Text8", "14"}},
+                                {"Check20"}},
+                      BlockCase{"class_teacher.txt", {{"Text2", "Коваль О. М."}}, {"Check34"}},
+                      BlockCase{"class_teacher_primary.txt", {{"Text2", "Коваль О. М."}}, {"Check34", "Check28"}},
+                      BlockCase{"mistyped_category.txt", {{"Text2", "Бойко Н. В."}, {"Combo1", "вища категорія"}}, {}}),
     [](const auto& info) {
         std::string name = info.param.golden;
         return name.substr(0, name.find('.'));
