@@ -8,7 +8,7 @@ namespace tar {
 namespace {
 
 QString choose_family() {
-    const QString original = QStringLiteral("MS Sans Serif");
+    QString original = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::families().contains(original)) return original;
     // closest in width first, so that the captions with runs of blanks keep
     // their boxes in the gaps
@@ -17,7 +17,7 @@ QString choose_family() {
     const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
     for (const QString& family : alike)
         if (cyrillic.contains(family)) return family;
-    const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (cyrillic.contains(general) || cyrillic.isEmpty()) return general;
     for (const QString& family : cyrillic)
         if (!QFontDatabase::isFixedPitch(family)) return family;

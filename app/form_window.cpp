@@ -93,6 +93,7 @@ void FormWindow::fit_gaps() {
             continue;
         std::ranges::sort(boxes, {}, &QRect::left);
         std::vector<GapLabel::Span> gaps;
+        gaps.reserve(boxes.size());
         for (const QRect& b : boxes)
             gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
         label->set_gaps(std::move(gaps));

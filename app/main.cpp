@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -84,9 +85,7 @@ int replay(int argc, char** argv, const tar::CommandLine& line) {
     return tar::run_replay(window, std::get<std::vector<tar::ReplayAction>>(actions), std::cerr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     const auto parsed = tar::parse_command_line(args);
     if (const auto* error = std::get_if<tar::CommandLineError>(&parsed)) {
@@ -106,4 +105,16 @@ int main(int argc, char** argv) {
     if (line.quit_after_first_paint) tar::quit_after_first_paint(window);
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // a fault of the program itself is told on standard error, not hidden
+        std::cerr << "tarifikatsiya: " << e.what() << "\n";
+        return 1;
+    }
 }
