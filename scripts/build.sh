@@ -5,5 +5,7 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-cmake -S . -B "$build" "${generator[@]}" "$@" >/dev/null
+ci=()
+[ "${CI:-}" != true ] || ci=(-DTAR_WERROR=ON)
+cmake -S . -B "$build" "${generator[@]}" "${ci[@]}" "$@" >/dev/null
 cmake --build "$build" --parallel
