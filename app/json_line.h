@@ -25,10 +25,6 @@ struct JsonError {
 // nothing but whitespace around it. A key given twice is an error.
 std::variant<JsonObject, JsonError> parse_json_object(std::string_view line);
 
-// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates,
-// nothing above U+10FFFF.
-bool is_utf8(std::string_view bytes);
-
 // The JSON string literal of a UTF-8 text, quotes included. Bytes that are not
 // UTF-8 come out as U+FFFD.
 std::string json_quote(std::string_view utf8);

@@ -13,6 +13,7 @@
 #include "app/replay_reader.h"
 #include "form/control_table.h"
 #include "form/menu_table.h"
+#include "tarfile/utf8.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tarfile/cp1251.h"
 
+#include "tarfile/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -75,52 +77,6 @@ std::optional<unsigned char> encode(char32_t c) {
 
 bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// Decodes one character at s[i], which is not ASCII, and advances i. Anything
-// but the shortest form of a scalar value gives U+FFFD.
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    std::size_t extra = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        c = lead & 0x0F;
-        if (lead == 0xE0) lo = 0xA0;  // overlong
-        if (lead == 0xED) hi = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        c = lead & 0x07;
-        if (lead == 0xF0) lo = 0x90;  // overlong
-        if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
-    } else {
-        return kReplacement;
-    }
-    for (std::size_t k = 0; k < extra; ++k) {
-        if (i >= s.size()) return kReplacement;
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (k == 0 ? (b < lo || b > hi) : !continuation(b)) return kReplacement;
-        c = (c << 6) | (b & 0x3F);
-        ++i;
-    }
-    return c;
-}
-
-void append_utf8(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 // Stops at the first character the code page lacks, as the text can no longer be
@@ -151,7 +107,7 @@ Cp1251Text to_cp1251(std::string_view utf8) {
                 continue;
             }
         }
-        const char32_t c = decode(utf8, i);
+        const char32_t c = next_character(utf8, i);
         const auto byte = encode(c);
         if (!byte) {
             result.unencodable = c;
