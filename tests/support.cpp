@@ -1,6 +1,7 @@
 #include "tests/support.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -10,12 +11,16 @@
 
 namespace tar::testing {
 
+// Tests run in parallel processes, and a random device need not differ
+// between them: a folder counts as fresh only when this process made it.
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
-    path_ =
-        std::filesystem::temp_directory_path() / ("tar-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
+    const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
+    do {
+        path_ = std::filesystem::temp_directory_path() /
+                ("tar-test-" + std::to_string(rd()) + "-" + std::to_string(start) + "-" + std::to_string(counter++));
+    } while (!std::filesystem::create_directory(path_));
 }
 
 TempFolder::~TempFolder() {
