@@ -24,16 +24,27 @@ namespace {
 constexpr std::string_view dash_line = "-----------\r\n";
 constexpr std::string_view school = "ЗОШ І - ІІІ ст. смт Зорелуг";  // Text1 as the form opens
 
+// Linux stops a write that a SIGKILL meets between two pages of the file
+// (the kernel looks for a fatal signal before each page it copies), so one
+// write of a block that spans a page boundary can be cut there, and nothing
+// in the program can prevent it. Such a cut is told from the faults the
+// tests look for (more than one write to a block) by where it ends.
+constexpr std::size_t page_size = 4096;
+
+enum class Tail { MustBeWhole, MayBeCutAtAPage };
+
 // The blocks of a school's file, each up to and with its dash line, as far
 // as the first fault: a block not opening with its teacher, a torn line, or
 // a tail without a dash line. A fault fails the test.
-std::vector<std::string_view> whole_blocks(std::string_view file) {
+std::vector<std::string_view> whole_blocks(std::string_view file, Tail tail = Tail::MustBeWhole) {
     static const std::string opening = to_cp1251("Вчитель: ").bytes;
+    const bool cut_at_a_page = tail == Tail::MayBeCutAtAPage && file.size() % page_size == 0;
     std::vector<std::string_view> blocks;
     while (!file.empty()) {
         const auto end = file.find(dash_line);
         if (end == std::string_view::npos) {
-            ADD_FAILURE() << "a tail of " << file.size() << " bytes without a dash line";
+            if (!cut_at_a_page || !file.starts_with(opening))
+                ADD_FAILURE() << "a tail of " << file.size() << " bytes without a dash line";
             break;
         }
         const std::string_view block = file.substr(0, end + dash_line.size());
@@ -57,8 +68,10 @@ std::vector<std::string_view> whole_blocks(std::string_view file) {
 }
 
 // The teachers of the spreadsheet's rows, after its one header row.
-std::vector<std::string> sheet_teachers(const std::filesystem::path& data) {
-    const std::string bytes = read_bytes(spreadsheet_path(data, school));
+std::vector<std::string> sheet_teachers(const std::filesystem::path& data, Tail tail = Tail::MustBeWhole) {
+    std::string bytes = read_bytes(spreadsheet_path(data, school));
+    if (tail == Tail::MayBeCutAtAPage && bytes.size() % page_size == 0 && !bytes.ends_with("\r\n"))
+        bytes.erase(bytes.rfind("\r\n") == std::string::npos ? 0 : bytes.rfind("\r\n") + 2);
     std::vector<std::string> teachers;
     if (bytes.empty()) return teachers;
     const std::vector<CsvRecord> rows = read_csv(bytes);
@@ -123,9 +136,9 @@ TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
         const std::string left = school_file(data.path(), school);
         // the first teachers' blocks, byte for byte, and nothing after the last dash line
         EXPECT_TRUE(std::string_view(whole).starts_with(left)) << left.size() << " bytes differ from the whole run's";
-        const auto blocks = whole_blocks(left);
+        const auto blocks = whole_blocks(left, Tail::MayBeCutAtAPage);
         // the row follows its block: a kill between the two leaves the last block without one
-        const std::vector<std::string> rows = sheet_teachers(data.path());
+        const std::vector<std::string> rows = sheet_teachers(data.path(), Tail::MayBeCutAtAPage);
         EXPECT_TRUE(rows.size() == blocks.size() || rows.size() + 1 == blocks.size())
             << rows.size() << " rows for " << blocks.size() << " blocks";
         for (std::size_t n = 0; n < rows.size() && n < blocks.size(); ++n)
