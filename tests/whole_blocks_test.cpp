@@ -158,30 +158,34 @@ TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
     const std::string alone_b = full_run(work_b, replay_b, "Бондаренко", teachers);
     ASSERT_FALSE(HasFailure());
 
-    TempFolder data;
-    {
-        ProgramRun a(replay_args(data.path(), replay_a), work_a.path());
-        ProgramRun b(replay_args(data.path(), replay_b), work_b.path());
-        const RunEnd end_a = a.wait(), end_b = b.wait();
-        EXPECT_EQ(end_a.status, 0) << end_a.err;
-        EXPECT_EQ(end_b.status, 0) << end_b.err;
-    }
-    const std::string file = school_file(data.path(), school);
-    const auto blocks = whole_blocks(file);
-    ASSERT_EQ(blocks.size(), 2u * teachers);
-    // each instance's blocks, taken out in order, are what it writes alone
-    const std::string a_opening = to_cp1251("Вчитель: Коваленко ").bytes;
-    std::string of_a, of_b;
+    // on a busy machine one run may end before the other starts: then again
     int switches = 0;
-    for (std::size_t n = 0; n < blocks.size(); ++n) {
-        const bool from_a = blocks[n].starts_with(a_opening);
-        (from_a ? of_a : of_b) += blocks[n];
-        if (n > 0 && from_a != blocks[n - 1].starts_with(a_opening)) ++switches;
+    for (int attempt = 0; attempt < 3 && switches < 2 && !HasFailure(); ++attempt) {
+        TempFolder data;
+        {
+            ProgramRun a(replay_args(data.path(), replay_a), work_a.path());
+            ProgramRun b(replay_args(data.path(), replay_b), work_b.path());
+            const RunEnd end_a = a.wait(), end_b = b.wait();
+            EXPECT_EQ(end_a.status, 0) << end_a.err;
+            EXPECT_EQ(end_b.status, 0) << end_b.err;
+        }
+        const std::string file = school_file(data.path(), school);
+        const auto blocks = whole_blocks(file);
+        ASSERT_EQ(blocks.size(), 2u * teachers);
+        // each instance's blocks, taken out in order, are what it writes alone
+        const std::string a_opening = to_cp1251("Вчитель: Коваленко ").bytes;
+        std::string of_a, of_b;
+        switches = 0;
+        for (std::size_t n = 0; n < blocks.size(); ++n) {
+            const bool from_a = blocks[n].starts_with(a_opening);
+            (from_a ? of_a : of_b) += blocks[n];
+            if (n > 0 && from_a != blocks[n - 1].starts_with(a_opening)) ++switches;
+        }
+        EXPECT_TRUE(of_a == alone_a) << "the first instance's blocks differ from its run alone";
+        EXPECT_TRUE(of_b == alone_b) << "the second instance's blocks differ from its run alone";
+        // one header between them, and a row for every block
+        EXPECT_EQ(sheet_teachers(data.path()).size(), 2u * teachers);
     }
-    EXPECT_TRUE(of_a == alone_a) << "the first instance's blocks differ from its run alone";
-    EXPECT_TRUE(of_b == alone_b) << "the second instance's blocks differ from its run alone";
-    // one header between them, and a row for every block
-    EXPECT_EQ(sheet_teachers(data.path()).size(), 2u * teachers);
     EXPECT_GT(switches, 1) << "the two runs did not overlap";
 }
 
