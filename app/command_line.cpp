@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string usage() {
            "  --help         show this text\n";
 }
 
-}  // namespace tar
+}  // namespace tariff

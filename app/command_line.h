@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace tar {
+namespace tariff {
 
 struct CommandLine {
     std::filesystem::path folder;       // the data folder
@@ -27,4 +27,4 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
 
 std::string usage();
 
-}  // namespace tar
+}  // namespace tariff

@@ -18,7 +18,7 @@
 #include "app/gap_label.h"
 #include "form/categories.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -156,4 +156,4 @@ QColor background_colour(Background background) {
     return {};
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tar {
+namespace tariff {
 
 // Twips (1/1440 inch) to pixels at a number of dots per inch; each edge is
 // rounded, so that neighbours that touch in twips touch in pixels.
@@ -26,4 +26,4 @@ void show_state(QWidget* widget, Kind kind, const ControlState& state);
 // The colour of a background, or an invalid colour for the kind's own.
 QColor background_colour(Background background);
 
-}  // namespace tar
+}  // namespace tariff

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -28,4 +28,4 @@ protected:
 
 void quit_after_first_paint(QWidget& window) { window.installEventFilter(new FirstPaint(&window)); }
 
-}  // namespace tar
+}  // namespace tariff

@@ -2,10 +2,10 @@
 
 class QWidget;
 
-namespace tar {
+namespace tariff {
 
 // Ends the event loop once the window's first frame is painted, so that a
 // start-up can be measured up to what the operator first sees.
 void quit_after_first_paint(QWidget& window);
 
-}  // namespace tar
+}  // namespace tariff

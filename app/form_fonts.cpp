@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -40,4 +40,4 @@ QFont form_font(const Font& font) {
     return f;
 }
 
-}  // namespace tar
+}  // namespace tariff

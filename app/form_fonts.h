@@ -5,7 +5,7 @@
 
 #include "form/control_table.h"
 
-namespace tar {
+namespace tariff {
 
 // MS Sans Serif where the system has it, otherwise a like sans-serif face that
 // has Cyrillic letters; chosen once, after the application exists.
@@ -13,4 +13,4 @@ const QString& form_font_family();
 
 QFont form_font(const Font& font);
 
-}  // namespace tar
+}  // namespace tariff

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -60,4 +60,4 @@ QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuComm
 
 void keep_menu_shortcuts(QWidget* box) { box->installEventFilter(new ShortcutKeeper(box)); }
 
-}  // namespace tar
+}  // namespace tariff

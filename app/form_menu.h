@@ -7,7 +7,7 @@
 class QMenuBar;
 class QWidget;
 
-namespace tar {
+namespace tariff {
 
 // The menu bar of the form, one action per menu command, each named after it
 // and with its shortcut; a triggered action runs `run`.
@@ -17,4 +17,4 @@ QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuComm
 // editing (Ctrl+Z would undo the box's typing instead of taking a teacher back).
 void keep_menu_shortcuts(QWidget* box);
 
-}  // namespace tar
+}  // namespace tariff

@@ -21,7 +21,7 @@
 #include "app/gap_label.h"
 #include "app/preview_window.h"
 
-namespace tar {
+namespace tariff {
 
 FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     : QWidget(parent),
@@ -191,4 +191,4 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -9,14 +9,14 @@
 #include <QWidget>
 
 #include "app/message_dialog.h"
-#include "form/commands.h"
 #include "form/form.h"
+#include "form/form_commands.h"
 #include "form/menu_table.h"
 
 class QAction;
 class QMenuBar;
 
-namespace tar {
+namespace tariff {
 
 class PreviewWindow;
 
@@ -72,4 +72,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace tar
+}  // namespace tariff

@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -90,4 +90,4 @@ void GapLabel::paintEvent(QPaintEvent* event) {
     for (const Word& w : words()) painter.drawText(QPointF(w.rect.left(), w.rect.top() + metrics.ascent()), w.text);
 }
 
-}  // namespace tar
+}  // namespace tariff

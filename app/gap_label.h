@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRectF>
 
-namespace tar {
+namespace tariff {
 
 // A label whose caption has runs of blanks with boxes standing in them. The
 // caption stays as it is; each word is drawn where the caption's own blanks
@@ -43,4 +43,4 @@ private:
 // The number of runs of two or more blanks in a caption.
 int gap_count(const QString& caption);
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,12 +1,12 @@
 #include "app/json_line.h"
 
-#include "tarfile/utf8.h"
+#include "statement/utf8.h"
 
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::string json_quote(std::string_view utf8) {
     return out + "\"";
 }
 
-}  // namespace tar
+}  // namespace tariff

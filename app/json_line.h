@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace tar {
+namespace tariff {
 
 struct JsonField {
     std::string key;
@@ -29,4 +29,4 @@ std::variant<JsonObject, JsonError> parse_json_object(std::string_view line);
 // UTF-8 come out as U+FFFD.
 std::string json_quote(std::string_view utf8);
 
-}  // namespace tar
+}  // namespace tariff

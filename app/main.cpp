@@ -18,7 +18,7 @@
 #include "app/message_dialog.h"
 #include "app/replay_reader.h"
 #include "app/replay_runner.h"
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ bool read_all(std::istream& in, std::string& content) {
 }
 
 // The replay's actions, or the status to end with after saying why.
-std::variant<std::vector<tar::ReplayAction>, int> load_replay(const std::string& name) {
+std::variant<std::vector<tariff::ReplayAction>, int> load_replay(const std::string& name) {
     std::string content;
     bool within_limit;
     if (name == "-") {
         within_limit = read_all(std::cin, content);
     } else {
-        std::ifstream file(tar::path_from_utf8(name), std::ios::binary);
+        std::ifstream file(tariff::path_from_utf8(name), std::ios::binary);
         if (!file) {
             std::cerr << "tarifikatsiya: cannot read the replay " << name << '\n';
             return bad_usage;
@@ -57,12 +57,12 @@ std::variant<std::vector<tar::ReplayAction>, int> load_replay(const std::string&
         std::cerr << "tarifikatsiya: the replay " << name << " is larger than " << (max_replay_bytes >> 20) << " MiB\n";
         return bad_usage;
     }
-    auto read = tar::read_replay(content);
-    if (auto* error = std::get_if<tar::ReplayError>(&read)) {
-        std::cerr << tar::describe(*error) << '\n';
+    auto read = tariff::read_replay(content);
+    if (auto* error = std::get_if<tariff::ReplayError>(&read)) {
+        std::cerr << tariff::describe(*error) << '\n';
         return bad_usage;
     }
-    auto& actions = std::get<std::vector<tar::ReplayAction>>(read);
+    auto& actions = std::get<std::vector<tariff::ReplayAction>>(read);
     // a replay without actions is a recording gone wrong, not a session that did nothing
     if (actions.empty()) {
         std::cerr << "tarifikatsiya: the replay " << name << " holds no actions\n";
@@ -71,38 +71,38 @@ std::variant<std::vector<tar::ReplayAction>, int> load_replay(const std::string&
     return std::move(actions);
 }
 
-int replay(int argc, char** argv, const tar::CommandLine& line) {
+int replay(int argc, char** argv, const tariff::CommandLine& line) {
     auto actions = load_replay(*line.replay);
     if (const int* status = std::get_if<int>(&actions)) return *status;
     // no display is needed unless one is asked for
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tar::FormWindow window(line.folder);
-    tar::MessageDialog::set_answerer([](const tar::Message& m) {
-        std::cout << "{\"title\": " << tar::json_quote(m.title) << ", \"text\": " << tar::json_quote(m.text) << "}"
-                  << std::endl;
+    tariff::FormWindow window(line.folder);
+    tariff::MessageDialog::set_answerer([](const tariff::Message& m) {
+        std::cout << "{\"title\": " << tariff::json_quote(m.title) << ", \"text\": " << tariff::json_quote(m.text)
+                  << "}" << std::endl;
     });
-    return tar::run_replay(window, std::get<std::vector<tar::ReplayAction>>(actions), std::cerr);
+    return tariff::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
 int run(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
-    const auto parsed = tar::parse_command_line(args);
-    if (const auto* error = std::get_if<tar::CommandLineError>(&parsed)) {
+    const auto parsed = tariff::parse_command_line(args);
+    if (const auto* error = std::get_if<tariff::CommandLineError>(&parsed)) {
         std::cerr << "tarifikatsiya: " << error->reason << " (see --help)\n";
         return bad_usage;
     }
-    const auto& line = std::get<tar::CommandLine>(parsed);
+    const auto& line = std::get<tariff::CommandLine>(parsed);
     if (line.help) {
-        std::cout << tar::usage();
+        std::cout << tariff::usage();
         return 0;
     }
     // Qt sees none of the arguments: the program takes only its own
     int qt_argc = std::min(argc, 1);
     if (line.replay) return replay(qt_argc, argv, line);
     QApplication app(qt_argc, argv);
-    tar::FormWindow window(line.folder);
-    if (line.quit_after_first_paint) tar::quit_after_first_paint(window);
+    tariff::FormWindow window(line.folder);
+    if (line.quit_after_first_paint) tariff::quit_after_first_paint(window);
     window.show();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -27,4 +27,4 @@ void MessageDialog::show(QWidget* parent, const Message& message) {
 
 void MessageDialog::set_answerer(Answerer a) { answerer() = std::move(a); }
 
-}  // namespace tar
+}  // namespace tariff

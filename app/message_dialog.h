@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "form/messages.h"
+#include "commands/messages.h"
 
 class QWidget;
 
-namespace tar {
+namespace tariff {
 
 // Every message of the window passes here: a modal box with its title, its
 // text and one OK button; or, while an answerer is set, the answerer, which
@@ -30,4 +30,4 @@ private:
     QWidget* parent_;
 };
 
-}  // namespace tar
+}  // namespace tariff

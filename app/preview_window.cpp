@@ -9,7 +9,7 @@
 
 #include "pay/teacher_preview.h"
 
-namespace tar {
+namespace tariff {
 
 PreviewWindow::PreviewWindow(QWidget* form_window)
     : QWidget(form_window, Qt::Window),
@@ -75,4 +75,4 @@ QStringList PreviewWindow::lines() const {
     return lines;
 }
 
-}  // namespace tar
+}  // namespace tariff

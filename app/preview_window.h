@@ -9,7 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 
-namespace tar {
+namespace tariff {
 
 // "Перегляд": a window of its own beside the form that shows what "Додати в
 // тарифікацію" would do now, the lines it would append or the messages it
@@ -35,4 +35,4 @@ private:
     QPlainTextEdit* lines_;
 };
 
-}  // namespace tar
+}  // namespace tariff

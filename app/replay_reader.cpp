@@ -8,7 +8,7 @@
 #include "form/control_table.h"
 #include "form/menu_table.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_vie
 
 std::string describe(const ReplayError& error) { return "line " + std::to_string(error.line) + ": " + error.reason; }
 
-}  // namespace tar
+}  // namespace tariff

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace tar {
+namespace tariff {
 
 enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu };
 
@@ -39,4 +39,4 @@ std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_vie
 // "line N: reason"
 std::string describe(const ReplayError& error);
 
-}  // namespace tar
+}  // namespace tariff

@@ -8,7 +8,7 @@
 
 #include "app/form_window.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -53,4 +53,4 @@ int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::o
     return 0;
 }
 
-}  // namespace tar
+}  // namespace tariff

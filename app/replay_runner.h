@@ -5,7 +5,7 @@
 
 #include "app/replay_reader.h"
 
-namespace tar {
+namespace tariff {
 
 class FormWindow;
 
@@ -14,4 +14,4 @@ class FormWindow;
 // hidden or disabled control, which it names on errors. Returns the exit status.
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors);
 
-}  // namespace tar
+}  // namespace tariff

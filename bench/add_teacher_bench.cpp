@@ -12,10 +12,10 @@
 #include <string>
 
 #include "bench/full_form.h"
-#include "form/commands.h"
+#include "form/form_commands.h"
 #include "pay/teacher_entry.h"
 #include "sheet/sheet_columns.h"
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ fs::path data_folder() {
     return folder;
 }
 
-class Quiet : public tar::Messenger {
+class Quiet : public tariff::Messenger {
 public:
-    void show(const tar::Message& m) override {
+    void show(const tariff::Message& m) override {
         std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
         std::abort();
     }
@@ -48,22 +48,22 @@ void empty_files(benchmark::State& state, std::initializer_list<fs::path> files,
     state.ResumeTiming();
 }
 
-void append(const fs::path& file, const std::string& bytes, tar::Flush flush) {
+void append(const fs::path& file, const std::string& bytes, tariff::Flush flush) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-    if (flush == tar::Flush::ToDisk && ::fsync(fd) != 0) std::abort();
+    if (flush == tariff::Flush::ToDisk && ::fsync(fd) != 0) std::abort();
     ::close(fd);
 }
 
-void add_command(benchmark::State& state, tar::Flush flush) {
-    const tar::Form filled = tar::bench::full_form();
-    const std::string bytes = tar::compose_teacher_entry(filled).bytes;
-    tar::Form form = filled;
+void add_command(benchmark::State& state, tariff::Flush flush) {
+    const tariff::Form filled = tariff::bench::full_form();
+    const std::string bytes = tariff::compose_teacher_entry(filled).bytes;
+    tariff::Form form = filled;
     Quiet quiet;
     const fs::path folder = data_folder();
-    tar::Commands commands(form, folder, quiet, flush);
-    const fs::path file = tar::tariffication_path(folder, filled.text("Text1"));
-    const fs::path sheet = tar::spreadsheet_path(folder, filled.text("Text1"));
+    tariff::Commands commands(form, folder, quiet, flush);
+    const fs::path file = tariff::tariffication_path(folder, filled.text("Text1"));
+    const fs::path sheet = tariff::spreadsheet_path(folder, filled.text("Text1"));
     for (const fs::path& f : {file, sheet})
         if (fs::exists(f)) fs::remove(f);
     commands.click("Command2");
@@ -82,10 +82,10 @@ void add_command(benchmark::State& state, tar::Flush flush) {
 
 // The block alone, or the block and the spreadsheet's row, each file opened,
 // written once and closed.
-void appends(benchmark::State& state, tar::Flush flush, bool with_row) {
-    const tar::Form filled = tar::bench::full_form();
-    const tar::TeacherEntry entry = tar::compose_teacher_entry(filled);
-    const std::string row = tar::sheet_row(entry, filled);
+void appends(benchmark::State& state, tariff::Flush flush, bool with_row) {
+    const tariff::Form filled = tariff::bench::full_form();
+    const tariff::TeacherEntry entry = tariff::compose_teacher_entry(filled);
+    const std::string row = tariff::sheet_row(entry, filled);
     const fs::path file = data_folder() / "floor.txt", sheet = data_folder() / "floor.csv";
     benchmark::IterationCount done = 0;
     for (auto _ : state) {
@@ -96,16 +96,16 @@ void appends(benchmark::State& state, tar::Flush flush, bool with_row) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entry.bytes.size()));
 }
 
-void one_append(benchmark::State& state, tar::Flush flush) { appends(state, flush, false); }
-void two_appends(benchmark::State& state, tar::Flush flush) { appends(state, flush, true); }
+void one_append(benchmark::State& state, tariff::Flush flush) { appends(state, flush, false); }
+void two_appends(benchmark::State& state, tariff::Flush flush) { appends(state, flush, true); }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(add_command, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(one_append, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(two_appends, no_flush, tar::Flush::No)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(add_command, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(one_append, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(two_appends, flush, tar::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(add_command, no_flush, tariff::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(one_append, no_flush, tariff::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(two_appends, no_flush, tariff::Flush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(add_command, flush, tariff::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(one_append, flush, tariff::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(two_appends, flush, tariff::Flush::ToDisk)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -21,20 +21,21 @@ namespace {
 
 // The boxes standing in each caption's runs of blanks, as the form puts them.
 void fit_gaps(const std::vector<QWidget*>& widgets) {
-    const auto table = tar::controls();
+    const auto table = tariff::controls();
     for (std::size_t i = 0; i < widgets.size(); ++i) {
-        if (table[i].kind != tar::Kind::Label) continue;
-        auto* label = static_cast<tar::GapLabel*>(widgets[i]);
+        if (table[i].kind != tariff::Kind::Label) continue;
+        auto* label = static_cast<tariff::GapLabel*>(widgets[i]);
         const QRect area = label->geometry();
         std::vector<QRect> boxes;
         for (std::size_t j = i + 1; j < widgets.size(); ++j)
-            if (table[j].kind == tar::Kind::TextBox && widgets[j]->parentWidget() == label->parentWidget() &&
+            if (table[j].kind == tariff::Kind::TextBox && widgets[j]->parentWidget() == label->parentWidget() &&
                 widgets[j]->geometry().intersects(area))
                 boxes.push_back(widgets[j]->geometry());
-        if (boxes.empty() || static_cast<int>(boxes.size()) != tar::gap_count(QString::fromStdString(table[i].caption)))
+        if (boxes.empty() ||
+            static_cast<int>(boxes.size()) != tariff::gap_count(QString::fromStdString(table[i].caption)))
             continue;
         std::ranges::sort(boxes, {}, &QRect::left);
-        std::vector<tar::GapLabel::Span> gaps;
+        std::vector<tariff::GapLabel::Span> gaps;
         for (const QRect& b : boxes)
             gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
         label->set_gaps(std::move(gaps));
@@ -49,30 +50,31 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setObjectName("Form1");
     window.setWindowTitle(QStringLiteral("Тарифікація"));
-    window.setFont(tar::form_font(tar::window_font));
+    window.setFont(tariff::form_font(tariff::window_font));
     auto* client = new QWidget(&window);
     const double dpi = window.logicalDpiX();
-    client->setFixedSize(tar::twips_to_pixels(tar::client_width, dpi), tar::twips_to_pixels(tar::client_height, dpi));
+    client->setFixedSize(tariff::twips_to_pixels(tariff::client_width, dpi),
+                         tariff::twips_to_pixels(tariff::client_height, dpi));
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(tar::make_menu_bar(&window, [](const tar::MenuCommand&) {}));
+    layout->setMenuBar(tariff::make_menu_bar(&window, [](const tariff::MenuCommand&) {}));
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     std::vector<QWidget*> widgets;
     QWidget* frame = nullptr;
-    for (const tar::Control& c : tar::controls()) {
-        QWidget* w = tar::make_widget(c, c.container == tar::Container::Frame1 ? frame : client);
-        w->setGeometry(tar::pixel_rect(c.geometry, dpi));
-        if (c.kind == tar::Kind::Frame) frame = w;
+    for (const tariff::Control& c : tariff::controls()) {
+        QWidget* w = tariff::make_widget(c, c.container == tariff::Container::Frame1 ? frame : client);
+        w->setGeometry(tariff::pixel_rect(c.geometry, dpi));
+        if (c.kind == tariff::Kind::Frame) frame = w;
         widgets.push_back(w);
     }
     fit_gaps(widgets);
     for (std::size_t i = 0; i < widgets.size(); ++i) {
-        const tar::Control& c = tar::controls()[i];
-        tar::show_state(widgets[i], c.kind, {c.caption, false, c.visible, c.enabled, c.background});
+        const tariff::Control& c = tariff::controls()[i];
+        tariff::show_state(widgets[i], c.kind, {c.caption, false, c.visible, c.enabled, c.background});
     }
-    tar::quit_after_first_paint(window);
+    tariff::quit_after_first_paint(window);
     window.show();
     return app.exec();
 }

@@ -4,7 +4,7 @@
 
 #include "form/lesson_grid.h"
 
-namespace tar::bench {
+namespace tariff::bench {
 
 Form full_form() {
     Form form;
@@ -48,4 +48,4 @@ Form full_form() {
     return form;
 }
 
-}  // namespace tar::bench
+}  // namespace tariff::bench

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ std::vector<double> amounts() {
 
 void text_to_num(benchmark::State& state) {
     for (auto _ : state)
-        for (std::string_view text : field_texts) benchmark::DoNotOptimize(tar::text_to_num(text));
+        for (std::string_view text : field_texts) benchmark::DoNotOptimize(tariff::text_to_num(text));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field_texts.size()));
 }
 
@@ -111,7 +111,7 @@ void from_chars(benchmark::State& state) {
 void num_to_text(benchmark::State& state) {
     const std::vector<double> values = amounts();
     for (auto _ : state)
-        for (double v : values) benchmark::DoNotOptimize(tar::num_to_text(v));
+        for (double v : values) benchmark::DoNotOptimize(tariff::num_to_text(v));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 

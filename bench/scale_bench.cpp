@@ -31,8 +31,8 @@ long peak_kib() {
 }
 
 // The actions split after every SLICE-th click of "Додати в тарифікацію".
-std::vector<std::span<const tar::ReplayAction>> slices(const std::vector<tar::ReplayAction>& actions, int slice) {
-    std::vector<std::span<const tar::ReplayAction>> out;
+std::vector<std::span<const tariff::ReplayAction>> slices(const std::vector<tariff::ReplayAction>& actions, int slice) {
+    std::vector<std::span<const tariff::ReplayAction>> out;
     std::size_t begin = 0;
     int added = 0;
     for (std::size_t i = 0; i < actions.size(); ++i)
@@ -55,19 +55,19 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
-    auto read = tar::read_replay(tar::testing::teachers_replay("Вчитель", teachers));
-    const auto& actions = std::get<std::vector<tar::ReplayAction>>(read);
-    tar::FormWindow window(argv[1]);
-    tar::MessageDialog::set_answerer([](const tar::Message& m) {
+    auto read = tariff::read_replay(tariff::testing::teachers_replay("Вчитель", teachers));
+    const auto& actions = std::get<std::vector<tariff::ReplayAction>>(read);
+    tariff::FormWindow window(argv[1]);
+    tariff::MessageDialog::set_answerer([](const tariff::Message& m) {
         std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
         std::exit(1);
     });
     const long peak_before = peak_kib();
     std::vector<double> ms;
     std::vector<long> peaks;
-    for (std::span<const tar::ReplayAction> part : slices(actions, slice)) {
+    for (std::span<const tariff::ReplayAction> part : slices(actions, slice)) {
         const auto start = std::chrono::steady_clock::now();
-        if (tar::run_replay(window, part, std::cerr) != 0) return 1;
+        if (tariff::run_replay(window, part, std::cerr) != 0) return 1;
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         peaks.push_back(peak_kib());
     }

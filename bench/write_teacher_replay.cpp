@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
-    std::ofstream(argv[2], std::ios::binary) << tar::testing::teachers_replay("Вчитель", std::atoi(argv[1]));
+    std::ofstream(argv[2], std::ios::binary) << tariff::testing::teachers_replay("Вчитель", std::atoi(argv[1]));
     return 0;
 }

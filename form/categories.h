@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 // Qualification categories: the items of Combo1 in list order, each with the
 // box of the rate scale that holds its rate. Texts are compared exactly.
@@ -27,4 +27,4 @@ inline const Category* category_of(std::string_view text) {
     return nullptr;
 }
 
-}  // namespace tar
+}  // namespace tariff

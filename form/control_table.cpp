@@ -10,7 +10,7 @@
 #include "form/categories.h"
 #include "form/lesson_grid.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -340,4 +340,4 @@ std::span<const std::string_view> focus_order() {
     return order;
 }
 
-}  // namespace tar
+}  // namespace tariff

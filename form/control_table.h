@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 enum class Kind { TextBox, CheckBox, OptionButton, ComboBox, Label, Frame, CommandButton };
 
@@ -59,4 +59,4 @@ const Control& control(std::string_view name);
 // The keyboard focus order; hidden and disabled controls are skipped.
 std::span<const std::string_view> focus_order();
 
-}  // namespace tar
+}  // namespace tariff

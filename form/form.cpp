@@ -6,7 +6,7 @@
 #include "form/categories.h"
 #include "form/toggles.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -123,4 +123,4 @@ void Form::fill_teacher(const std::vector<ControlState>& inputs) {
     for (std::size_t k = 0; k < n; ++k) update(at[k], inputs[k]);
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -9,7 +9,7 @@
 
 #include "form/control_table.h"
 
-namespace tar {
+namespace tariff {
 
 struct ControlState {
     std::string text;      // a box's text, a label's or button's caption
@@ -63,4 +63,4 @@ private:
     std::function<void(std::size_t)> listener_;
 };
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,6 +1,6 @@
 #include "form/lesson_grid.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -152,4 +152,4 @@ constexpr LessonRow rows[] = {
 
 std::span<const LessonRow> lesson_rows() { return rows; }
 
-}  // namespace tar
+}  // namespace tariff

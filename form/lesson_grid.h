@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 enum class GridHalf { Left, Right };
 
@@ -49,4 +49,4 @@ struct PrimaryClasses {
     static constexpr double checking_coefficient = 0.15;
 };
 
-}  // namespace tar
+}  // namespace tariff

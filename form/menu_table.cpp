@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -24,4 +24,4 @@ const MenuCommand* menu_command(std::string_view name) {
     return found == std::end(commands) ? nullptr : &*found;
 }
 
-}  // namespace tar
+}  // namespace tariff

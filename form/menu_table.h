@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 enum class MenuAction {
     Click,     // clicks a button of the form, as a person would
@@ -26,4 +26,4 @@ std::span<const MenuCommand> menu_commands();
 
 const MenuCommand* menu_command(std::string_view name);
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,6 +1,6 @@
 #include "form/toggles.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -27,4 +27,4 @@ constexpr Toggle table[] = {
 
 std::span<const Toggle> toggles() { return table; }
 
-}  // namespace tar
+}  // namespace tariff

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 // What a ticked box does to one of its dependents; unticking undoes it.
 enum class Effect {
@@ -25,4 +25,4 @@ struct Toggle {
 // The six boxes that show or enable others.
 std::span<const Toggle> toggles();
 
-}  // namespace tar
+}  // namespace tariff

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "form/form.h"
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/teacher_entry.h"
-#include "tarfile/cp1251.h"
+#include "statement/cp1251.h"
 
 namespace {
 
@@ -48,25 +48,25 @@ bool ends_with(std::string_view s, std::string_view end) { return s.size() >= en
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    tar::Form form;
-    for (std::size_t i = 0; i < tar::controls().size() && bytes.next() != 0xFF; ++i) {
-        const tar::Control& c = tar::controls()[i];
+    tariff::Form form;
+    for (std::size_t i = 0; i < tariff::controls().size() && bytes.next() != 0xFF; ++i) {
+        const tariff::Control& c = tariff::controls()[i];
         const std::uint8_t b = bytes.next();
         switch (c.kind) {
-            case tar::Kind::TextBox:
-            case tar::Kind::ComboBox: form.set_text(c.name, std::string(texts[b % texts.size()])); break;
-            case tar::Kind::CheckBox: form.set_ticked(c.name, b & 1); break;
-            case tar::Kind::OptionButton:
+            case tariff::Kind::TextBox:
+            case tariff::Kind::ComboBox: form.set_text(c.name, std::string(texts[b % texts.size()])); break;
+            case tariff::Kind::CheckBox: form.set_ticked(c.name, b & 1); break;
+            case tariff::Kind::OptionButton:
                 if (b & 1) form.choose(c.name);
                 break;
             default: break;
         }
     }
-    const tar::TeacherEntry entry = tar::compose_teacher_entry(form);
+    const tariff::TeacherEntry entry = tariff::compose_teacher_entry(form);
     if (!entry.writes_block()) return 0;
     if (!ends_with(entry.bytes, "-----------\r\n")) std::abort();
-    if (tar::to_cp1251(tar::cp1251_to_utf8(entry.bytes)).bytes != entry.bytes) std::abort();
+    if (tariff::to_cp1251(tariff::cp1251_to_utf8(entry.bytes)).bytes != entry.bytes) std::abort();
     for (const std::string& total : entry.totals)
-        if (!tar::is_finite_text(total)) std::abort();
+        if (!tariff::is_finite_text(total)) std::abort();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 
 namespace {
 
@@ -26,16 +26,16 @@ double fifteen_digits(double x) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double read = tar::text_to_num(text);
-    (void)tar::num_to_text(read);
+    const double read = tariff::text_to_num(text);
+    (void)tariff::num_to_text(read);
 
     if (size >= sizeof(double)) {
         double x;
         std::memcpy(&x, data, sizeof x);
-        const std::string written = tar::num_to_text(x);
+        const std::string written = tariff::num_to_text(x);
         if (written.empty() || (written[0] != ' ' && written[0] != '-')) std::abort();
         if (std::isfinite(x)) {
-            const double back = tar::text_to_num(written);
+            const double back = tariff::text_to_num(written);
             const double expected = fifteen_digits(x);
             if (back != expected) std::abort();
         }

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "form/lesson_grid.h"
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/sections.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -107,4 +107,4 @@ LessonsAndChecking lessons_section(const Form& form, double working_rate, LineBl
     return pays;
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -63,4 +63,4 @@ double total_accrued(const PayItems& items, double base_pay) {
     return sum;
 }
 
-}  // namespace tar
+}  // namespace tariff

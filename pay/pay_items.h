@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tar {
+namespace tariff {
 
 // Lesson pay by row of the lesson table (block order) and stage I, II, III.
 struct LessonPays {
@@ -46,4 +46,4 @@ bool all_finite(const PayItems& items);
 double base_pay(const PayItems& items);
 double total_accrued(const PayItems& items, double base_pay);
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,10 +1,10 @@
 #include <array>
 #include <string_view>
 
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/sections.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -54,4 +54,4 @@ double post_section(const Form& form, double working_rate, LineBlock& block) {
     return salary;
 }
 
-}  // namespace tar
+}  // namespace tariff

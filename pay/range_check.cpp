@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "form/categories.h"
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::optional<Message> out_of_range_message(const Form& form, const LineBlock& b
                                     "кнопку ще раз."};
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,8 +1,8 @@
 #include "form/categories.h"
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/sections.h"
 
-namespace tar {
+namespace tariff {
 
 double rate_section(const Form& form, LineBlock& block) {
     auto copy = [&](std::string_view box) -> const std::string& { return block.copied(box, form.text(box)); };
@@ -33,4 +33,4 @@ double class_teacher_section(const Form& form, double working_rate, LineBlock& b
     return pay;
 }
 
-}  // namespace tar
+}  // namespace tariff

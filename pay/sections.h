@@ -2,10 +2,10 @@
 
 #include "form/form.h"
 #include "pay/pay_items.h"
-#include "tarfile/line_block.h"
-#include "tarfile/running_totals.h"
+#include "statement/line_block.h"
+#include "statement/running_totals.h"
 
-namespace tar {
+namespace tariff {
 
 // The sections of a teacher block, in the order their lines stand. Each reads
 // the form, writes its own lines and returns its own pay items.
@@ -34,4 +34,4 @@ DutyPays duties_section(const Form& form, double working_rate, LineBlock& block)
 // Prestige and seniority supplements on the base pay.
 Supplements supplements_section(const Form& form, double base_pay, LineBlock& block);
 
-}  // namespace tar
+}  // namespace tariff

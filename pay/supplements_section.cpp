@@ -1,7 +1,7 @@
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/sections.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -27,4 +27,4 @@ Supplements supplements_section(const Form& form, double base_pay, LineBlock& bl
     return {prestige, seniority};
 }
 
-}  // namespace tar
+}  // namespace tariff

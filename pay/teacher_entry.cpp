@@ -1,14 +1,14 @@
 #include "pay/teacher_entry.h"
 
-#include "history/teacher_files.h"
-#include "numtext/number_text.h"
+#include "commands/command_messages.h"
+#include "commands/teacher_files.h"
+#include "number_text/number_text.h"
 #include "pay/range_check.h"
 #include "pay/sections.h"
 #include "sheet/sheet_columns.h"
-#include "tarfile/command_messages.h"
-#include "tarfile/line_block.h"
+#include "statement/line_block.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, For
     return written;
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/messages.h"
+#include "commands/written_teacher.h"
 #include "form/form.h"
-#include "form/messages.h"
-#include "history/written_teacher.h"
 #include "pay/pay_items.h"
-#include "tarfile/file_output.h"
-#include "tarfile/running_totals.h"
+#include "statement/file_output.h"
+#include "statement/running_totals.h"
 
-namespace tar {
+namespace tariff {
 
 // A box whose text the block copies, with that text.
 struct ShownText {
@@ -56,4 +56,4 @@ inline std::optional<WrittenTeacher> add_teacher(Form& form, const std::filesyst
     return apply_teacher_entry(compose_teacher_entry(form), form, folder, messenger, flush);
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -1,9 +1,9 @@
 #include "pay/teacher_preview.h"
 
 #include "pay/teacher_entry.h"
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 
-namespace tar {
+namespace tariff {
 
 TeacherPreview preview_teacher(const Form& form) {
     TeacherEntry entry = compose_teacher_entry(form);
@@ -17,4 +17,4 @@ TeacherPreview preview_teacher(const Form& form) {
     return preview;
 }
 
-}  // namespace tar
+}  // namespace tariff

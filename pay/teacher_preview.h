@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/messages.h"
 #include "form/form.h"
-#include "form/messages.h"
 
-namespace tar {
+namespace tariff {
 
 // What "Додати в тарифікацію" would do with the form as it stands, composed
 // by the command's own code and applied to nothing.
@@ -18,4 +18,4 @@ struct TeacherPreview {
 
 TeacherPreview preview_teacher(const Form& form);
 
-}  // namespace tar
+}  // namespace tariff

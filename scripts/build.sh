@@ -6,6 +6,6 @@ build=${BUILD_DIR:-build}
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 ci=()
-[ "${CI:-}" != true ] || ci=(-DTAR_WERROR=ON)
+[ "${CI:-}" != true ] || ci=(-DTARIFF_WERROR=ON)
 cmake -S . -B "$build" "${generator[@]}" "${ci[@]}" "$@" >/dev/null
 cmake --build "$build" --parallel

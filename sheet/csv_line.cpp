@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tar {
+namespace tariff {
 
 std::string csv_field(std::string_view text) {
     // a plain loop: find_first_of searches the four characters once per character of the text
@@ -31,4 +31,4 @@ std::string csv_line(std::span<const std::string> fields) {
     return line + "\r\n";
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 
 inline constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
 
@@ -21,4 +21,4 @@ std::string typed_cell(std::string_view text);
 // locale takes for columns (its "," is the decimal comma), then CR LF.
 std::string csv_line(std::span<const std::string> fields);
 
-}  // namespace tar
+}  // namespace tariff

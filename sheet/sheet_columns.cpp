@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "form/lesson_grid.h"
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "sheet/csv_line.h"
 
-namespace tar {
+namespace tariff {
 
 namespace {
 
@@ -178,4 +178,4 @@ std::string amount_text(double amount) {
     return text;
 }
 
-}  // namespace tar
+}  // namespace tariff

@@ -6,7 +6,7 @@
 #include "form/form.h"
 #include "pay/teacher_entry.h"
 
-namespace tar {
+namespace tariff {
 
 // The spreadsheet beside the statement: one row per teacher block, one column
 // per input the block shows and per pay item, in the order of the block's lines.
@@ -26,4 +26,4 @@ std::string sheet_row(const TeacherEntry& entry, const Form& form);
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);
 
-}  // namespace tar
+}  // namespace tariff

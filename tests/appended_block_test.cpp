@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "tarfile/appended_block.h"
+#include "statement/appended_block.h"
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 void write(const std::filesystem::path& file, std::string_view bytes) {
@@ -103,4 +103,4 @@ TEST(CutFile, SaysWhyWhenAFolderStandsThere) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -13,7 +13,7 @@
 #include "tests/program_run.h"
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 // Would write a teacher block if the program ran the replay up to its fault.
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

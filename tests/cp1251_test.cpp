@@ -1,11 +1,11 @@
-#include "tarfile/cp1251.h"
+#include "statement/cp1251.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-namespace tar {
+namespace tariff {
 namespace {
 
 TEST(Cp1251, EveryAssignedByteRoundTrips) {
@@ -84,4 +84,4 @@ TEST(Cp1251, UkrainianSentence) {
 }
 
 }  // namespace
-}  // namespace tar
+}  // namespace tariff

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tar::testing {
+namespace tariff::testing {
 
 std::vector<CsvRecord> read_csv(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -50,4 +50,4 @@ std::vector<CsvRecord> read_csv(std::string_view text) {
     return records;
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tar::testing {
+namespace tariff::testing {
 
 using CsvRecord = std::vector<std::string>;
 
@@ -14,4 +14,4 @@ using CsvRecord = std::vector<std::string>;
 // place fails the test and ends the reading.
 std::vector<CsvRecord> read_csv(std::string_view text);
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -2,7 +2,7 @@
 
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
@@ -108,4 +108,4 @@ TEST(RunningTotals, StayAsTheyWereWhenNoBlockIsWritten) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

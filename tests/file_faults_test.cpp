@@ -2,7 +2,7 @@
 
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -4,7 +4,7 @@
 
 #include "form/form.h"
 
-namespace tar {
+namespace tariff {
 namespace {
 
 struct Look {
@@ -148,4 +148,4 @@ TEST(ControlIndex, FindsNothingForANameNearOne) {
 }
 
 }  // namespace
-}  // namespace tar
+}  // namespace tariff

@@ -8,10 +8,10 @@
 
 #include "form/lesson_grid.h"
 #include "pay/teacher_entry.h"
-#include "tarfile/running_totals.h"
+#include "statement/running_totals.h"
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 const std::pair<std::string, std::string> teacher{"Text2", "Мельник Олена Петрівна"};
@@ -220,4 +220,4 @@ TEST(PayChains, TakeEnglishBeforeWorldLiterature) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -2,7 +2,7 @@
 
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 TEST(DataFolder, IsTheSystemsOwn) {
@@ -35,4 +35,4 @@ TEST(FileName, ReachesTheSystemWithItsCyrillicLetters) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -1,4 +1,4 @@
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 
 namespace {
 
-using tar::add_to_total;
-using tar::num_to_text;
-using tar::text_to_num;
+using tariff::add_to_total;
+using tariff::num_to_text;
+using tariff::text_to_num;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

@@ -5,7 +5,7 @@
 #include "pay/teacher_entry.h"
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 // What the operator does before "Додати в тарифікацію"; the block lies in
@@ -185,4 +185,4 @@ INSTANTIATE_TEST_SUITE_P(Duties, DutyAndSupplements,
                          [](const auto& info) { return std::string(info.param.check); });
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

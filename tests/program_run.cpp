@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace tar::testing {
+namespace tariff::testing {
 
 namespace {
 
@@ -89,4 +89,4 @@ RunEnd ProgramRun::wait(std::chrono::milliseconds limit) {
     return end;
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // How a run ended: its exit status, or the signal that ended it (status -1).
 struct RunEnd {
@@ -37,4 +37,4 @@ private:
     std::filesystem::path out_, err_;
 };
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

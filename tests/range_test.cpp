@@ -2,7 +2,7 @@
 
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 struct TooLarge {
@@ -68,4 +68,4 @@ TEST(NumberOutOfRange, YearsBeyondADoubleOnlyChooseTheTopBand) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -202,7 +202,7 @@ TEST(CommandLine, QuitsAfterTheFirstPaintWhenAsked) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -5,7 +5,7 @@
 #include "app/json_line.h"
 #include "app/replay_reader.h"
 
-namespace tar {
+namespace tariff {
 namespace {
 
 using Actions = std::vector<ReplayAction>;
@@ -132,4 +132,4 @@ TEST(JsonQuote, ReadsBackThroughTheParser) {
 }
 
 }  // namespace
-}  // namespace tar
+}  // namespace tariff

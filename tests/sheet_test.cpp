@@ -11,12 +11,12 @@
 #include "form/lesson_grid.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
-#include "tarfile/cp1251.h"
-#include "tarfile/data_folder.h"
+#include "statement/cp1251.h"
+#include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/teacher_forms.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 struct FieldCase {
@@ -274,4 +274,4 @@ INSTANTIATE_TEST_SUITE_P(Forms, SheetRow, ::testing::ValuesIn(teacher_forms().be
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

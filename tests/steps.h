@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 #include "tests/support.h"
 
-namespace tar {
+namespace tariff {
 
 inline void PrintTo(const Message& m, std::ostream* os) { *os << "{" << m.title << " | " << m.text << "}"; }
 
-}  // namespace tar
+}  // namespace tariff
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // One action of an operator on the form.
 struct Step {
@@ -40,4 +40,4 @@ inline void play(Desk& desk, const std::vector<Step>& steps) {
         }
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

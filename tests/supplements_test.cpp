@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "numtext/number_text.h"
+#include "number_text/number_text.h"
 #include "pay/sections.h"
 
-namespace tar {
+namespace tariff {
 namespace {
 
 struct Band {
@@ -49,4 +49,4 @@ TEST(Prestige, RepeatsThePercentageAsTyped) {
 }
 
 }  // namespace
-}  // namespace tar
+}  // namespace tariff

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <random>
 
-#include "tarfile/data_folder.h"
+#include "statement/data_folder.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // Tests run in parallel processes, and a random device need not differ
 // between them: a folder counts as fresh only when this process made it.
@@ -57,4 +57,4 @@ std::string enter_teacher(Desk& desk, const FormInput& input) {
     return desk.file();
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

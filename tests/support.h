@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "form/commands.h"
+#include "commands/messages.h"
 #include "form/form.h"
-#include "form/messages.h"
+#include "form/form_commands.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 class RecordingMessenger : public Messenger {
 public:
@@ -65,4 +65,4 @@ void fill_form(Form& form, const FormInput& input);
 // Fills the form, clicks "Додати в тарифікацію" and returns the school's file.
 std::string enter_teacher(Desk& desk, const FormInput& input);
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

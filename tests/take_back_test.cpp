@@ -4,11 +4,11 @@
 
 #include <functional>
 
+#include "commands/command_messages.h"
 #include "sheet/sheet_columns.h"
-#include "tarfile/command_messages.h"
 #include "tests/teacher_forms.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 std::vector<ControlState> states_of(const Form& form) {
@@ -292,4 +292,4 @@ TEST(TakeBack, ReachesTheLastHundredTeachersOnly) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -2,7 +2,7 @@
 
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 const Message no_school{"Помилка!", "Задайте школу!"};
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -1,6 +1,6 @@
 #include "tests/teacher_forms.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::span<const TeacherForm> teacher_forms() {
     return forms;
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

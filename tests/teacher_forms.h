@@ -5,7 +5,7 @@
 
 #include "tests/steps.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // One teacher as an operator fills the form, before "Додати в тарифікацію".
 struct TeacherForm {
@@ -20,4 +20,4 @@ std::span<const TeacherForm> teacher_forms();
 
 inline void PrintTo(const TeacherForm& form, std::ostream* out) { *out << form.name; }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -1,6 +1,6 @@
 #include "tests/teacher_replay.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::string teachers_replay(std::string_view prefix, int count) {
     return replay;
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

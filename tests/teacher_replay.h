@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // "<prefix> <n>": the name the replay types for its n-th teacher (from 0).
 std::string teacher_name(std::string_view prefix, int n);
@@ -13,4 +13,4 @@ std::string teacher_name(std::string_view prefix, int n);
 // category, experience, a post, a club), so the blocks differ in length.
 std::string teachers_replay(std::string_view prefix, int count);
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "sheet/sheet_columns.h"
-#include "tarfile/cp1251.h"
-#include "tarfile/data_folder.h"
+#include "statement/cp1251.h"
+#include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 #include "tests/teacher_replay.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 constexpr std::string_view dash_line = "-----------\r\n";
@@ -190,4 +190,4 @@ TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

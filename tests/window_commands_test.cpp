@@ -10,7 +10,7 @@
 #include "app/message_dialog.h"
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 const Message no_school{"Помилка!", "Задайте школу!"};
@@ -100,4 +100,4 @@ TEST(WindowMessageBox, IsModalWithItsTitleTextAndOneOk) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -13,7 +13,7 @@
 
 #include "app/message_dialog.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 MessageRecorder::MessageRecorder() {
     MessageDialog::set_answerer([this](const Message& m) { shown.push_back(m); });
@@ -84,4 +84,4 @@ void WindowDesk::play(const std::vector<Step>& steps) {
         }
 }
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

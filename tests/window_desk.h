@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #include "app/form_window.h"
-#include "form/messages.h"
+#include "commands/messages.h"
 #include "tests/steps.h"
 #include "tests/support.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 
 // Takes the window's messages in place of the boxes while it lives.
 class MessageRecorder {
@@ -53,4 +53,4 @@ struct WindowDesk {
     }
 };
 
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -7,7 +7,7 @@
 
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 std::vector<std::string> numbered(const char* prefix, int first, int last) {
@@ -119,4 +119,4 @@ TEST(WindowFocus, TickedBoxesBringTheirDependentsIn) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -12,7 +12,7 @@
 
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 struct Item {
@@ -112,4 +112,4 @@ TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "app/preview_window.h"
-#include "tarfile/cp1251.h"
+#include "statement/cp1251.h"
 #include "tests/teacher_forms.h"
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 QLabel* label(const WindowDesk& desk, const char* name) {
@@ -109,4 +109,4 @@ TEST(WindowPreview, IsHiddenByF5AndByItsOwnCloseButton) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

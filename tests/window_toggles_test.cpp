@@ -6,7 +6,7 @@
 
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 struct ToggleCase {
@@ -162,4 +162,4 @@ TEST(WindowColours, ResetWithoutCheck35LeavesTheBoxesLightGrey) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -19,7 +19,7 @@
 #include "form/toggles.h"
 #include "tests/window_desk.h"
 
-namespace tar::testing {
+namespace tariff::testing {
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -270,4 +270,4 @@ TEST_F(WindowView, KeepsTheWordsOfGappedCaptionsBesideTheirBoxes) {
 }
 
 }  // namespace
-}  // namespace tar::testing
+}  // namespace tariff::testing

@@ -1,0 +1,56 @@
+#include "commands/command_messages.h"
+
+#include <array>
+#include <system_error>
+
+#include "form/control_table.h"
+#include "statement/data_folder.h"
+#include "statement/utf8.h"
+
+namespace tariff {
+
+namespace {
+
+std::string utf8_of(char32_t c) {
+    std::string s;
+    append_utf8(s, c);
+    return s;
+}
+
+std::string code_point(char32_t c) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += digits[(c >> shift) & 0xF];
+    return "U+" + hex;
+}
+
+}  // namespace
+
+Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure) {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return {error_title, "Папку «" + path_to_utf8(folder) + "» не знайдено, тому файл «" +
+                                 path_to_utf8(file.filename()) + "» не записано."};
+    return {error_title, "Не вдалося записати файл «" + path_to_utf8(file) + "»: " + failure.reason + "."};
+}
+
+Message unencodable_message(const Unencodable& u) {
+    const bool printable = u.character >= 0x20 && u.character != 0x7F && u.character != 0xFFFD;
+    std::string where = "у тексті";
+    if (!u.box.empty()) {
+        const Control& c = control(u.box);
+        where = "у полі «" + (c.what.empty() ? c.name : c.what) + "» (" + c.name + ")";
+    }
+    return {error_title, "Символ " + (printable ? "«" + utf8_of(u.character) + "» " : std::string()) + "(" +
+                             code_point(u.character) + ") " + where +
+                             " не можна записати у файл тарифікації в кодуванні Windows-1251. "
+                             "Замініть його і натисніть кнопку ще раз."};
+}
+
+std::optional<Message> school_name_message(std::string_view school) {
+    if (const auto problem = school_name_problem(school)) return Message{error_title, *problem};
+    return std::nullopt;
+}
+
+}  // namespace tariff

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "commands/messages.h"
+#include "statement/file_output.h"
+#include "statement/line_block.h"
+
+namespace tariff {
+
+inline constexpr const char* no_school_text = "Задайте школу!";
+
+inline constexpr const char* try_again_text = " Усуньте причину і натисніть кнопку ще раз.";
+
+// A file that could not be written: names the file, or the data folder when
+// that is what is missing, and the reason.
+Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure);
+
+// A text that the file's code page cannot carry: names the character and the box.
+Message unencodable_message(const Unencodable& unencodable);
+
+// A school name that cannot be part of the file's name, or nothing.
+std::optional<Message> school_name_message(std::string_view school);
+
+}  // namespace tariff

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "statement/file_output.h"
+
+namespace tariff {
+
+enum class BlockState {
+    AsWritten,  // the file ends with the block, right where it was written
+    Missing,    // the file is gone or cannot be read
+    Changed,    // another writer appended, or the file was started anew
+};
+
+BlockState block_state(const AppendedBlock& block);
+
+// Cuts the file back to its length before the block, or removes it when the
+// block created it. The caller has found the block as written.
+std::optional<WriteFailure> take_back_block(const AppendedBlock& block, Flush flush = Flush::ToDisk);
+
+}  // namespace tariff

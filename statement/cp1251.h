@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tariff {
+
+struct Cp1251Text {
+    std::string bytes;                    // the text in Windows-1251
+    std::optional<char32_t> unencodable;  // the first character the code page lacks
+};
+
+// Encodes UTF-8 text in Windows-1251. A byte sequence that is not UTF-8 counts
+// as the character U+FFFD, which the code page lacks.
+Cp1251Text to_cp1251(std::string_view utf8);
+
+// Decodes Windows-1251 bytes to UTF-8 (0x98, the one unassigned code, gives U+FFFD).
+std::string cp1251_to_utf8(std::string_view bytes);
+
+}  // namespace tariff

@@ -1,0 +1,53 @@
+#include "statement/data_folder.h"
+
+#include <cstdlib>
+
+namespace tariff {
+
+std::filesystem::path default_data_folder() {
+#ifdef _WIN32
+    return std::filesystem::path(L"D:\\Tar");
+#else
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / "Tar";
+#endif
+}
+
+std::filesystem::path path_from_utf8(std::string_view utf8) {
+    // the char8_t form is read as UTF-8 everywhere; a plain char string would
+    // be taken in the Windows ANSI code page there
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string path_to_utf8(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::filesystem::path tariffication_path(const std::filesystem::path& folder, std::string_view school) {
+    return folder / path_from_utf8("Тарифікація " + std::string(school) + ".txt");
+}
+
+std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std::string_view school) {
+    return folder / path_from_utf8("Тарифікація " + std::string(school) + ".csv");
+}
+
+std::optional<std::string> school_name_problem(std::string_view school) {
+#ifdef _WIN32
+    constexpr std::string_view forbidden = "/\\<>:\"|?*";
+#else
+    constexpr std::string_view forbidden = "/\\";
+#endif
+    for (const char c : school) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            return "Назва школи містить керівний символ (код " + std::to_string(u) +
+                   "), якого не може бути в назві файлу. Виправте назву школи.";
+        if (forbidden.find(c) != std::string_view::npos)
+            return std::string("Назва школи містить символ «") + c +
+                   "», якого не може бути в назві файлу тарифікації. Виправте назву школи.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace tariff

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tariff {
+
+// "D:\Tar" on Windows, ~/Tar elsewhere.
+std::filesystem::path default_data_folder();
+
+// A path from UTF-8 text; on Windows it reaches the system as UTF-16.
+std::filesystem::path path_from_utf8(std::string_view utf8);
+std::string path_to_utf8(const std::filesystem::path& path);
+
+// The tariffication file of a school: "Тарифікація " + school + ".txt".
+std::filesystem::path tariffication_path(const std::filesystem::path& folder, std::string_view school);
+
+// The spreadsheet beside it: "Тарифікація " + school + ".csv".
+std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std::string_view school);
+
+// Why a school name cannot be part of a file name in the data folder (a path
+// separator, a control character, on Windows also < > : " | ? *), or nothing.
+std::optional<std::string> school_name_problem(std::string_view school);
+
+}  // namespace tariff

@@ -1,0 +1,23 @@
+#include "statement/line_block.h"
+
+#include "statement/cp1251.h"
+
+namespace tariff {
+
+EncodedLines encode_lines(const LineBlock& block) {
+    std::size_t size = 0;
+    for (const std::string& l : block.lines()) size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& l : block.lines()) {
+        text += l;
+        text += "\r\n";
+    }
+    Cp1251Text encoded = to_cp1251(text);
+    if (!encoded.unencodable) return {std::move(encoded.bytes), std::nullopt};
+    for (const LineBlock::Copied& c : block.copied_boxes())
+        if (const auto bad = to_cp1251(c.text).unencodable) return {{}, Unencodable{*bad, c.box}};
+    return {{}, Unencodable{*encoded.unencodable, {}}};
+}
+
+}  // namespace tariff
