@@ -11,13 +11,13 @@
 
 #include <QApplication>
 
-#include "app/command_line.h"
 #include "app/first_paint.h"
 #include "app/form_window.h"
-#include "app/json_line.h"
 #include "app/message_dialog.h"
-#include "app/replay_reader.h"
 #include "app/replay_runner.h"
+#include "replay/command_line.h"
+#include "replay/json_line.h"
+#include "replay/replay_reader.h"
 #include "statement/data_folder.h"
 
 namespace {

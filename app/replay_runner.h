@@ -3,7 +3,7 @@
 #include <ostream>
 #include <span>
 
-#include "app/replay_reader.h"
+#include "replay/replay_reader.h"
 
 namespace tariff {
 

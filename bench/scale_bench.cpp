@@ -18,8 +18,8 @@
 
 #include "app/form_window.h"
 #include "app/message_dialog.h"
-#include "app/replay_reader.h"
 #include "app/replay_runner.h"
+#include "replay/replay_reader.h"
 #include "tests/teacher_replay.h"
 
 namespace {

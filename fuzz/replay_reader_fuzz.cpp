@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/json_line.h"
-#include "app/replay_reader.h"
 #include "form/control_table.h"
 #include "form/menu_table.h"
+#include "replay/json_line.h"
+#include "replay/replay_reader.h"
 #include "statement/utf8.h"
 
 namespace {

@@ -45,7 +45,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 ProgramRun::ProgramRun(const std::vector<std::string>& args, const std::filesystem::path& logs,
                        const std::vector<std::pair<std::string, std::string>>& env)
     : out_(logs / "stdout"), err_(logs / "stderr") {
-    std::vector<std::string> argv{TAR_PROGRAM};
+    std::vector<std::string> argv{TARIFF_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = environment(env);
     posix_spawn_file_actions_t files;

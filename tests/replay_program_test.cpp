@@ -33,7 +33,7 @@ RunEnd run_program(const QStringList& args, const fs::path& home, const std::str
     if (offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", QString::fromStdString(home.string()));
     process.setProcessEnvironment(env);
-    process.start(TAR_PROGRAM, args);
+    process.start(TARIFF_PROGRAM, args);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
@@ -63,7 +63,7 @@ struct Expected {
 };
 
 Expected golden_run(const std::string& name, const std::string& out, const fs::path& data) {
-    const fs::path dir = fs::path(TAR_GOLDEN_DIR) / "replay" / name;
+    const fs::path dir = fs::path(TARIFF_GOLDEN_DIR) / "replay" / name;
     if (updating_golden()) {
         fs::remove_all(dir);
         if (!out.empty()) {
@@ -92,7 +92,7 @@ class ReplayProgram : public ::testing::TestWithParam<ReplayCase> {};
 TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
     const ReplayCase& c = GetParam();
     TempFolder data, home;
-    const fs::path replay = fs::path(TAR_REPLAY_DIR) / (std::string(c.name) + ".jsonl");
+    const fs::path replay = fs::path(TARIFF_REPLAY_DIR) / (std::string(c.name) + ".jsonl");
     const QString data_arg = QString::fromStdString(data.path().string());
     const RunEnd run =
         c.from_stdin

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/json_line.h"
-#include "app/replay_reader.h"
+#include "replay/json_line.h"
+#include "replay/replay_reader.h"
 
 namespace tariff {
 namespace {

@@ -38,7 +38,7 @@ std::string school_file(const std::filesystem::path& folder, std::string_view sc
 }
 
 std::string golden(std::string_view name, std::string_view actual) {
-    const std::filesystem::path file = std::filesystem::path(TAR_GOLDEN_DIR) / std::string(name);
+    const std::filesystem::path file = std::filesystem::path(TARIFF_GOLDEN_DIR) / std::string(name);
     if (const char* update = std::getenv("TAR_UPDATE_GOLDEN"); update && std::string_view(update) == "1") {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << actual;

@@ -4,29 +4,29 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_library(tarwindow_test_support STATIC window_desk.cpp window_test_main.cpp)
-target_link_libraries(tarwindow_test_support PUBLIC tarwindow tartest_support Qt6::Test GTest::gtest)
+target_link_libraries(tarwindow_test_support PUBLIC tariff_window tariff_test_support Qt6::Test GTest::gtest)
 
-function(tar_window_test name)
+function(tariff_window_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE tarwindow_test_support)
-  target_compile_definitions(${name} PRIVATE TAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
+  target_compile_definitions(${name} PRIVATE TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
   gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
-tar_window_test(window_view_test window_view_test.cpp)
-tar_window_test(window_toggles_test window_toggles_test.cpp)
-tar_window_test(window_focus_test window_focus_test.cpp)
-tar_window_test(window_commands_test window_commands_test.cpp)
+tariff_window_test(window_view_test window_view_test.cpp)
+tariff_window_test(window_toggles_test window_toggles_test.cpp)
+tariff_window_test(window_focus_test window_focus_test.cpp)
+tariff_window_test(window_commands_test window_commands_test.cpp)
 
 # The replay's reader needs no toolkit.
-tar_test(replay_reader_test replay_reader_test.cpp)
-target_link_libraries(replay_reader_test PRIVATE tarreplay)
+tariff_test(replay_reader_test replay_reader_test.cpp)
+target_link_libraries(replay_reader_test PRIVATE tariff_replay)
 
 # The real program on the replays of tests/replay, compared with tests/golden/replay.
 add_executable(replay_program_test replay_program_test.cpp)
-target_link_libraries(replay_program_test PRIVATE tartest_support GTest::gtest Qt6::Core)
-target_compile_definitions(replay_program_test PRIVATE TAR_PROGRAM="$<TARGET_FILE:tarifikatsiya>"
-  TAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden" TAR_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
+target_link_libraries(replay_program_test PRIVATE tariff_test_support GTest::gtest Qt6::Core)
+target_compile_definitions(replay_program_test PRIVATE TARIFF_PROGRAM="$<TARGET_FILE:tarifikatsiya>"
+  TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden" TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
 add_dependencies(replay_program_test tarifikatsiya)
 gtest_discover_tests(replay_program_test TEST_PREFIX "replay_program_test." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)

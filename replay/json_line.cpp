@@ -1,4 +1,4 @@
-#include "app/json_line.h"
+#include "replay/json_line.h"
 
 #include "statement/utf8.h"
 

@@ -1,12 +1,12 @@
-#include "app/replay_reader.h"
+#include "replay/replay_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 
-#include "app/json_line.h"
 #include "form/control_table.h"
 #include "form/menu_table.h"
+#include "replay/json_line.h"
 
 namespace tariff {
 
