@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "teacher/categories.h"
+#include "teacher/posts.h"
+#include "teacher/subjects.h"
+
+namespace tariff {
+
+// Texts stay as typed: a block copies them character for character, and the
+// pay rules read the numbers in them where they need one.
+using StageTexts = std::array<std::string, 3>;  // stages I, II, III
+
+struct SubjectInput {
+    bool ticked = false;
+    StageTexts hours;
+    StageTexts checking;  // only for a subject with notebook checking
+
+    bool operator==(const SubjectInput&) const = default;
+};
+
+// The subject whose name the operator types in.
+struct OtherSubjectInput {
+    bool ticked = false;
+    std::string name;
+    StageTexts hours;
+    StageTexts checking;  // shown on the form; nothing is paid for them
+
+    bool operator==(const OtherSubjectInput&) const = default;
+};
+
+// A duty ticked on or off, with its hours or percentage.
+struct DutyInput {
+    bool ticked = false;
+    std::string text;
+
+    bool operator==(const DutyInput&) const = default;
+};
+
+// Everything the form holds of one teacher: what its reset clears.
+struct TeacherInput {
+    std::string name;
+    std::array<std::string, 3> service_date;  // day, month, year as typed
+    std::array<std::string, 3> service;       // years, months, days as typed
+    std::string category = std::string(categories[0].text);
+    bool senior = false;
+    bool class_teacher = false;
+    bool primary_classes = false;
+    std::string primary_hours;
+    bool administration = false;
+    std::optional<std::size_t> post;  // index into posts; paid whether or not administration is ticked
+    std::string post_percent;
+    std::array<SubjectInput, subject_count> subjects;
+    OtherSubjectInput other;
+    DutyInput club;
+    bool club_at_working_rate = false;
+    DutyInput sports;
+    DutyInput cabinet;
+    DutyInput additional;
+
+    bool operator==(const TeacherInput&) const = default;
+};
+
+// The rate scale at the top of the form: read afresh by every command, never
+// cleared by the reset.
+struct RateScale {
+    std::array<std::string, 5> category_rates{"1397", "1474", "1551", "1678", "1806"};  // grades 8 to 12
+    std::string post_rate = "2062";                                                     // grade 15
+    std::string prestige_percent = "20";
+
+    bool operator==(const RateScale&) const = default;
+};
+
+}  // namespace tariff
