@@ -16,7 +16,7 @@
 
 #include "app/form_fonts.h"
 #include "app/gap_label.h"
-#include "form/categories.h"
+#include "teacher/categories.h"
 
 namespace tariff {
 

@@ -44,7 +44,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     build();
     preview_update_.setSingleShot(true);
     preview_update_.setInterval(0);
-    connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(form_); });
+    connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(commands_.preview()); });
     preview_->set_shown_listener([this](bool shown) { action("mnuPreview")->setChecked(shown); });
     form_.set_listener([this](std::size_t control) {
         show_control(control);
@@ -173,7 +173,7 @@ void FormWindow::show_preview(bool shown) {
         preview_->hide();
         return;
     }
-    preview_->show_preview(form_);
+    preview_->show_preview(commands_.preview());
     if (!preview_->isVisible()) {
         // as tall as the form, beside it where the screen has room, over its right edge where not
         const QRect screen = this->screen()->availableGeometry();

@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "pay/teacher_preview.h"
+#include "commands/preview_command.h"
 
 namespace tariff {
 
@@ -41,8 +41,7 @@ PreviewWindow::PreviewWindow(QWidget* form_window)
     resize(600, 640);
 }
 
-void PreviewWindow::show_preview(const Form& form) {
-    const TeacherPreview preview = preview_teacher(form);
+void PreviewWindow::show_preview(const TeacherPreview& preview) {
     QStringList messages;
     for (const Message& m : preview.messages)
         messages << QString::fromStdString(m.title) + " " + QString::fromStdString(m.text);

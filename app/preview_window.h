@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "form/form.h"
+#include "commands/preview_command.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -18,7 +18,7 @@ class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(QWidget* form_window);
 
-    void show_preview(const Form& form);
+    void show_preview(const TeacherPreview& preview);
     // Told when the window is shown or hidden, by a command or by its own close button.
     void set_shown_listener(std::function<void(bool)> listener) { shown_listener_ = std::move(listener); }
     // The lines shown, one per line of the block.

@@ -13,7 +13,7 @@
 
 #include "bench/full_form.h"
 #include "form/form_commands.h"
-#include "pay/teacher_entry.h"
+#include "form/form_entry.h"
 #include "sheet/sheet_columns.h"
 #include "statement/data_folder.h"
 
@@ -85,7 +85,7 @@ void add_command(benchmark::State& state, tariff::Flush flush) {
 void appends(benchmark::State& state, tariff::Flush flush, bool with_row) {
     const tariff::Form filled = tariff::bench::full_form();
     const tariff::TeacherEntry entry = tariff::compose_teacher_entry(filled);
-    const std::string row = tariff::sheet_row(entry, filled);
+    const std::string row = tariff::sheet_row(entry, tariff::form_values(filled).teacher);
     const fs::path file = data_folder() / "floor.txt", sheet = data_folder() / "floor.csv";
     benchmark::IterationCount done = 0;
     for (auto _ : state) {

@@ -25,7 +25,7 @@ Form full_form() {
         form.set_text(row.stage_boxes[1], std::to_string(n % 6) + ".5");
         form.set_text(row.stage_boxes[2], std::to_string(n % 3 + 2));
         if (row.has_checking())
-            for (const CheckingStage& stage : row.checking) form.set_text(stage.box, std::to_string(n + 3));
+            for (std::string_view box : row.checking_boxes) form.set_text(box, std::to_string(n + 3));
     }
     form.set_ticked(OtherSubject::check, true);
     form.set_text(OtherSubject::name_box, "Німецька мова");

@@ -20,7 +20,7 @@
 #include "app/message_dialog.h"
 #include "app/replay_runner.h"
 #include "replay/replay_reader.h"
-#include "tests/teacher_replay.h"
+#include "replay/teacher_replay.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <system_error>
 
-#include "form/control_table.h"
 #include "statement/data_folder.h"
 #include "statement/utf8.h"
+#include "teacher/field_words.h"
 
 namespace tariff {
 
@@ -24,6 +24,11 @@ std::string code_point(char32_t c) {
     return "U+" + hex;
 }
 
+// A box as messages name it: the operator's words, then the box itself.
+std::string named_box(Field field, BoxOf box_of) {
+    return "«" + field_words(field) + "» (" + std::string(box_of(field)) + ")";
+}
+
 }  // namespace
 
 Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure) {
@@ -35,17 +40,19 @@ Message write_failure_message(const std::filesystem::path& file, const WriteFail
     return {error_title, "Не вдалося записати файл «" + path_to_utf8(file) + "»: " + failure.reason + "."};
 }
 
-Message unencodable_message(const Unencodable& u) {
+Message unencodable_message(const Unencodable& u, BoxOf box_of) {
     const bool printable = u.character >= 0x20 && u.character != 0x7F && u.character != 0xFFFD;
-    std::string where = "у тексті";
-    if (!u.box.empty()) {
-        const Control& c = control(u.box);
-        where = "у полі «" + (c.what.empty() ? c.name : c.what) + "» (" + c.name + ")";
-    }
+    const std::string where = u.field ? "у полі " + named_box(*u.field, box_of) : "у тексті";
     return {error_title, "Символ " + (printable ? "«" + utf8_of(u.character) + "» " : std::string()) + "(" +
                              code_point(u.character) + ") " + where +
                              " не можна записати у файл тарифікації в кодуванні Windows-1251. "
                              "Замініть його і натисніть кнопку ще раз."};
+}
+
+Message out_of_range_message(Field field, BoxOf box_of) {
+    return {error_title, "Число в полі " + named_box(field, box_of) +
+                             " завелике: суми тарифікації з ним не обчислити. Виправте його і натисніть кнопку ще "
+                             "раз."};
 }
 
 std::optional<Message> school_name_message(std::string_view school) {

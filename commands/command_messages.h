@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "commands/command_output.h"
 #include "commands/messages.h"
+#include "statement/encoded_lines.h"
 #include "statement/file_output.h"
-#include "statement/line_block.h"
 
 namespace tariff {
 
@@ -18,7 +19,10 @@ inline constexpr const char* try_again_text = " Усуньте причину і
 Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure);
 
 // A text that the file's code page cannot carry: names the character and the box.
-Message unencodable_message(const Unencodable& unencodable);
+Message unencodable_message(const Unencodable& unencodable, BoxOf box_of);
+
+// A number too large to compute the teacher's figures with: names the box.
+Message out_of_range_message(Field field, BoxOf box_of);
 
 // A school name that cannot be part of the file's name, or nothing.
 std::optional<Message> school_name_message(std::string_view school);

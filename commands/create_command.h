@@ -1,16 +1,14 @@
 #pragma once
 
-#include <filesystem>
+#include <string_view>
 
-#include "commands/messages.h"
-#include "form/form.h"
-#include "statement/file_output.h"
+#include "commands/command_output.h"
+#include "commands/run_state.h"
 
 namespace tariff {
 
 // "Утворити нову тарифікацію": starts the school's file anew with its title
 // block, and empties the spreadsheet beside it when there is one.
-void create_new_tariffication(Form& form, const std::filesystem::path& folder, Messenger& messenger,
-                              Flush flush = Flush::ToDisk);
+void create_new_tariffication(std::string_view school, RunState& run, const CommandOutput& out);
 
 }  // namespace tariff

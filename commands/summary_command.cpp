@@ -3,8 +3,9 @@
 #include <array>
 
 #include "commands/command_messages.h"
+#include "pay/line_block.h"
 #include "statement/data_folder.h"
-#include "statement/running_totals.h"
+#include "statement/encoded_lines.h"
 
 namespace tariff {
 
@@ -24,28 +25,28 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> summary_lines(const Form& form) {
+std::vector<std::string> summary_lines(const RunState& run) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < summary_labels.size(); ++i)
-        lines.push_back(std::string(summary_labels[i]) + form.text(running_totals[i]));
+        lines.push_back(std::string(summary_labels[i]) + run.totals[i]);
     return lines;
 }
 
-void write_summary(const Form& form, const std::filesystem::path& folder, Messenger& messenger) {
-    if (form.text(file_flag) != file_flag_set) {
+void write_summary(std::string_view school, const RunState& run, const CommandOutput& out) {
+    Messenger& messenger = out.messenger;
+    if (!run.file_named) {
         messenger.show({notice_title, "Файл з тарифікацією не знайдено!"});
         return;
     }
     LineBlock block;
-    for (std::string& l : summary_lines(form)) block.line(std::move(l));
-    const std::string& school = form.text("Text1");
+    for (std::string& l : summary_lines(run)) block.line(std::move(l));
     // the totals live nowhere else: a summary that cannot be written is shown
     if (const auto refusal = school_name_message(school)) {
         messenger.show(
             {error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
         return;
     }
-    const std::filesystem::path file = tariffication_path(folder, school);
+    const std::filesystem::path file = tariffication_path(out.folder, school);
     if (const auto failure = append_to_file(file, encode_lines(block).bytes))
         messenger.show({error_title, write_failure_message(file, *failure).text +
                                          " Підсумок не записано, перепишіть його:" + joined(block.lines())});

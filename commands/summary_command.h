@@ -2,18 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "commands/messages.h"
-#include "form/form.h"
+#include "commands/command_output.h"
+#include "commands/run_state.h"
 
 namespace tariff {
 
 // The five lines of the summary block, from the running totals.
-std::vector<std::string> summary_lines(const Form& form);
+std::vector<std::string> summary_lines(const RunState& run);
 
 // "Підсумок": appends the summary block when a file was named in this run.
 // The run ends after it in every case; the caller closes the window.
-void write_summary(const Form& form, const std::filesystem::path& folder, Messenger& messenger);
+void write_summary(std::string_view school, const RunState& run, const CommandOutput& out);
 
 }  // namespace tariff

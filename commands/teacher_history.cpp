@@ -18,17 +18,6 @@ constexpr const char* older_than_kept_text =
     "Немає вчителя, якого можна скасувати: скасувати можна лише 100 останніх вчителів, доданих у цьому вікні.";
 constexpr const char* nothing_changed_text = " Файли і форму не змінено.";
 
-// Inputs that hold the same texts, ticks and choices; looks follow from the ticks.
-bool same_values(const std::vector<ControlState>& a, const std::vector<ControlState>& b) {
-    return std::ranges::equal(
-        a, b, [](const ControlState& x, const ControlState& y) { return x.text == y.text && x.checked == y.checked; });
-}
-
-const std::vector<ControlState>& blank_inputs() {
-    static const std::vector<ControlState> blank = Form().teacher_inputs();
-    return blank;
-}
-
 std::string not_taken_back(const WrittenTeacher& t) { return "Вчителя «" + t.teacher + "» не скасовано: "; }
 
 std::optional<Message> block_problem(const WrittenTeacher& t, const AppendedBlock& block) {
@@ -55,30 +44,33 @@ Message cut_failure(const WrittenTeacher& t, const AppendedBlock& block, const W
 
 }  // namespace
 
-void TeacherHistory::take_back(Form& form, Messenger& messenger, Flush flush) {
+std::optional<TeacherInput> TeacherHistory::take_back(const TeacherInput& now, RunState& run,
+                                                      const CommandOutput& out) {
+    Messenger& messenger = out.messenger;
+    const Flush flush = out.flush;
     if (written_.empty()) {
         messenger.show({notice_title, dropped_      ? older_than_kept_text
                                       : taken_back_ ? all_taken_back_text
                                                     : none_added_text});
-        return;
+        return std::nullopt;
     }
     const WrittenTeacher& last = written_.back();
-    const std::vector<ControlState> inputs_now = form.teacher_inputs();
-    if (!same_values(inputs_now, blank_inputs()) && !(refilled_ && same_values(inputs_now, *refilled_))) {
+    static const TeacherInput blank;
+    if (now != blank && now != refilled_) {
         messenger.show({error_title, not_taken_back(last) +
                                          "у формі вже введено дані іншого вчителя, і вони б загубилися. Додайте його "
                                          "в тарифікацію або зітріть введене, тоді скасуйте ще раз."});
-        return;
+        return std::nullopt;
     }
     for (const AppendedBlock* block : {&last.statement, &last.spreadsheet})
         if (const auto problem = block_problem(last, *block)) {
             messenger.show(*problem);
-            return;
+            return std::nullopt;
         }
 
     if (const auto failure = take_back_block(last.spreadsheet, flush)) {
         messenger.show(cut_failure(last, last.spreadsheet, *failure));
-        return;
+        return std::nullopt;
     }
     if (const auto failure = take_back_block(last.statement, flush)) {
         // the row goes back, so the two files still agree
@@ -87,15 +79,15 @@ void TeacherHistory::take_back(Form& form, Messenger& messenger, Flush flush) {
             m.text += " Рядок вчителя у файлі «" + path_to_utf8(last.spreadsheet.file) +
                       "» уже прибрано, а повернути його не вдалося: " + lost->reason + ".";
         messenger.show(m);
-        return;
+        return std::nullopt;
     }
 
-    form.fill_teacher(last.inputs);
-    for (std::size_t i = 0; i < running_totals.size(); ++i) form.set_text(running_totals[i], last.totals_before[i]);
-    form.set_text(file_flag, last.file_flag_before);
+    run = last.before;
     refilled_ = last.inputs;
     taken_back_ = true;
+    TeacherInput inputs = std::move(written_.back().inputs);
     written_.pop_back();
+    return inputs;
 }
 
 }  // namespace tariff

@@ -2,12 +2,11 @@
 
 #include <deque>
 #include <optional>
-#include <vector>
 
-#include "commands/messages.h"
+#include "commands/command_output.h"
+#include "commands/run_state.h"
 #include "commands/written_teacher.h"
-#include "form/form.h"
-#include "statement/file_output.h"
+#include "teacher/teacher_input.h"
 
 namespace tariff {
 
@@ -31,17 +30,17 @@ public:
     std::size_t size() const { return written_.size(); }
 
     // Cuts the last teacher's block out of the statement and its row out of
-    // the spreadsheet, gives the running totals their texts from before it
-    // and fills the form with its inputs again. Refuses, changing nothing,
-    // when there is none, when either file is no longer as this window left
-    // it, or when the form holds inputs that would be lost.
-    void take_back(Form& form, Messenger& messenger, Flush flush = Flush::ToDisk);
+    // the spreadsheet, gives the run its state from before it and returns the
+    // teacher's inputs for the form. Refuses, changing nothing, when there is
+    // none, when either file is no longer as this window left it, or when the
+    // form holds inputs (`now`) that would be lost.
+    std::optional<TeacherInput> take_back(const TeacherInput& now, RunState& run, const CommandOutput& out);
 
 private:
     std::deque<WrittenTeacher> written_;  // the oldest leaves as the newest comes
     bool taken_back_ = false;
-    bool dropped_ = false;                               // teachers before the kept ones can no longer be taken back
-    std::optional<std::vector<ControlState>> refilled_;  // the inputs the last take-back put on the form
+    bool dropped_ = false;                  // teachers before the kept ones can no longer be taken back
+    std::optional<TeacherInput> refilled_;  // the inputs the last take-back put on the form
 };
 
 }  // namespace tariff

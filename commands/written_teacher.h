@@ -1,22 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "form/form.h"
+#include "commands/run_state.h"
 #include "statement/file_output.h"
-#include "statement/running_totals.h"
+#include "teacher/teacher_input.h"
 
 namespace tariff {
 
 // One teacher the add command wrote, with what taking it back needs.
 struct WrittenTeacher {
-    std::string teacher;  // Text2, to name it
+    std::string teacher;  // the teacher's name, to name it
     AppendedBlock statement;
     AppendedBlock spreadsheet;
-    std::vector<ControlState> inputs;  // Form::teacher_inputs() as the add found them
-    TotalTexts totals_before;
-    std::string file_flag_before;
+    TeacherInput inputs;  // as the add found them
+    RunState before;      // the run as it stood before the teacher
 };
 
 }  // namespace tariff

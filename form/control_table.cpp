@@ -7,8 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "form/categories.h"
 #include "form/lesson_grid.h"
+#include "form/teacher_binding.h"
+#include "teacher/categories.h"
+#include "teacher/field_words.h"
+#include "teacher/posts.h"
+#include "teacher/teacher_input.h"
 
 namespace tariff {
 
@@ -19,8 +23,6 @@ constexpr Font medium{9.75};
 constexpr Font medium_bold{9.75, true};
 constexpr Font large_bold{12, true};
 constexpr Font name_font{13.5};
-
-constexpr std::array<std::string_view, 3> stage_names{"І ст.", "ІІ ст.", "ІІІ ст."};
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -44,6 +46,11 @@ int row_top(GridHalf half, int row) {
     return c.first_row_top + static_cast<int>((row - 1) * c.row_step);
 }
 
+std::string words_of(std::string_view box) {
+    const auto f = field_of(box);
+    return f ? field_words(*f) : std::string();
+}
+
 class TableBuilder {
 public:
     std::vector<Control> controls;
@@ -62,9 +69,10 @@ public:
                             {}});
         return controls.back();
     }
-    Control& box(std::string name, Geometry g, Font font, std::string what) {
+    // a box's words are those of the field it holds
+    Control& box(std::string name, Geometry g, Font font) {
         Control& c = add(std::move(name), Kind::TextBox, "", g, font);
-        c.what = std::move(what);
+        c.what = words_of(c.name);
         return c;
     }
     Control& grid(std::string name, Kind kind, std::string caption, Geometry g) {
@@ -72,10 +80,10 @@ public:
         c.container = Container::Frame1;
         return c;
     }
-    Control& grid_box(std::string_view name, GridHalf half, int row, int left, std::string what) {
+    Control& grid_box(std::string_view name, GridHalf half, int row, int left) {
         Control& c =
             grid(std::string(name), Kind::TextBox, "", {left, row_top(half, row), grid_box_width, grid_box_height});
-        c.what = std::move(what);
+        c.what = words_of(c.name);
         return c;
     }
 };
@@ -85,74 +93,66 @@ void add_rate_scale(TableBuilder& t) {
           "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" + blanks(17) + "12" +
               blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
           {240, 165, 13560, 240}, small);
+    // the defaults are those of the rate scale itself
+    const RateScale defaults;
     struct RateBox {
         const char* name;
         int left;
-        const char* value;
-        const char* what;
+        const std::string& value;
     };
-    constexpr RateBox rate_boxes[] = {
-        {"Text110", 3000, "1397", "тарифікаційний розряд 8"},
-        {"Text111", 4080, "1474", "тарифікаційний розряд 9"},
-        {"Text112", 5160, "1551", "тарифікаційний розряд 10"},
-        {"Text113", 6120, "1678", "тарифікаційний розряд 11"},
-        {"Text114", 7080, "1806", "тарифікаційний розряд 12"},
-        {"Text115", 8160, "2062", "тарифікаційний розряд 15"},
-        {"Text116", 9840, "20", "доплата, %"},
+    const RateBox rate_boxes[] = {
+        {"Text110", 3000, defaults.category_rates[0]}, {"Text111", 4080, defaults.category_rates[1]},
+        {"Text112", 5160, defaults.category_rates[2]}, {"Text113", 6120, defaults.category_rates[3]},
+        {"Text114", 7080, defaults.category_rates[4]}, {"Text115", 8160, defaults.post_rate},
+        {"Text116", 9840, defaults.prestige_percent},
     };
-    for (const RateBox& r : rate_boxes) t.box(r.name, {r.left, 120, 615, 285}, small, r.what).caption = r.value;
+    for (const RateBox& r : rate_boxes) t.box(r.name, {r.left, 120, 615, 285}, small).caption = r.value;
 }
 
 void add_header(TableBuilder& t) {
     t.add("Label1", Kind::Label, "Назва школи:", {480, 660, 1740, 300}, large_bold);
-    t.box("Text1", {2280, 600, 5295, 405}, window_font, "назва школи").caption = "ЗОШ І - ІІІ ст. смт Зорелуг";
+    t.box("Text1", {2280, 600, 5295, 405}, window_font).caption = "ЗОШ І - ІІІ ст. смт Зорелуг";
     t.add("Command1", Kind::CommandButton, "Утворити нову тарифікацію", {8280, 600, 4335, 495}, medium);
     t.add("Label2", Kind::Label, "Введіть повністю ПІП вчителя:", {1920, 1200, 4200, 300}, medium);
-    t.box("Text2", {600, 1560, 6615, 420}, name_font, "ПІП вчителя").centred = true;
+    t.box("Text2", {600, 1560, 6615, 420}, name_font).centred = true;
     t.add("Label10", Kind::Label, "Категорія:", {7680, 1600, 2280, 320}, window_font);
     t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium).what =
-        "категорія";
-    t.add("Check20", Kind::CheckBox, "Старший вчитель", {7560, 2040, 2280, 300}, medium);
+        words_of("Combo1");
+    t.add("Check20", Kind::CheckBox, std::string(senior_caption), {7560, 2040, 2280, 300}, medium);
     t.add("Label3", Kind::Label, "Стаж роботи станом на" + blanks(10) + "." + blanks(7) + "." + blanks(11) + "складає:",
           {360, 2430, 6600, 300}, medium_bold);
-    t.box("Text3", {3480, 2400, 555, 315}, medium, "день дати стажу");
-    t.box("Text4", {4200, 2400, 495, 315}, medium, "місяць дати стажу");
-    t.box("Text5", {4800, 2400, 735, 315}, medium, "рік дати стажу");
-    t.add("Check34", Kind::CheckBox, "Класний керівник", {7560, 2760, 2280, 300}, medium);
+    t.box("Text3", {3480, 2400, 555, 315}, medium);
+    t.box("Text4", {4200, 2400, 495, 315}, medium);
+    t.box("Text5", {4800, 2400, 735, 315}, medium);
+    t.add("Check34", Kind::CheckBox, std::string(class_teacher_caption), {7560, 2760, 2280, 300}, medium);
     t.add("Label4", Kind::Label, blanks(10) + "років" + blanks(12) + "місяців" + blanks(13) + "днів",
           {1440, 3030, 5400, 300}, medium);
-    t.box("Text6", {1320, 3000, 495, 315}, medium, "роки стажу");
-    t.box("Text7", {2880, 3000, 495, 315}, medium, "місяці стажу");
-    t.box("Text8", {4800, 3000, 495, 315}, medium, "дні стажу");
+    t.box("Text6", {1320, 3000, 495, 315}, medium);
+    t.box("Text7", {2880, 3000, 495, 315}, medium);
+    t.box("Text8", {4800, 3000, 495, 315}, medium);
 }
 
 void add_left_column(TableBuilder& t) {
     t.add("Check1", Kind::CheckBox, "Адміністративна робота", {120, 3480, 2760, 300}, small);
-    constexpr std::array<std::pair<const char*, const char*>, 5> posts{{
-        {"Option1", "Директор"},
-        {"Option2", "ЗНВР"},
-        {"Option3", "ЗВР"},
-        {"Option4", "Педагог-організатор"},
-        {"Option5", "Психолог"},
-    }};
-    constexpr std::array<int, 5> post_tops{3960, 4440, 5040, 5640, 6240};
+    constexpr std::array<int, posts.size()> post_tops{3960, 4440, 5040, 5640, 6240};
     for (std::size_t i = 0; i < posts.size(); ++i)
-        t.add(posts[i].first, Kind::OptionButton, posts[i].second, {240, post_tops[i], 2640, 300}, small).enabled =
-            false;
-    t.box("Text9", {240, 6780, 555, 285}, small, "% ставки посади").visible = false;
+        t.add(std::string(post_options()[i]), Kind::OptionButton, std::string(posts[i].caption),
+              {240, post_tops[i], 2640, 300}, small)
+            .enabled = false;
+    t.box("Text9", {240, 6780, 555, 285}, small).visible = false;
     t.add("Label5", Kind::Label, "% ставки", {840, 6810, 1000, 255}, small).visible = false;
     t.add("Check29", Kind::CheckBox, "Гурткова робота", {480, 7200, 2400, 300}, small);
     t.add("Label11", Kind::Label, "Годин:", {360, 7710, 900, 255}, small).visible = false;
-    t.box("Text16", {1320, 7680, 615, 285}, small, "годин гурткової роботи").visible = false;
+    t.box("Text16", {1320, 7680, 615, 285}, small).visible = false;
     t.add("Check31", Kind::CheckBox, "гурткова освіта", {360, 8160, 2400, 240}, small).visible = false;
     t.add("Check30", Kind::CheckBox, "Спортивна масова робота", {360, 8400, 2600, 300}, small);
-    t.box("Text17", {360, 8880, 555, 285}, small, "% ставки спортивної масової роботи").visible = false;
+    t.box("Text17", {360, 8880, 555, 285}, small).visible = false;
     t.add("Label12", Kind::Label, "% ставки", {960, 8910, 1000, 255}, small).visible = false;
     t.add("Check32", Kind::CheckBox, "Кабінет", {240, 9360, 960, 300}, small);
-    t.box("Text18", {1200, 9360, 435, 285}, small, "% ставки за кабінет").visible = false;
+    t.box("Text18", {1200, 9360, 435, 285}, small).visible = false;
     t.add("Label13", Kind::Label, "% ставки", {1680, 9390, 1000, 255}, small).visible = false;
     t.add("Check33", Kind::CheckBox, "Додаткова доплата", {240, 9720, 2600, 300}, small);
-    t.box("Text19", {480, 10080, 555, 285}, small, "% ставки додаткової доплати").visible = false;
+    t.box("Text19", {480, 10080, 555, 285}, small).visible = false;
     t.add("Label14", Kind::Label, "% ставки", {1080, 10110, 1000, 255}, small).visible = false;
 }
 
@@ -190,40 +190,34 @@ void add_lesson_grid(TableBuilder& t) {
     t.grid("Label7", Kind::Label, "Перевірка зошитів:", {3720, left_half.header_top, 1500, header_height});
     t.grid("Label9", Kind::Label, "Перевірка зошитів:", {9240, right_half.header_top, 1500, header_height});
 
-    for (const LessonRow& r : lesson_rows()) {
+    for (std::size_t i = 0; i < lesson_rows().size(); ++i) {
+        const LessonRow& r = lesson_rows()[i];
         const GridColumns& c = columns(r.half);
-        const std::string caption(r.caption);
-        t.grid(std::string(r.check), Kind::CheckBox, caption,
+        t.grid(std::string(r.check), Kind::CheckBox, std::string(subjects[i].caption),
                {c.subject, row_top(r.half, r.row), c.subject_width, grid_box_height});
-        for (std::size_t s = 0; s < 3; ++s)
-            t.grid_box(r.stage_boxes[s], r.half, r.row, c.stages[s],
-                       caption + ", уроки " + std::string(stage_names[s]));
+        for (std::size_t s = 0; s < 3; ++s) t.grid_box(r.stage_boxes[s], r.half, r.row, c.stages[s]);
         if (r.has_checking())
-            for (std::size_t s = 0; s < 3; ++s)
-                t.grid_box(r.checking[s].box, r.half, r.row, c.checking[s],
-                           caption + ", перевірка зошитів " + std::string(stage_names[s]));
+            for (std::size_t s = 0; s < 3; ++s) t.grid_box(r.checking_boxes[s], r.half, r.row, c.checking[s]);
     }
 
     constexpr int primary_row = 12, other_row = 13;
     t.grid(std::string(PrimaryClasses::check), Kind::CheckBox, "Початкові класи",
            {right_half.subject, row_top(GridHalf::Right, primary_row), right_half.subject_width, grid_box_height});
-    t.grid_box(PrimaryClasses::box, GridHalf::Right, primary_row, right_half.stages[0], "Початкові класи, уроки І ст.");
+    t.grid_box(PrimaryClasses::box, GridHalf::Right, primary_row, right_half.stages[0]);
 
     Control& other = t.grid(std::string(OtherSubject::check), Kind::CheckBox,
                             "Інше:", {right_half.subject, row_top(GridHalf::Right, other_row), 720, grid_box_height});
     other.background = Background::LightGrey;
-    auto other_box = [&](std::string_view name, int left, int width, std::string what) {
-        Control& c = t.grid_box(name, GridHalf::Right, other_row, left, std::move(what));
+    auto other_box = [&](std::string_view name, int left, int width) {
+        Control& c = t.grid_box(name, GridHalf::Right, other_row, left);
         c.geometry.width = width;
         c.enabled = false;
         c.background = Background::LightGrey;
     };
-    other_box(OtherSubject::name_box, 5760, 1575, "назва іншого предмета");
+    other_box(OtherSubject::name_box, 5760, 1575);
     for (std::size_t s = 0; s < 3; ++s) {
-        other_box(OtherSubject::stage_boxes[s], right_half.stages[s], grid_box_width,
-                  "Інше, уроки " + std::string(stage_names[s]));
-        other_box(OtherSubject::checking_boxes[s], right_half.checking[s], grid_box_width,
-                  "Інше, перевірка зошитів " + std::string(stage_names[s]));
+        other_box(OtherSubject::stage_boxes[s], right_half.stages[s], grid_box_width);
+        other_box(OtherSubject::checking_boxes[s], right_half.checking[s], grid_box_width);
     }
     t.grid("Command3", Kind::CommandButton, "Підсумок", {8160, 6240, 2295, 375}).font = window_font;
 }
@@ -249,8 +243,7 @@ std::vector<std::string_view> build_focus_order() {
     for (const LessonRow* r : grid_rows) {
         order.push_back(r->check);
         order.insert(order.end(), r->stage_boxes.begin(), r->stage_boxes.end());
-        if (r->has_checking())
-            for (const CheckingStage& c : r->checking) order.push_back(c.box);
+        if (r->has_checking()) order.insert(order.end(), r->checking_boxes.begin(), r->checking_boxes.end());
     }
     order.insert(order.end(), {PrimaryClasses::check, PrimaryClasses::box, OtherSubject::check});
     order.insert(order.end(), {"Option1", "Option2", "Option3", "Option4", "Option5", "Text9", "Check29", "Text16",

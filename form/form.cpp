@@ -3,33 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "form/categories.h"
+#include "form/teacher_binding.h"
 #include "form/toggles.h"
+#include "teacher/categories.h"
 
 namespace tariff {
-
-namespace {
-
-constexpr std::array<std::string_view, 5> options{"Option1", "Option2", "Option3", "Option4", "Option5"};
-
-std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
-
-}  // namespace
-
-std::span<const std::size_t> teacher_input_controls() {
-    static const std::vector<std::size_t> inputs = [] {
-        std::vector<std::size_t> v;
-        auto add = [&](const std::string& name) {
-            if (const auto i = control_index(name)) v.push_back(*i);
-        };
-        for (int n = 2; n <= 109; ++n) add(numbered("Text", n));
-        add("Combo1");
-        for (std::string_view o : options) add(std::string(o));
-        for (int n = 1; n <= 35; ++n) add(numbered("Check", n));
-        return v;
-    }();
-    return inputs;
-}
 
 Form::Form() {
     states_.reserve(controls().size());
@@ -64,7 +42,7 @@ void Form::set_ticked(std::string_view check, bool ticked) {
 }
 
 void Form::choose(std::string_view option) {
-    for (std::string_view o : options) {
+    for (std::string_view o : post_options()) {
         const std::size_t i = *control_index(o);
         ControlState next = states_[i];
         next.checked = o == option;
@@ -90,37 +68,15 @@ void Form::run_toggle(std::string_view check, bool ticked) {
     }
 }
 
+// Every teacher's box empty, the first category, no post, nothing ticked;
+// the school and the rate scale stay.
 void Form::reset() {
-    for (const std::size_t i : teacher_input_controls()) {
-        switch (controls()[i].kind) {
-            case Kind::TextBox: set_text(controls()[i].name, ""); break;
-            case Kind::ComboBox: set_text(controls()[i].name, std::string(categories[0].text)); break;
-            case Kind::OptionButton: {
-                ControlState next = states_[i];
-                next.checked = false;
-                update(i, next);
-                break;
-            }
-            case Kind::CheckBox: set_ticked(controls()[i].name, false); break;
-            default: break;
-        }
+    for (const TextBinding& b : text_bindings()) {
+        if (!is_teacher_field(b.field)) continue;
+        set_text(b.box, b.field.kind == FieldKind::Category ? std::string(categories[0].text) : std::string());
     }
-}
-
-std::vector<ControlState> Form::teacher_inputs() const {
-    std::vector<ControlState> inputs;
-    for (const std::size_t i : teacher_input_controls()) inputs.push_back(states_[i]);
-    return inputs;
-}
-
-void Form::fill_teacher(const std::vector<ControlState>& inputs) {
-    const std::span<const std::size_t> at = teacher_input_controls();
-    const std::size_t n = std::min(at.size(), inputs.size());
-    // the ticks first, for the toggles' labels; then every input as it was,
-    // looks included (a box keeps the grey it had before its first toggle)
-    for (std::size_t k = 0; k < n; ++k)
-        if (controls()[at[k]].kind == Kind::CheckBox) set_ticked(controls()[at[k]].name, inputs[k].checked);
-    for (std::size_t k = 0; k < n; ++k) update(at[k], inputs[k]);
+    choose({});
+    for (const TickBinding& b : tick_bindings()) set_ticked(b.check, false);
 }
 
 }  // namespace tariff

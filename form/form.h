@@ -21,11 +21,8 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-// The values of every control of the form. The commands read and write only
-// this model; the window mirrors it.
-// The indices of the teacher's inputs: Text2 to Text109, Combo1, Option1 to
-// Option5, Check1 to Check35.
-std::span<const std::size_t> teacher_input_controls();
+// The values of every control of the form. The window mirrors this model;
+// the commands get its typed values through the binding.
 
 class Form {
 public:
@@ -45,14 +42,11 @@ public:
     // Chooses one option of the group and un-chooses the other four.
     void choose(std::string_view option);
 
+    // Puts a control back as it was, looks and all.
+    void restore(std::size_t control, const ControlState& state) { update(control, state); }
+
     // Clears the teacher's inputs for the next teacher.
     void reset();
-
-    // The teacher's inputs (the boxes, ticks and choices that reset() clears),
-    // in the order of teacher_input_controls().
-    std::vector<ControlState> teacher_inputs() const;
-    // Puts inputs taken by teacher_inputs() back as they were; the ticks run their toggles.
-    void fill_teacher(const std::vector<ControlState>& inputs);
 
 private:
     ControlState& mutable_state(std::string_view name);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "commands/command_output.h"
 #include "commands/messages.h"
+#include "commands/preview_command.h"
+#include "commands/run_state.h"
 #include "commands/teacher_history.h"
 #include "form/form.h"
 #include "statement/file_output.h"
@@ -13,25 +18,38 @@ namespace tariff {
 enum class AfterCommand { Continue, EndProgram };
 
 // The three buttons of the form and the commands they run, and the taking
-// back of the teachers they added.
+// back of the teachers they added: each reads the form's typed values once,
+// runs its command and puts what the command returns back on the form.
 class Commands {
 public:
-    Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk)
-        : form_(form), folder_(std::move(folder)), messenger_(messenger), flush_(flush) {}
+    Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk);
 
     // A click on Command1, Command2 or Command3.
     AfterCommand click(std::string_view button);
     // "Скасувати останнього вчителя"
-    void take_back() { history_.take_back(form_, messenger_, flush_); }
+    void take_back();
 
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return out_.folder; }
+    const RunState& run() const { return run_; }
+    // Puts the run in another state, the hidden labels with it.
+    void set_run(const RunState& run);
+    FormValues values() const;
+    // What "Додати в тарифікацію" would do now.
+    TeacherPreview preview() const;
+    BoxOf box_of() const { return out_.box_of; }
 
 private:
+    // The hidden labels show the run as it stands.
+    void mirror_run();
+
     Form& form_;
-    std::filesystem::path folder_;
-    Messenger& messenger_;
-    Flush flush_;
+    CommandOutput out_;
+    RunState run_;
     TeacherHistory history_;
+    // The looks of the boxes that ticks show or enable, as each teacher of the
+    // history found them: a box keeps the grey it had before its first toggle,
+    // which its teacher's ticks alone cannot tell.
+    std::deque<std::vector<ControlState>> looks_;
 };
 
 }  // namespace tariff

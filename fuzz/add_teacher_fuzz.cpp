@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "form/form.h"
+#include "form/form_entry.h"
 #include "number_text/number_text.h"
-#include "pay/teacher_entry.h"
 #include "statement/cp1251.h"
 
 namespace {

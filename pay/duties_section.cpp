@@ -10,34 +10,35 @@ namespace {
 
 // The duties paid as a percentage of the working rate, in block order.
 struct PercentDuty {
-    std::string_view check;
-    std::string_view box;
+    DutyInput TeacherInput::*input;
+    FieldKind field;
     std::string_view label;
     double DutyPays::*pay;
 };
 
 constexpr std::array<PercentDuty, 3> percent_duties{{
-    {"Check30", "Text17", "Спортмас. робота: ", &DutyPays::sports},
-    {"Check32", "Text18", "Кабінет: ", &DutyPays::cabinet},
-    {"Check33", "Text19", "Додаткова робота: ", &DutyPays::additional},
+    {&TeacherInput::sports, FieldKind::SportsPercent, "Спортмас. робота: ", &DutyPays::sports},
+    {&TeacherInput::cabinet, FieldKind::CabinetPercent, "Кабінет: ", &DutyPays::cabinet},
+    {&TeacherInput::additional, FieldKind::AdditionalPercent, "Додаткова робота: ", &DutyPays::additional},
 }};
 
 }  // namespace
 
-DutyPays duties_section(const Form& form, double working_rate, LineBlock& block) {
+DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, double working_rate, LineBlock& block) {
     DutyPays pays;
-    if (form.ticked("Check29")) {
-        // Without Check31 club hours are paid at grade 8, whatever the teacher's category.
-        const double rate = form.ticked("Check31") ? working_rate : text_to_num(form.text("Text110"));
-        const std::string& hours = block.copied("Text16", form.text("Text16"));
+    if (teacher.club.ticked) {
+        // Without its own tick club hours are paid at grade 8, whatever the teacher's category.
+        const double rate = teacher.club_at_working_rate ? working_rate : text_to_num(scale.category_rates[0]);
+        const std::string& hours = block.copied(field(FieldKind::ClubHours), teacher.club.text);
         // the product first, then the 18-hour week: lessons go the other way round
         pays.club = text_to_num(hours) * rate / 18;
         block.line("Гурткова робота: " + hours);
         block.line("Оплата: " + num_to_text(pays.club));
     }
     for (const PercentDuty& duty : percent_duties) {
-        if (!form.ticked(duty.check)) continue;
-        const std::string& percent = block.copied(duty.box, form.text(duty.box));
+        const DutyInput& input = teacher.*duty.input;
+        if (!input.ticked) continue;
+        const std::string& percent = block.copied(field(duty.field), input.text);
         const double pay = text_to_num(percent) / 100 * working_rate;
         pays.*duty.pay = pay;
         block.line(std::string(duty.label) + percent + "%");

@@ -1,12 +1,11 @@
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "form/lesson_grid.h"
 #include "number_text/number_text.h"
 #include "pay/sections.h"
+#include "teacher/subjects.h"
 
 namespace tariff {
 
@@ -18,60 +17,56 @@ using StagePays = std::array<double, 3>;
 // a ticked row, so an unticked one writes nothing and changes no total.
 class LessonLines {
 public:
-    LessonLines(const Form& form, double working_rate, LineBlock& block, TotalTexts& totals)
-        : form_(form), working_rate_(working_rate), block_(block), totals_(totals) {}
+    LessonLines(double working_rate, LineBlock& block, TotalTexts& totals)
+        : working_rate_(working_rate), block_(block), totals_(totals) {}
 
     // The three lesson totals first, then a label line and a pay line per stage.
-    StagePays lessons(const std::array<std::string_view, 3>& boxes, const std::array<std::string_view, 3>& labels) {
+    StagePays lessons(const StageTexts& hours, FieldKind kind, std::size_t subject,
+                      const std::array<std::string_view, 3>& labels) {
         for (std::size_t stage = 0; stage < 3; ++stage)
-            add_to_total(lesson_total(stage), text_to_num(form_.text(boxes[stage])));
+            add_to_total(totals_[first_lessons_total + stage], text_to_num(hours[stage]));
         StagePays pays{};
         for (std::size_t stage = 0; stage < 3; ++stage) {
-            const std::string& hours = copy(boxes[stage]);
-            block_.line(labels[stage], hours);
-            pays[stage] = working_rate_ * (text_to_num(hours) / 18);  // the division first
+            const std::string& copied = block_.copied(field(kind, subject, stage), hours[stage]);
+            block_.line(labels[stage], copied);
+            pays[stage] = working_rate_ * (text_to_num(copied) / 18);  // the division first
             pay_line(pays[stage]);
         }
         return pays;
     }
 
-    StagePays checking(const std::array<CheckingStage, 3>& stages) {
+    StagePays checking(const StageTexts& hours, std::size_t subject, const std::array<CheckingStage, 3>& stages) {
         StagePays pays{};
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const CheckingStage& c = stages[stage];
-            const std::string& hours = copy(c.box);
-            block_.line(c.label, hours);
-            pays[stage] = ((text_to_num(hours) / 18) * working_rate_) * c.coefficient;  // never rate × coefficient
+            const std::string& copied = block_.copied(field(FieldKind::SubjectChecking, subject, stage), hours[stage]);
+            block_.line(c.label, copied);
+            pays[stage] = ((text_to_num(copied) / 18) * working_rate_) * c.coefficient;  // never rate × coefficient
             pay_line(pays[stage]);
         }
         return pays;
     }
 
-    // Stage I only: Label17 and Label18 stay as they are.
-    double primary_lessons() {
-        add_to_total(lesson_total(0), text_to_num(form_.text(PrimaryClasses::box)));
-        const std::string& hours = copy(PrimaryClasses::box);
-        block_.line(PrimaryClasses::lessons_label, hours);
-        const double pay = working_rate_ * (text_to_num(hours) / 18);
+    // Stage I only: the totals of stages II and III stay as they are.
+    double primary_lessons(const std::string& hours) {
+        add_to_total(totals_[first_lessons_total], text_to_num(hours));
+        const std::string& copied = block_.copied(field(FieldKind::PrimaryHours), hours);
+        block_.line(PrimaryClassesLabels::lessons, copied);
+        const double pay = working_rate_ * (text_to_num(copied) / 18);
         pay_line(pay);
         return pay;
     }
 
     // A flat share of the working rate; no hours are read.
     double primary_checking() {
-        const double pay = working_rate_ * PrimaryClasses::checking_coefficient;
-        block_.line(PrimaryClasses::checking_label, num_to_text(pay));
+        const double pay = working_rate_ * PrimaryClassesLabels::checking_coefficient;
+        block_.line(PrimaryClassesLabels::checking, num_to_text(pay));
         return pay;
     }
 
-    const std::string& copy(std::string_view box) { return block_.copied(box, form_.text(box)); }
-
 private:
-    // TotalTexts holds Label15 to Label19: stages I, II, III are Label16 to Label18.
-    std::string& lesson_total(std::size_t stage) { return totals_[1 + stage]; }
     void pay_line(double pay) { block_.line("Оплата: ", num_to_text(pay)); }
 
-    const Form& form_;
     double working_rate_;
     LineBlock& block_;
     TotalTexts& totals_;
@@ -79,29 +74,31 @@ private:
 
 }  // namespace
 
-LessonsAndChecking lessons_section(const Form& form, double working_rate, LineBlock& block, TotalTexts& totals) {
+LessonsAndChecking lessons_section(const TeacherInput& teacher, double working_rate, LineBlock& block,
+                                   TotalTexts& totals) {
     LessonsAndChecking pays;
-    LessonLines lines(form, working_rate, block, totals);
+    LessonLines lines(working_rate, block, totals);
 
-    const std::span<const LessonRow> rows = lesson_rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LessonRow& row = rows[i];
-        if (!form.ticked(row.check)) continue;
-        pays.lessons.subjects[i] = lines.lessons(row.stage_boxes, row.stage_labels);
-        // The rows with checking are rows 1 to 4, so a row's index is its checking index too.
-        if (row.has_checking()) pays.checking.subjects[i] = lines.checking(row.checking);
+    for (std::size_t i = 0; i < subject_count; ++i) {
+        const Subject& subject = subjects[i];
+        const SubjectInput& input = teacher.subjects[i];
+        if (!input.ticked) continue;
+        pays.lessons.subjects[i] = lines.lessons(input.hours, FieldKind::SubjectHours, i, subject.stage_labels);
+        if (subject.checking)
+            pays.checking.subjects[checking_index(i)] = lines.checking(input.checking, i, *subject.checking);
     }
 
-    if (form.ticked(OtherSubject::check)) {
-        const std::string& name = lines.copy(OtherSubject::name_box);
+    if (teacher.other.ticked) {
+        const std::string& name = block.copied(field(FieldKind::OtherName), teacher.other.name);
         std::array<std::string, 3> labels;
         for (std::size_t stage = 0; stage < 3; ++stage)
-            labels[stage] = "Уроки " + name + std::string(OtherSubject::stage_endings[stage]);
-        pays.lessons.other = lines.lessons(OtherSubject::stage_boxes, {labels[0], labels[1], labels[2]});
+            labels[stage] = "Уроки " + name + std::string(OtherSubjectLabels::stage_endings[stage]);
+        pays.lessons.other =
+            lines.lessons(teacher.other.hours, FieldKind::OtherHours, 0, {labels[0], labels[1], labels[2]});
     }
 
-    if (form.ticked(PrimaryClasses::check)) {
-        pays.lessons.primary = lines.primary_lessons();
+    if (teacher.primary_classes) {
+        pays.lessons.primary = lines.primary_lessons(teacher.primary_hours);
         pays.checking.primary = lines.primary_checking();
     }
     return pays;

@@ -2,21 +2,35 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace tariff {
 
 namespace {
 
-// English is summed before world literature, the reverse of the block order.
-constexpr std::array<std::size_t, 4> checking_subjects_order{0, 2, 1, 3};
+constexpr std::size_t subject_at(std::string_view caption) {
+    for (std::size_t i = 0; i < subject_count; ++i)
+        if (subjects[i].caption == caption) return i;
+    return subject_count;
+}
 
-constexpr std::array<std::size_t, 25> lesson_rows_order() {
-    std::array<std::size_t, 25> order{};
+// The block's order with English and world literature swapped.
+constexpr std::array<std::size_t, subject_count> lesson_sum_order() {
+    std::array<std::size_t, subject_count> order{};
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    order[1] = 2;
-    order[2] = 1;
+    std::swap(order[subject_at(world_literature)], order[subject_at(english)]);
     return order;
 }
+
+constexpr std::array<std::size_t, checking_subject_count> checking_sum_order() {
+    std::array<std::size_t, checking_subject_count> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::swap(order[checking_index(subject_at(world_literature))], order[checking_index(subject_at(english))]);
+    return order;
+}
+
+static_assert(subject_at(world_literature) < subject_count && subject_at(english) < subject_count);
 
 }  // namespace
 
@@ -41,7 +55,7 @@ bool all_finite(const PayItems& items) {
 
 double base_pay(const PayItems& items) {
     double sum = items.post_salary;
-    for (const std::size_t row : lesson_rows_order())
+    for (const std::size_t row : lesson_sum_order())
         for (const double pay : items.lessons.subjects[row]) sum += pay;
     for (const double pay : items.lessons.other) sum += pay;
     sum += items.lessons.primary;
@@ -52,7 +66,7 @@ double base_pay(const PayItems& items) {
 double total_accrued(const PayItems& items, double base_pay) {
     double sum = base_pay;
     sum += items.class_teacher;
-    for (const std::size_t subject : checking_subjects_order)
+    for (const std::size_t subject : checking_sum_order())
         for (const double pay : items.checking.subjects[subject]) sum += pay;
     sum += items.checking.primary;
     sum += items.duties.sports;

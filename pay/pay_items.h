@@ -2,18 +2,22 @@
 
 #include <array>
 
+#include "teacher/subjects.h"
+
 namespace tariff {
 
-// Lesson pay by row of the lesson table (block order) and stage I, II, III.
+using StagePays = std::array<double, 3>;  // stages I, II, III
+
+// Lesson pay by subject (block order) and stage.
 struct LessonPays {
-    std::array<std::array<double, 3>, 25> subjects{};
-    std::array<double, 3> other{};
+    std::array<StagePays, subject_count> subjects{};
+    StagePays other{};
     double primary = 0;
 };
 
-// Notebook-checking pay of the four subjects that have it (block order) by stage.
+// Notebook-checking pay of the subjects that have it (block order) by stage.
 struct CheckingPays {
-    std::array<std::array<double, 3>, 4> subjects{};
+    std::array<StagePays, checking_subject_count> subjects{};
     double primary = 0;
 };
 

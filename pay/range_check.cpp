@@ -3,37 +3,53 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
-#include "form/categories.h"
 #include "number_text/number_text.h"
+#include "teacher/categories.h"
 
 namespace tariff {
 
 namespace {
 
-// Boxes whose texts a block repeats but never reads as numbers.
-constexpr std::array<std::string_view, 8> words_only{"Text2", "Text3", "Text4",  "Text5",
-                                                     "Text7", "Text8", "Combo1", "Text45"};
-
-bool finite(const TeacherEntry& e) {
-    return std::isfinite(e.working_rate) && std::isfinite(e.base_pay) && std::isfinite(e.total_accrued) &&
-           all_finite(e.items) && std::ranges::all_of(e.totals, [](const std::string& t) { return is_finite_text(t); });
+// Texts a block repeats but never reads as numbers.
+bool words_only(Field f) {
+    switch (f.kind) {
+        case FieldKind::Name:
+        case FieldKind::ServiceDate:
+        case FieldKind::Category:
+        case FieldKind::OtherName: return true;
+        case FieldKind::Service: return f.index != 0;  // the years are read for the seniority supplement
+        default: return false;
+    }
 }
 
-std::string_view largest_number_box(const Form& form, const LineBlock& block) {
-    std::vector<std::string_view> read;
-    for (const LineBlock::Copied& c : block.copied_boxes())
-        if (std::ranges::find(words_only, c.box) == words_only.end()) read.push_back(c.box);
-    if (const Category* category = category_of(form.text("Combo1"))) read.push_back(category->rate_box);
-    if (form.ticked("Check29") && !form.ticked("Check31")) read.push_back("Text110");
+bool finite(const TeacherBlock& b) {
+    return std::isfinite(b.working_rate) && std::isfinite(b.base_pay) && std::isfinite(b.total_accrued) &&
+           all_finite(b.items) && std::ranges::all_of(b.totals, [](const std::string& t) { return is_finite_text(t); });
+}
 
-    std::string_view largest = "Text110";
+struct ReadText {
+    Field field;
+    std::string_view text;
+};
+
+Field largest_number_field(const TeacherInput& teacher, const RateScale& scale, const LineBlock& lines) {
+    std::vector<ReadText> read;
+    for (const LineBlock::Copied& c : lines.copied_fields())
+        if (!words_only(c.field)) read.push_back({c.field, c.text});
+    if (const Category* category = category_of(teacher.category))
+        read.push_back({field(FieldKind::CategoryRate, category->grade), scale.category_rates[category->grade]});
+    if (teacher.club.ticked && !teacher.club_at_working_rate)
+        read.push_back({field(FieldKind::CategoryRate, 0), scale.category_rates[0]});
+
+    Field largest = field(FieldKind::CategoryRate, 0);
     double magnitude = -1;
-    for (const std::string_view box : read) {
-        const double m = std::fabs(text_to_num(form.text(box)));
+    for (const ReadText& r : read) {
+        const double m = std::fabs(text_to_num(r.text));
         if (m > magnitude || std::isnan(m)) {
-            largest = box;
+            largest = r.field;
             magnitude = m;
         }
     }
@@ -42,12 +58,10 @@ std::string_view largest_number_box(const Form& form, const LineBlock& block) {
 
 }  // namespace
 
-std::optional<Message> out_of_range_message(const Form& form, const LineBlock& block, const TeacherEntry& entry) {
-    if (finite(entry)) return std::nullopt;
-    const Control& box = control(largest_number_box(form, block));
-    return Message{error_title, "Число в полі «" + box.what + "» (" + box.name +
-                                    ") завелике: суми тарифікації з ним не обчислити. Виправте його і натисніть "
-                                    "кнопку ще раз."};
+std::optional<Field> out_of_range_field(const TeacherInput& teacher, const RateScale& scale,
+                                        const TeacherBlock& block) {
+    if (finite(block)) return std::nullopt;
+    return largest_number_field(teacher, scale, block.lines);
 }
 
 }  // namespace tariff

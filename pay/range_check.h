@@ -2,15 +2,13 @@
 
 #include <optional>
 
-#include "commands/messages.h"
-#include "form/form.h"
-#include "pay/teacher_entry.h"
-#include "statement/line_block.h"
+#include "pay/teacher_block.h"
 
 namespace tariff {
 
 // A teacher whose amounts or running totals are no longer finite numbers is
-// refused: the message names the box that holds the largest number read.
-std::optional<Message> out_of_range_message(const Form& form, const LineBlock& block, const TeacherEntry& entry);
+// refused, naming the field that holds the largest number read; none when
+// every figure is finite.
+std::optional<Field> out_of_range_field(const TeacherInput& teacher, const RateScale& scale, const TeacherBlock& block);
 
 }  // namespace tariff

@@ -1,22 +1,28 @@
-#include "form/categories.h"
 #include "number_text/number_text.h"
 #include "pay/sections.h"
+#include "teacher/categories.h"
 
 namespace tariff {
 
-double rate_section(const Form& form, LineBlock& block) {
-    auto copy = [&](std::string_view box) -> const std::string& { return block.copied(box, form.text(box)); };
-    block.line("Вчитель: " + copy("Text2"));
-    block.line("Стаж роботи на " + copy("Text3") + "." + copy("Text4") + "." + copy("Text5") + ":");
-    block.line(copy("Text6") + " років " + copy("Text7") + " місяців " + copy("Text8") + " днів");
-    const std::string& category = copy("Combo1");
+double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlock& block) {
+    auto copy = [&](FieldKind kind, const std::string& text, std::size_t index = 0) -> const std::string& {
+        return block.copied(field(kind, index), text);
+    };
+    const auto& date = teacher.service_date;
+    const auto& service = teacher.service;
+    block.line("Вчитель: " + copy(FieldKind::Name, teacher.name));
+    block.line("Стаж роботи на " + copy(FieldKind::ServiceDate, date[0], 0) + "." +
+               copy(FieldKind::ServiceDate, date[1], 1) + "." + copy(FieldKind::ServiceDate, date[2], 2) + ":");
+    block.line(copy(FieldKind::Service, service[0], 0) + " років " + copy(FieldKind::Service, service[1], 1) +
+               " місяців " + copy(FieldKind::Service, service[2], 2) + " днів");
+    const std::string& category = copy(FieldKind::Category, teacher.category);
     block.line("Категорія: " + category);
 
     const Category* matched = category_of(category);
-    const double category_rate = matched ? text_to_num(form.text(matched->rate_box)) : 0;
+    const double category_rate = matched ? text_to_num(scale.category_rates[matched->grade]) : 0;
     block.line("Ставка без надбавок: " + num_to_text(category_rate));
 
-    if (!form.ticked("Check20")) return category_rate;
+    if (!teacher.senior) return category_rate;
     block.line("Звання: старший вчитель");
     block.line("Надбавка за старшого вчителя: " + num_to_text(category_rate * 0.1));
     // one multiplication, not the rate plus its supplement
@@ -25,10 +31,10 @@ double rate_section(const Form& form, LineBlock& block) {
     return working_rate;
 }
 
-double class_teacher_section(const Form& form, double working_rate, LineBlock& block) {
-    if (!form.ticked("Check34")) return 0;
+double class_teacher_section(const TeacherInput& teacher, double working_rate, LineBlock& block) {
+    if (!teacher.class_teacher) return 0;
     block.line("Класний керівник");
-    const double pay = working_rate * (form.ticked("Check28") ? 0.2 : 0.25);
+    const double pay = working_rate * (teacher.primary_classes ? 0.2 : 0.25);
     block.line("Оплата кл. кер. " + num_to_text(pay));
     return pay;
 }

@@ -15,13 +15,14 @@ double seniority_factor(double years) {
 
 }  // namespace
 
-Supplements supplements_section(const Form& form, double base_pay, LineBlock& block) {
-    const std::string& percent = block.copied("Text116", form.text("Text116"));
+Supplements supplements_section(const TeacherInput& teacher, const RateScale& scale, double base_pay,
+                                LineBlock& block) {
+    const std::string& percent = block.copied(field(FieldKind::PrestigePercent), scale.prestige_percent);
     const double prestige = text_to_num(percent) / 100 * base_pay;
     block.line("Престиж: " + percent + "%");
     block.line("Оплата: " + num_to_text(prestige));
 
-    const double factor = seniority_factor(text_to_num(form.text("Text6")));
+    const double factor = seniority_factor(text_to_num(teacher.service[0]));
     const double seniority = factor == 0 ? 0 : base_pay * factor;
     block.line("Стаж: " + num_to_text(seniority));
     return {prestige, seniority};

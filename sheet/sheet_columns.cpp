@@ -5,29 +5,31 @@
 #include <functional>
 #include <string_view>
 
-#include "form/lesson_grid.h"
 #include "number_text/number_text.h"
 #include "sheet/csv_line.h"
+#include "teacher/field_words.h"
+#include "teacher/posts.h"
+#include "teacher/subjects.h"
 
 namespace tariff {
 
 namespace {
 
 enum class Source {
-    Box,     // the text of a box that the block copies
-    Tick,    // "так" for a ticked check box
+    Text,    // the text of a field that the block copies
+    Tick,    // "так" for a ticked box
     Post,    // the caption of the chosen post
-    Amount,  // a pay item of the entry
+    Amount,  // a pay item of the block
 };
 
 struct Column {
     std::string header;
     Source source;
-    std::string_view control;  // the box or the check box
-    std::function<double(const TeacherEntry&)> amount;
+    Field field{};
+    bool TeacherInput::*tick = nullptr;
+    std::function<double(const TeacherFigures&)> amount;
 };
 
-constexpr std::array<std::string_view, 3> stage_names{"І ст.", "ІІ ст.", "ІІІ ст."};
 constexpr std::string_view ticked_text = "так";
 
 // The first letter in capitals: the operator's words for a box start in lower case.
@@ -55,65 +57,68 @@ std::string capitalised(std::string text) {
 
 std::vector<Column> build_columns() {
     std::vector<Column> columns;
-    auto box = [&](std::string_view name, const std::string& header = {}) {
-        columns.push_back({capitalised(header.empty() ? control(name).what : header), Source::Box, name, {}});
+    auto text = [&](Field f, const std::string& header = {}) {
+        columns.push_back({capitalised(header.empty() ? field_words(f) : header), Source::Text, f, nullptr, {}});
     };
-    auto tick = [&](std::string_view check) { columns.push_back({control(check).caption, Source::Tick, check, {}}); };
-    auto amount = [&](std::string header, std::function<double(const TeacherEntry&)> pay) {
-        columns.push_back({capitalised(std::move(header)), Source::Amount, {}, std::move(pay)});
+    auto tick = [&](std::string_view caption, bool TeacherInput::*ticked) {
+        columns.push_back({std::string(caption), Source::Tick, {}, ticked, {}});
+    };
+    auto amount = [&](std::string header, std::function<double(const TeacherFigures&)> pay) {
+        columns.push_back({capitalised(std::move(header)), Source::Amount, {}, nullptr, std::move(pay)});
     };
     // the hours of each stage and their pay, as the block pairs them
-    auto stages = [&](const std::array<std::string_view, 3>& boxes, const std::string& subject,
-                      std::string_view pay_words, auto pay_of) {
+    auto stages = [&](FieldKind kind, std::size_t subject, const std::string& caption, std::string_view pay_words,
+                      auto pay_of) {
         for (std::size_t s = 0; s < 3; ++s) {
-            box(boxes[s]);
-            amount(subject + ", " + std::string(pay_words) + " " + std::string(stage_names[s]),
-                   [pay_of, s](const TeacherEntry& e) { return pay_of(e)[s]; });
+            text(field(kind, subject, s));
+            amount(caption + ", " + std::string(pay_words) + " " + std::string(stage_names[s]),
+                   [pay_of, s](const TeacherFigures& f) { return pay_of(f)[s]; });
         }
     };
 
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Combo1"}) box(name);
-    tick("Check20");
-    amount("ставка", [](const TeacherEntry& e) { return e.working_rate; });
-    tick("Check34");
-    amount("оплата класного керівника", [](const TeacherEntry& e) { return e.items.class_teacher; });
-    columns.push_back({"Посада", Source::Post, {}, {}});
-    box("Text115", "ставка посади, розряд 15");
-    box("Text9");
-    amount("оклад", [](const TeacherEntry& e) { return e.items.post_salary; });
+    text(field(FieldKind::Name));
+    for (std::size_t i = 0; i < 3; ++i) text(field(FieldKind::ServiceDate, i));
+    for (std::size_t i = 0; i < 3; ++i) text(field(FieldKind::Service, i));
+    text(field(FieldKind::Category));
+    tick(senior_caption, &TeacherInput::senior);
+    amount("ставка", [](const TeacherFigures& f) { return f.working_rate; });
+    tick(class_teacher_caption, &TeacherInput::class_teacher);
+    amount("оплата класного керівника", [](const TeacherFigures& f) { return f.items.class_teacher; });
+    columns.push_back({"Посада", Source::Post, {}, nullptr, {}});
+    text(field(FieldKind::PostRate), "ставка посади, розряд 15");
+    text(field(FieldKind::PostPercent));
+    amount("оклад", [](const TeacherFigures& f) { return f.items.post_salary; });
 
-    const auto rows = lesson_rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LessonRow& row = rows[i];
-        const std::string subject(row.caption);
-        stages(row.stage_boxes, subject, "оплата уроків",
-               [i](const TeacherEntry& e) { return e.items.lessons.subjects[i]; });
-        if (!row.has_checking()) continue;
-        const std::array<std::string_view, 3> checking{row.checking[0].box, row.checking[1].box, row.checking[2].box};
-        stages(checking, subject, "оплата перевірки зошитів",
-               [i](const TeacherEntry& e) { return e.items.checking.subjects[i]; });
+    for (std::size_t i = 0; i < subject_count; ++i) {
+        const std::string caption(subjects[i].caption);
+        stages(FieldKind::SubjectHours, i, caption, "оплата уроків",
+               [i](const TeacherFigures& f) { return f.items.lessons.subjects[i]; });
+        if (!subjects[i].checking) continue;
+        stages(FieldKind::SubjectChecking, i, caption, "оплата перевірки зошитів",
+               [c = checking_index(i)](const TeacherFigures& f) { return f.items.checking.subjects[c]; });
     }
-    box(OtherSubject::name_box);
-    stages(OtherSubject::stage_boxes, "Інше", "оплата уроків",
-           [](const TeacherEntry& e) { return e.items.lessons.other; });
-    box(PrimaryClasses::box);
-    amount("початкові класи, оплата уроків І ст.", [](const TeacherEntry& e) { return e.items.lessons.primary; });
-    amount("початкові класи, оплата перевірки зошитів", [](const TeacherEntry& e) { return e.items.checking.primary; });
+    text(field(FieldKind::OtherName));
+    stages(FieldKind::OtherHours, 0, "Інше", "оплата уроків",
+           [](const TeacherFigures& f) { return f.items.lessons.other; });
+    text(field(FieldKind::PrimaryHours));
+    amount("початкові класи, оплата уроків І ст.", [](const TeacherFigures& f) { return f.items.lessons.primary; });
+    amount("початкові класи, оплата перевірки зошитів",
+           [](const TeacherFigures& f) { return f.items.checking.primary; });
 
-    box("Text16");
-    amount("оплата гурткової роботи", [](const TeacherEntry& e) { return e.items.duties.club; });
-    box("Text17");
-    amount("оплата спортивної масової роботи", [](const TeacherEntry& e) { return e.items.duties.sports; });
-    box("Text18");
-    amount("оплата за кабінет", [](const TeacherEntry& e) { return e.items.duties.cabinet; });
-    box("Text19");
-    amount("оплата додаткової роботи", [](const TeacherEntry& e) { return e.items.duties.additional; });
+    text(field(FieldKind::ClubHours));
+    amount("оплата гурткової роботи", [](const TeacherFigures& f) { return f.items.duties.club; });
+    text(field(FieldKind::SportsPercent));
+    amount("оплата спортивної масової роботи", [](const TeacherFigures& f) { return f.items.duties.sports; });
+    text(field(FieldKind::CabinetPercent));
+    amount("оплата за кабінет", [](const TeacherFigures& f) { return f.items.duties.cabinet; });
+    text(field(FieldKind::AdditionalPercent));
+    amount("оплата додаткової роботи", [](const TeacherFigures& f) { return f.items.duties.additional; });
 
-    amount("основна оплата", [](const TeacherEntry& e) { return e.base_pay; });
-    box("Text116", "престиж, %");
-    amount("оплата за престиж", [](const TeacherEntry& e) { return e.items.supplements.prestige; });
-    amount("надбавка за стаж", [](const TeacherEntry& e) { return e.items.supplements.seniority; });
-    amount("всього нараховано", [](const TeacherEntry& e) { return e.total_accrued; });
+    amount("основна оплата", [](const TeacherFigures& f) { return f.base_pay; });
+    text(field(FieldKind::PrestigePercent), "престиж, %");
+    amount("оплата за престиж", [](const TeacherFigures& f) { return f.items.supplements.prestige; });
+    amount("надбавка за стаж", [](const TeacherFigures& f) { return f.items.supplements.seniority; });
+    amount("всього нараховано", [](const TeacherFigures& f) { return f.total_accrued; });
     return columns;
 }
 
@@ -122,24 +127,17 @@ const std::vector<Column>& sheet_columns() {
     return columns;
 }
 
-// The text the block copied from each control, by the control's index: a
-// row has a column for most of the boxes, so each is found without a search.
-std::vector<const std::string*> shown_texts(const TeacherEntry& entry) {
-    std::vector<const std::string*> texts(controls().size(), nullptr);
-    for (const ShownText& shown : entry.shown)
-        if (const auto i = control_index(shown.box); i && !texts[*i]) texts[*i] = &shown.text;
+// The text the block copied first from each field, by the field's key: a row
+// has a column for most of them, so each is found without a search.
+std::vector<const std::string*> shown_texts(const std::vector<ShownText>& shown) {
+    std::vector<const std::string*> texts(field_key_count, nullptr);
+    for (const ShownText& s : shown)
+        if (const std::size_t key = field_key(s.field); !texts[key]) texts[key] = &s.text;
     return texts;
 }
 
-std::string shown_text(const std::vector<const std::string*>& texts, std::string_view box) {
-    const auto i = control_index(box);
-    return i && texts[*i] ? *texts[*i] : std::string();
-}
-
-std::string chosen_post(const Form& form) {
-    for (const Control& c : controls())
-        if (c.kind == Kind::OptionButton && form.ticked(c.name)) return c.caption;
-    return {};
+std::string chosen_post(const TeacherInput& teacher) {
+    return teacher.post && *teacher.post < posts.size() ? std::string(posts[*teacher.post].caption) : std::string();
 }
 
 }  // namespace
@@ -150,15 +148,20 @@ std::vector<std::string> sheet_header() {
     return header;
 }
 
-std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& form) {
+std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher) {
     std::vector<std::string> fields;
-    const std::vector<const std::string*> texts = shown_texts(entry);
+    fields.reserve(sheet_columns().size());
+    const std::vector<const std::string*> texts = shown_texts(figures.shown);
     for (const Column& c : sheet_columns()) {
         switch (c.source) {
-            case Source::Box: fields.push_back(typed_cell(shown_text(texts, c.control))); break;
-            case Source::Tick: fields.emplace_back(form.ticked(c.control) ? ticked_text : ""); break;
-            case Source::Post: fields.push_back(chosen_post(form)); break;
-            case Source::Amount: fields.push_back(amount_text(c.amount(entry))); break;
+            case Source::Text: {
+                const std::string* shown = texts[field_key(c.field)];
+                fields.push_back(typed_cell(shown ? *shown : std::string()));
+                break;
+            }
+            case Source::Tick: fields.emplace_back(teacher.*c.tick ? ticked_text : ""); break;
+            case Source::Post: fields.push_back(chosen_post(teacher)); break;
+            case Source::Amount: fields.push_back(amount_text(c.amount(figures))); break;
         }
     }
     return fields;
@@ -170,7 +173,9 @@ std::string sheet_opening() {
     return opening;
 }
 
-std::string sheet_row(const TeacherEntry& entry, const Form& form) { return csv_line(sheet_fields(entry, form)); }
+std::string sheet_row(const TeacherFigures& figures, const TeacherInput& teacher) {
+    return csv_line(sheet_fields(figures, teacher));
+}
 
 std::string amount_text(double amount) {
     std::string text = num_to_text(amount);

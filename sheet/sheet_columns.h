@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "form/form.h"
-#include "pay/teacher_entry.h"
+#include "pay/teacher_block.h"
+#include "teacher/teacher_input.h"
 
 namespace tariff {
 
@@ -15,13 +15,13 @@ std::vector<std::string> sheet_header();
 
 // The fields of one teacher's row. A box the block does not show is left
 // empty; every amount is written, 0 where the item is not paid.
-std::vector<std::string> sheet_fields(const TeacherEntry& entry, const Form& form);
+std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher);
 
 // What a new spreadsheet file opens with: the byte-order mark and the header row.
 std::string sheet_opening();
 
-// The row of a teacher entry whose block is written.
-std::string sheet_row(const TeacherEntry& entry, const Form& form);
+// The row of a teacher whose block is written.
+std::string sheet_row(const TeacherFigures& figures, const TeacherInput& teacher);
 
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);

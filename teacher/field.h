@@ -19,8 +19,8 @@ enum class FieldKind : std::uint8_t {
     SubjectHours,     // index: subject, stage
     SubjectChecking,  // index: subject, stage
     OtherName,
-    OtherHours,     // stage
-    OtherChecking,  // stage
+    OtherHours,     // stage only
+    OtherChecking,  // stage only
     PrimaryHours,
     ClubHours,
     SportsPercent,
@@ -38,6 +38,27 @@ struct Field {
 
     auto operator<=>(const Field&) const = default;
 };
+
+// The school and the rate scale stay on the form from teacher to teacher;
+// every other field belongs to one teacher.
+constexpr bool is_teacher_field(Field f) {
+    switch (f.kind) {
+        case FieldKind::School:
+        case FieldKind::CategoryRate:
+        case FieldKind::PostRate:
+        case FieldKind::PrestigePercent: return false;
+        default: return true;
+    }
+}
+
+// A dense number for each field, for tables indexed by field.
+inline constexpr std::size_t field_index_limit = 32;
+inline constexpr std::size_t field_key_count =
+    (static_cast<std::size_t>(FieldKind::PrestigePercent) + 1) * field_index_limit * 3;
+
+constexpr std::size_t field_key(Field f) {
+    return (static_cast<std::size_t>(f.kind) * field_index_limit + f.index % field_index_limit) * 3 + f.stage % 3;
+}
 
 inline Field field(FieldKind kind, std::size_t index = 0, std::size_t stage = 0) {
     return {kind, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(stage)};

@@ -12,17 +12,18 @@ enum class PostRate {
 };
 
 struct Post {
-    std::string_view title;
+    std::string_view caption;  // as the form's option shows it
+    std::string_view title;    // the block's line
     PostRate rate;
 };
 
 // The administrative posts in the order of the form's options.
 inline constexpr std::array<Post, 5> posts{{
-    {"Посада: директор", PostRate::Grade15},
-    {"Посада: ЗНВР", PostRate::Grade15},
-    {"Посада: ЗВР", PostRate::Grade15},
-    {"Посада: педагог-організатор", PostRate::Working},
-    {"Посада: психолог", PostRate::Working},
+    {"Директор", "Посада: директор", PostRate::Grade15},
+    {"ЗНВР", "Посада: ЗНВР", PostRate::Grade15},
+    {"ЗВР", "Посада: ЗВР", PostRate::Grade15},
+    {"Педагог-організатор", "Посада: педагог-організатор", PostRate::Working},
+    {"Психолог", "Посада: психолог", PostRate::Working},
 }};
 
 }  // namespace tariff

@@ -159,6 +159,17 @@ inline constexpr std::array<std::size_t, checking_subject_count> checking_subjec
     return at;
 }();
 
+// A subject's position among those with notebook checking.
+constexpr std::size_t checking_index(std::size_t subject) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < subject; ++i) n += subjects[i].checking.has_value();
+    return n;
+}
+
+// English is summed before world literature, the reverse of the block order.
+inline constexpr std::string_view world_literature = "Світова літ.";
+inline constexpr std::string_view english = "Анг. мова";
+
 // The lessons of the subject that the form names itself, and those of the
 // primary classes.
 struct OtherSubjectLabels {

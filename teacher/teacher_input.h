@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "teacher/categories.h"
+#include "teacher/field.h"
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
+
+static_assert(subject_count <= field_index_limit, "a field names its subject in a table of this size");
 
 // Texts stay as typed: a block copies them character for character, and the
 // pay rules read the numbers in them where they need one.
@@ -40,6 +44,10 @@ struct DutyInput {
 
     bool operator==(const DutyInput&) const = default;
 };
+
+// The captions of two ticks, which the spreadsheet names its columns by.
+inline constexpr std::string_view senior_caption = "Старший вчитель";
+inline constexpr std::string_view class_teacher_caption = "Класний керівник";
 
 // Everything the form holds of one teacher: what its reset clears.
 struct TeacherInput {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "form/form_entry.h"
 #include "form/lesson_grid.h"
-#include "pay/teacher_entry.h"
-#include "statement/running_totals.h"
+#include "pay/running_totals.h"
 #include "tests/support.h"
 
 namespace tariff::testing {
@@ -27,7 +27,7 @@ FormInput with_teacher(FormInput input) {
 }
 
 std::array<std::string, 3> lesson_totals_of(const Form& form) {
-    return {form.text(lesson_totals[0]), form.text(lesson_totals[1]), form.text(lesson_totals[2])};
+    return {form.text("Label16"), form.text("Label17"), form.text("Label18")};
 }
 
 // Every row of the lesson table, the other subject and the primary classes
@@ -43,7 +43,7 @@ FormInput every_row() {
         input.texts.emplace_back(row.stage_boxes[2], std::to_string(26 - n));
         if (row.has_checking())
             for (int stage = 0; stage < 3; ++stage)
-                input.texts.emplace_back(row.checking[stage].box, std::to_string(10 * n + stage + 1));
+                input.texts.emplace_back(row.checking_boxes[stage], std::to_string(10 * n + stage + 1));
     }
     input.ticks.emplace_back(OtherSubject::check);
     input.texts.insert(

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pay/teacher_entry.h"
+#include "form/form_entry.h"
 #include "tests/steps.h"
 
 namespace tariff::testing {

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "% ставки спортивної масової роботи"},
         TooLarge{"Prestige", {tick("Check6"), set("Text30", "18"), set("Text116", "1e308")}, "Text116", "доплата, %"},
         TooLarge{"RunningTotalOfRates",
-                 {set("Label15", " 1.7E308"), set("Text110", "1e308")},
+                 {set_total(rates_total, " 1.7E308"), set("Text110", "1e308")},
                  "Text110",
                  "тарифікаційний розряд 8"},
         TooLarge{"OtherSubject", {tick("Check35"), set("Text106", "1e308")}, "Text106", "Інше, уроки ІІІ ст."}),

@@ -121,14 +121,14 @@ private:
     }
 
     bool lesson_pair() {
-        for (const LessonRow& row : lesson_rows()) {
+        for (const Subject& row : subjects) {
             const std::string subject(row.caption);
             for (std::size_t s = 0; s < 3; ++s) {
                 if (paired(row.stage_labels[s], subject + ", уроки " + stages[s],
                            subject + ", оплата уроків " + stages[s]))
                     return true;
-                if (row.has_checking() && paired(row.checking[s].label, subject + ", перевірка зошитів " + stages[s],
-                                                 subject + ", оплата перевірки зошитів " + stages[s]))
+                if (row.checking && paired((*row.checking)[s].label, subject + ", перевірка зошитів " + stages[s],
+                                           subject + ", оплата перевірки зошитів " + stages[s]))
                     return true;
             }
         }
@@ -142,7 +142,7 @@ private:
             bool percent;
         };
         const Pair pairs[] = {
-            {PrimaryClasses::lessons_label, "Початкові класи, уроки І ст.", "Початкові класи, оплата уроків І ст.",
+            {PrimaryClassesLabels::lessons, "Початкові класи, уроки І ст.", "Початкові класи, оплата уроків І ст.",
              false},
             {"Гурткова робота: ", "Годин гурткової роботи", "Оплата гурткової роботи", false},
             {"Спортмас. робота: ", "% ставки спортивної масової роботи", "Оплата спортивної масової роботи", true},
@@ -159,11 +159,11 @@ private:
     bool other_subject_pair() {
         constexpr std::string_view lessons = "Уроки ";
         for (std::size_t s = 0; s < 3; ++s) {
-            const auto at = line().find(OtherSubject::stage_endings[s]);
+            const auto at = line().find(OtherSubjectLabels::stage_endings[s]);
             if (!starts(lessons) || at == std::string::npos || at < lessons.size()) continue;
             cells_["Назва іншого предмета"] = line().substr(lessons.size(), at - lessons.size());
-            return paired(line().substr(0, at + OtherSubject::stage_endings[s].size()), "Інше, уроки " + stages[s],
-                          "Інше, оплата уроків " + stages[s]);
+            return paired(line().substr(0, at + OtherSubjectLabels::stage_endings[s].size()),
+                          "Інше, уроки " + stages[s], "Інше, оплата уроків " + stages[s]);
         }
         return false;
     }
@@ -177,7 +177,7 @@ private:
             {"Ставка без надбавок: ", "Ставка"},
             {"Ставка з надбавками: ", "Ставка"},  // follows the one without
             {"Оплата кл. кер. ", "Оплата класного керівника"},
-            {PrimaryClasses::checking_label, "Початкові класи, оплата перевірки зошитів"},
+            {PrimaryClassesLabels::checking, "Початкові класи, оплата перевірки зошитів"},
             {"Стаж: ", "Надбавка за стаж"},
             {"Всього нараховано: ", "Всього нараховано"},
         };

@@ -15,11 +15,10 @@ struct Band {
 class SeniorityBand : public ::testing::TestWithParam<Band> {};
 
 TEST_P(SeniorityBand, TakesItsShareOfTheBasePay) {
-    Form form;
-    form.set_text("Text6", GetParam().years);
-    form.set_text("Text7", "11");  // months never count
+    TeacherInput teacher;
+    teacher.service = {GetParam().years, "11", ""};  // months never count
     LineBlock block;
-    const Supplements s = supplements_section(form, GetParam().base_pay, block);
+    const Supplements s = supplements_section(teacher, RateScale{}, GetParam().base_pay, block);
     EXPECT_EQ(s.seniority, GetParam().seniority);
     EXPECT_EQ(block.lines().back(), "Стаж: " + num_to_text(GetParam().seniority));
 }
@@ -33,18 +32,17 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SeniorityBand,
                                            Band{"10", 1552.2222222222224, 310.4444444444445}));
 
 TEST(Prestige, DividesThePercentageBeforeTakingItOfTheBasePay) {
-    Form form;
     LineBlock block;
-    const Supplements s = supplements_section(form, 1241.7777777777776, block);
+    const Supplements s = supplements_section(TeacherInput{}, RateScale{}, 1241.7777777777776, block);
     EXPECT_EQ(s.prestige, 248.35555555555553);
     EXPECT_EQ(block.lines(), (std::vector<std::string>{"Престиж: 20%", "Оплата:  248.355555555556", "Стаж:  0"}));
 }
 
 TEST(Prestige, RepeatsThePercentageAsTyped) {
-    Form form;
-    form.set_text("Text116", "25 ");
+    RateScale scale;
+    scale.prestige_percent = "25 ";
     LineBlock block;
-    EXPECT_EQ(supplements_section(form, 1000, block).prestige, 250);
+    EXPECT_EQ(supplements_section(TeacherInput{}, scale, 1000, block).prestige, 250);
     EXPECT_EQ(block.lines()[0], "Престиж: 25 %");
 }
 

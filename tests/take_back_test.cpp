@@ -95,7 +95,9 @@ TEST_P(TakeBackSeveral, StepsBackToTheFilesMadeWithoutThem) {
     for (std::size_t k = 0; k < GetParam().teachers.size(); ++k) with.commands.take_back();
     EXPECT_TRUE(with.messages.shown.empty());
     EXPECT_EQ(files_of(with), files_of(without));
-    for (std::string_view total : running_totals) EXPECT_EQ(with.form.text(total), without.form.text(total)) << total;
+    EXPECT_EQ(with.commands.run(), without.commands.run());
+    for (std::string_view total : {"Label15", "Label16", "Label17", "Label18", "Label19"})
+        EXPECT_EQ(with.form.text(total), without.form.text(total)) << total;
     EXPECT_EQ(differences(states_of(with.form), before_first), "");
 }
 

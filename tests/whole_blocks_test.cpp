@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "replay/teacher_replay.h"
 #include "sheet/sheet_columns.h"
 #include "statement/cp1251.h"
 #include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
-#include "tests/teacher_replay.h"
 
 namespace tariff::testing {
 namespace {

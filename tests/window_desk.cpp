@@ -81,6 +81,7 @@ void WindowDesk::play(const std::vector<Step>& steps) {
                 break;
             case Step::Kind::Choose:
             case Step::Kind::Click: click(s.name); break;
+            case Step::Kind::Total: ADD_FAILURE() << "a window has no box for the run's totals"; break;
         }
 }
 

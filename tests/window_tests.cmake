@@ -3,12 +3,12 @@
 # offscreen platform, so no display is needed.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-add_library(tarwindow_test_support STATIC window_desk.cpp window_test_main.cpp)
-target_link_libraries(tarwindow_test_support PUBLIC tariff_window tariff_test_support Qt6::Test GTest::gtest)
+add_library(tariff_window_test_support STATIC window_desk.cpp window_test_main.cpp)
+target_link_libraries(tariff_window_test_support PUBLIC tariff_window tariff_test_support Qt6::Test GTest::gtest)
 
 function(tariff_window_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tarwindow_test_support)
+  target_link_libraries(${name} PRIVATE tariff_window_test_support)
   target_compile_definitions(${name} PRIVATE TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
   gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,4 +1,4 @@
-#include "tests/teacher_replay.h"
+#include "replay/teacher_replay.h"
 
 namespace tariff::testing {
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_output.h"
 #include "commands/messages.h"
-#include "form/form.h"
+#include "commands/run_state.h"
 
 namespace tariff {
 
@@ -16,6 +17,6 @@ struct TeacherPreview {
     std::vector<std::string> lines;  // the lines it would append; none when it appends none
 };
 
-TeacherPreview preview_teacher(const Form& form);
+TeacherPreview preview_teacher(const FormValues& values, const RunState& run, BoxOf box_of);
 
 }  // namespace tariff

@@ -1,4 +1,4 @@
-#include "statement/line_block.h"
+#include "statement/encoded_lines.h"
 
 #include "statement/cp1251.h"
 
@@ -15,9 +15,9 @@ EncodedLines encode_lines(const LineBlock& block) {
     }
     Cp1251Text encoded = to_cp1251(text);
     if (!encoded.unencodable) return {std::move(encoded.bytes), std::nullopt};
-    for (const LineBlock::Copied& c : block.copied_boxes())
-        if (const auto bad = to_cp1251(c.text).unencodable) return {{}, Unencodable{*bad, c.box}};
-    return {{}, Unencodable{*encoded.unencodable, {}}};
+    for (const LineBlock::Copied& c : block.copied_fields())
+        if (const auto bad = to_cp1251(c.text).unencodable) return {{}, Unencodable{*bad, c.field}};
+    return {{}, Unencodable{*encoded.unencodable, std::nullopt}};
 }
 
 }  // namespace tariff

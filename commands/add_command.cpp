@@ -1,0 +1,81 @@
+#include "commands/add_command.h"
+
+#include "commands/command_messages.h"
+#include "commands/teacher_files.h"
+#include "pay/teacher_block.h"
+#include "sheet/sheet_columns.h"
+#include "statement/encoded_lines.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr const char* no_teacher_text = "Задайте дані вчителя!";
+
+TeacherEntry refusal(Message message) {
+    TeacherEntry entry;
+    entry.messages.push_back(std::move(message));
+    entry.refused = true;
+    return entry;
+}
+
+}  // namespace
+
+TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run, BoxOf box_of) {
+    if (const auto bad_name = school_name_message(values.school)) return refusal(*bad_name);
+
+    TeacherEntry entry;
+    entry.totals = run.totals;
+    if (values.school.empty())
+        entry.messages.push_back({error_title, no_school_text});
+    else
+        entry.sets_file_flag = true;
+    if (values.teacher.name.empty()) {
+        entry.messages.push_back({error_title, no_teacher_text});
+        return entry;
+    }
+    entry.sets_file_flag = true;
+
+    TeacherBlock block = compose_teacher(values.teacher, values.scale, run.totals);
+    EncodedLines encoded = encode_lines(block.lines);
+    std::optional<Message> problem;
+    if (block.out_of_range)
+        problem = out_of_range_message(*block.out_of_range, box_of);
+    else if (encoded.unencodable)
+        problem = unencodable_message(*encoded.unencodable, box_of);
+    if (problem) {
+        entry.messages.push_back(std::move(*problem));
+        entry.refused = true;
+        return entry;
+    }
+    entry.totals = std::move(block.totals);
+    entry.working_rate = block.working_rate;
+    entry.items = block.items;
+    entry.base_pay = block.base_pay;
+    entry.total_accrued = block.total_accrued;
+    for (const LineBlock::Copied& c : block.lines.copied_fields())
+        entry.shown.push_back({c.field, std::string(c.text)});
+    entry.lines = block.lines.take_lines();
+    entry.bytes = std::move(encoded.bytes);
+    return entry;
+}
+
+AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,
+                               const CommandOutput& out) {
+    for (const Message& m : entry.messages) out.messenger.show(m);
+    if (entry.refused) return {};
+    const RunState before = run;
+    if (entry.sets_file_flag) run.file_named = true;
+    if (!entry.writes_block()) return {true, std::nullopt};
+    auto files =
+        write_teacher_files(out.folder, values.school, entry.bytes, sheet_row(entry, values.teacher), out.flush);
+    if (const auto* failure = std::get_if<Message>(&files)) {
+        out.messenger.show(*failure);
+        return {};
+    }
+    run.totals = entry.totals;
+    return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
+                                 std::move(std::get<TeacherFiles>(files).spreadsheet), values.teacher, before}};
+}
+
+}  // namespace tariff

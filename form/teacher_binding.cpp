@@ -1,0 +1,168 @@
+#include "form/teacher_binding.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form/lesson_grid.h"
+
+namespace tariff {
+
+namespace {
+
+std::vector<TextBinding> build_texts() {
+    std::vector<TextBinding> t{{"Text2", field(FieldKind::Name)},
+                               {"Text3", field(FieldKind::ServiceDate, 0)},
+                               {"Text4", field(FieldKind::ServiceDate, 1)},
+                               {"Text5", field(FieldKind::ServiceDate, 2)},
+                               {"Text6", field(FieldKind::Service, 0)},
+                               {"Text7", field(FieldKind::Service, 1)},
+                               {"Text8", field(FieldKind::Service, 2)},
+                               {"Text9", field(FieldKind::PostPercent)},
+                               {"Text16", field(FieldKind::ClubHours)},
+                               {"Text17", field(FieldKind::SportsPercent)},
+                               {"Text18", field(FieldKind::CabinetPercent)},
+                               {"Text19", field(FieldKind::AdditionalPercent)},
+                               {OtherSubject::name_box, field(FieldKind::OtherName)},
+                               {PrimaryClasses::box, field(FieldKind::PrimaryHours)}};
+    for (std::size_t i = 0; i < lesson_rows().size(); ++i) {
+        const LessonRow& r = lesson_rows()[i];
+        for (std::size_t s = 0; s < 3; ++s) t.push_back({r.stage_boxes[s], field(FieldKind::SubjectHours, i, s)});
+        if (r.has_checking())
+            for (std::size_t s = 0; s < 3; ++s)
+                t.push_back({r.checking_boxes[s], field(FieldKind::SubjectChecking, i, s)});
+    }
+    for (std::size_t s = 0; s < 3; ++s) {
+        t.push_back({OtherSubject::stage_boxes[s], field(FieldKind::OtherHours, 0, s)});
+        t.push_back({OtherSubject::checking_boxes[s], field(FieldKind::OtherChecking, 0, s)});
+    }
+    t.push_back({"Combo1", field(FieldKind::Category)});
+    t.push_back({"Text1", field(FieldKind::School)});
+    constexpr std::array<std::string_view, 5> rate_boxes{"Text110", "Text111", "Text112", "Text113", "Text114"};
+    for (std::size_t g = 0; g < rate_boxes.size(); ++g) t.push_back({rate_boxes[g], field(FieldKind::CategoryRate, g)});
+    t.push_back({"Text115", field(FieldKind::PostRate)});
+    t.push_back({"Text116", field(FieldKind::PrestigePercent)});
+    return t;
+}
+
+std::vector<TickBinding> build_ticks() {
+    std::vector<TickBinding> t{{"Check1", TickKind::Administration},  {"Check20", TickKind::Senior},
+                               {"Check28", TickKind::PrimaryClasses}, {"Check29", TickKind::Club},
+                               {"Check30", TickKind::Sports},         {"Check31", TickKind::ClubAtWorkingRate},
+                               {"Check32", TickKind::Cabinet},        {"Check33", TickKind::Additional},
+                               {"Check34", TickKind::ClassTeacher},   {OtherSubject::check, TickKind::Other}};
+    for (std::size_t i = 0; i < lesson_rows().size(); ++i) t.push_back({lesson_rows()[i].check, TickKind::Subject, i});
+    return t;
+}
+
+constexpr std::array<std::string_view, 5> options{"Option1", "Option2", "Option3", "Option4", "Option5"};
+static_assert(options.size() == posts.size(), "every post has its option");
+
+std::string* teacher_text(TeacherInput& t, Field f) {
+    switch (f.kind) {
+        case FieldKind::Name: return &t.name;
+        case FieldKind::ServiceDate: return &t.service_date[f.index % 3];
+        case FieldKind::Service: return &t.service[f.index % 3];
+        case FieldKind::Category: return &t.category;
+        case FieldKind::PostPercent: return &t.post_percent;
+        case FieldKind::SubjectHours: return &t.subjects[f.index % subject_count].hours[f.stage % 3];
+        case FieldKind::SubjectChecking: return &t.subjects[f.index % subject_count].checking[f.stage % 3];
+        case FieldKind::OtherName: return &t.other.name;
+        case FieldKind::OtherHours: return &t.other.hours[f.stage % 3];
+        case FieldKind::OtherChecking: return &t.other.checking[f.stage % 3];
+        case FieldKind::PrimaryHours: return &t.primary_hours;
+        case FieldKind::ClubHours: return &t.club.text;
+        case FieldKind::SportsPercent: return &t.sports.text;
+        case FieldKind::CabinetPercent: return &t.cabinet.text;
+        case FieldKind::AdditionalPercent: return &t.additional.text;
+        default: return nullptr;
+    }
+}
+
+std::string* scale_text(RateScale& r, Field f) {
+    switch (f.kind) {
+        case FieldKind::CategoryRate: return &r.category_rates[f.index % r.category_rates.size()];
+        case FieldKind::PostRate: return &r.post_rate;
+        case FieldKind::PrestigePercent: return &r.prestige_percent;
+        default: return nullptr;
+    }
+}
+
+bool& tick_of(TeacherInput& t, const TickBinding& b) {
+    switch (b.tick) {
+        case TickKind::Senior: return t.senior;
+        case TickKind::ClassTeacher: return t.class_teacher;
+        case TickKind::PrimaryClasses: return t.primary_classes;
+        case TickKind::Administration: return t.administration;
+        case TickKind::Subject: return t.subjects[b.index % subject_count].ticked;
+        case TickKind::Other: return t.other.ticked;
+        case TickKind::Club: return t.club.ticked;
+        case TickKind::ClubAtWorkingRate: return t.club_at_working_rate;
+        case TickKind::Sports: return t.sports.ticked;
+        case TickKind::Cabinet: return t.cabinet.ticked;
+        case TickKind::Additional: return t.additional.ticked;
+    }
+    return t.senior;
+}
+
+const std::array<std::string_view, field_key_count>& boxes_by_field() {
+    static const auto boxes = [] {
+        std::array<std::string_view, field_key_count> b{};
+        for (const TextBinding& t : text_bindings()) b[field_key(t.field)] = t.box;
+        return b;
+    }();
+    return boxes;
+}
+
+}  // namespace
+
+std::span<const TextBinding> text_bindings() {
+    static const std::vector<TextBinding> texts = build_texts();
+    return texts;
+}
+
+std::span<const TickBinding> tick_bindings() {
+    static const std::vector<TickBinding> ticks = build_ticks();
+    return ticks;
+}
+
+std::span<const std::string_view> post_options() { return options; }
+
+std::string_view box_of(Field f) { return boxes_by_field()[field_key(f)]; }
+
+std::optional<Field> field_of(std::string_view box) {
+    const auto found = std::ranges::find(text_bindings(), box, &TextBinding::box);
+    if (found == text_bindings().end()) return std::nullopt;
+    return found->field;
+}
+
+TeacherInput teacher_input(const Form& form) {
+    TeacherInput t;
+    for (const TextBinding& b : text_bindings())
+        if (std::string* text = teacher_text(t, b.field)) *text = form.text(b.box);
+    for (const TickBinding& b : tick_bindings()) tick_of(t, b) = form.ticked(b.check);
+    for (std::size_t p = 0; p < options.size(); ++p)
+        if (form.ticked(options[p])) t.post = p;
+    return t;
+}
+
+RateScale rate_scale(const Form& form) {
+    RateScale r;
+    for (const TextBinding& b : text_bindings())
+        if (std::string* text = scale_text(r, b.field)) *text = form.text(b.box);
+    return r;
+}
+
+void fill_teacher(Form& form, const TeacherInput& teacher) {
+    TeacherInput t = teacher;
+    for (const TickBinding& b : tick_bindings()) form.set_ticked(b.check, tick_of(t, b));
+    for (const TextBinding& b : text_bindings())
+        if (std::string* text = teacher_text(t, b.field)) form.set_text(b.box, *text);
+    if (t.post)
+        form.choose(options[*t.post % options.size()]);
+    else
+        form.choose({});
+}
+
+}  // namespace tariff

@@ -1,0 +1,37 @@
+#include "pay/teacher_block.h"
+
+#include "number_text/number_text.h"
+#include "pay/range_check.h"
+#include "pay/sections.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr const char* dash_line = "-----------";
+
+}  // namespace
+
+TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals) {
+    TeacherBlock b;
+    b.totals = std::move(totals);
+    PayItems& items = b.items;
+    b.working_rate = rate_section(teacher, scale, b.lines);
+    add_to_total(b.totals[rates_total], b.working_rate);
+    items.class_teacher = class_teacher_section(teacher, b.working_rate, b.lines);
+    items.post_salary = post_section(teacher, scale, b.working_rate, b.lines);
+    auto [lessons, checking] = lessons_section(teacher, b.working_rate, b.lines, b.totals);
+    items.lessons = lessons;
+    items.checking = checking;
+    items.duties = duties_section(teacher, scale, b.working_rate, b.lines);
+    b.base_pay = base_pay(items);
+    items.supplements = supplements_section(teacher, scale, b.base_pay, b.lines);
+    b.total_accrued = total_accrued(items, b.base_pay);
+    b.lines.line("Всього нараховано: " + num_to_text(b.total_accrued));
+    add_to_total(b.totals[salaries_total], b.total_accrued);
+    b.lines.line(dash_line);
+    b.out_of_range = out_of_range_field(teacher, scale, b);
+    return b;
+}
+
+}  // namespace tariff

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pay/line_block.h"
+#include "pay/pay_items.h"
+#include "pay/running_totals.h"
+#include "teacher/field.h"
+#include "teacher/teacher_input.h"
+
+namespace tariff {
+
+// A field whose text the block copies, with that text.
+struct ShownText {
+    Field field;
+    std::string text;
+
+    bool operator==(const ShownText&) const = default;
+};
+
+// The figures of a teacher block and the texts it copies, which the
+// spreadsheet's row is made of.
+struct TeacherFigures {
+    double working_rate = 0;
+    PayItems items;
+    double base_pay = 0;
+    double total_accrued = 0;
+    std::vector<ShownText> shown;  // in the order the block copies them
+};
+
+// One teacher block composed from the teacher's inputs and the rate scale,
+// with every pay item and the running totals once it is written.
+struct TeacherBlock {
+    LineBlock lines;  // the block, dash line included, and the texts it copies
+    double working_rate = 0;
+    PayItems items;
+    double base_pay = 0;
+    double total_accrued = 0;
+    TotalTexts totals;
+    // An amount or a total that is no longer a finite number: the field that
+    // holds the largest number read, to name in the refusal.
+    std::optional<Field> out_of_range;
+};
+
+// The views in the lines refer to the teacher and the scale, which must
+// outlive the block.
+TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals);
+
+}  // namespace tariff

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "pay/line_block.h"
+#include "teacher/field.h"
+
+namespace tariff {
+
+struct Unencodable {
+    char32_t character;
+    std::optional<Field> field;  // the field whose text holds it; none for a fixed text
+};
+
+struct EncodedLines {
+    std::string bytes;  // Windows-1251, CR LF after every line
+    std::optional<Unencodable> unencodable;
+};
+
+// Encodes the lines for the file; a character without a Windows-1251 code is
+// named together with the first copied field that holds such a character.
+EncodedLines encode_lines(const LineBlock& block);
+
+}  // namespace tariff
