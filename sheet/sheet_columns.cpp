@@ -55,71 +55,91 @@ std::string capitalised(std::string text) {
     return text;
 }
 
-std::vector<Column> build_columns() {
+using Pay = std::function<double(const TeacherFigures&)>;
+
+// The columns in the order of the block's lines.
+class ColumnList {
+public:
     std::vector<Column> columns;
-    auto text = [&](Field f, const std::string& header = {}) {
+
+    void text(Field f, const std::string& header = {}) {
         columns.push_back({capitalised(header.empty() ? field_words(f) : header), Source::Text, f, nullptr, {}});
-    };
-    auto tick = [&](std::string_view caption, bool TeacherInput::*ticked) {
+    }
+    void tick(std::string_view caption, bool TeacherInput::*ticked) {
         columns.push_back({std::string(caption), Source::Tick, {}, ticked, {}});
-    };
-    auto amount = [&](std::string header, std::function<double(const TeacherFigures&)> pay) {
+    }
+    void post() { columns.push_back({"Посада", Source::Post, {}, nullptr, {}}); }
+    void amount(std::string header, Pay pay) {
         columns.push_back({capitalised(std::move(header)), Source::Amount, {}, nullptr, std::move(pay)});
-    };
+    }
     // the hours of each stage and their pay, as the block pairs them
-    auto stages = [&](FieldKind kind, std::size_t subject, const std::string& caption, std::string_view pay_words,
-                      auto pay_of) {
+    template <typename PayOf>
+    void stages(FieldKind kind, std::size_t subject, const std::string& caption, std::string_view pay_words,
+                PayOf pay_of) {
         for (std::size_t s = 0; s < 3; ++s) {
             text(field(kind, subject, s));
             amount(caption + ", " + std::string(pay_words) + " " + std::string(stage_names[s]),
                    [pay_of, s](const TeacherFigures& f) { return pay_of(f)[s]; });
         }
-    };
+    }
+};
 
-    text(field(FieldKind::Name));
-    for (std::size_t i = 0; i < 3; ++i) text(field(FieldKind::ServiceDate, i));
-    for (std::size_t i = 0; i < 3; ++i) text(field(FieldKind::Service, i));
-    text(field(FieldKind::Category));
-    tick(senior_caption, &TeacherInput::senior);
-    amount("ставка", [](const TeacherFigures& f) { return f.working_rate; });
-    tick(class_teacher_caption, &TeacherInput::class_teacher);
-    amount("оплата класного керівника", [](const TeacherFigures& f) { return f.items.class_teacher; });
-    columns.push_back({"Посада", Source::Post, {}, nullptr, {}});
-    text(field(FieldKind::PostRate), "ставка посади, розряд 15");
-    text(field(FieldKind::PostPercent));
-    amount("оклад", [](const TeacherFigures& f) { return f.items.post_salary; });
+void add_teacher_columns(ColumnList& c) {
+    c.text(field(FieldKind::Name));
+    for (std::size_t i = 0; i < 3; ++i) c.text(field(FieldKind::ServiceDate, i));
+    for (std::size_t i = 0; i < 3; ++i) c.text(field(FieldKind::Service, i));
+    c.text(field(FieldKind::Category));
+    c.tick(senior_caption, &TeacherInput::senior);
+    c.amount("ставка", [](const TeacherFigures& f) { return f.working_rate; });
+    c.tick(class_teacher_caption, &TeacherInput::class_teacher);
+    c.amount("оплата класного керівника", [](const TeacherFigures& f) { return f.items.class_teacher; });
+    c.post();
+    c.text(field(FieldKind::PostRate), "ставка посади, розряд 15");
+    c.text(field(FieldKind::PostPercent));
+    c.amount("оклад", [](const TeacherFigures& f) { return f.items.post_salary; });
+}
 
+void add_lesson_columns(ColumnList& c) {
     for (std::size_t i = 0; i < subject_count; ++i) {
         const std::string caption(subjects[i].caption);
-        stages(FieldKind::SubjectHours, i, caption, "оплата уроків",
-               [i](const TeacherFigures& f) { return f.items.lessons.subjects[i]; });
+        c.stages(FieldKind::SubjectHours, i, caption, "оплата уроків",
+                 [i](const TeacherFigures& f) { return f.items.lessons.subjects[i]; });
         if (!subjects[i].checking) continue;
-        stages(FieldKind::SubjectChecking, i, caption, "оплата перевірки зошитів",
-               [c = checking_index(i)](const TeacherFigures& f) { return f.items.checking.subjects[c]; });
+        c.stages(FieldKind::SubjectChecking, i, caption, "оплата перевірки зошитів",
+                 [k = checking_index(i)](const TeacherFigures& f) { return f.items.checking.subjects[k]; });
     }
-    text(field(FieldKind::OtherName));
-    stages(FieldKind::OtherHours, 0, "Інше", "оплата уроків",
-           [](const TeacherFigures& f) { return f.items.lessons.other; });
-    text(field(FieldKind::PrimaryHours));
-    amount("початкові класи, оплата уроків І ст.", [](const TeacherFigures& f) { return f.items.lessons.primary; });
-    amount("початкові класи, оплата перевірки зошитів",
-           [](const TeacherFigures& f) { return f.items.checking.primary; });
+    c.text(field(FieldKind::OtherName));
+    c.stages(FieldKind::OtherHours, 0, "Інше", "оплата уроків",
+             [](const TeacherFigures& f) { return f.items.lessons.other; });
+    c.text(field(FieldKind::PrimaryHours));
+    c.amount("початкові класи, оплата уроків І ст.", [](const TeacherFigures& f) { return f.items.lessons.primary; });
+    c.amount("початкові класи, оплата перевірки зошитів",
+             [](const TeacherFigures& f) { return f.items.checking.primary; });
+}
 
-    text(field(FieldKind::ClubHours));
-    amount("оплата гурткової роботи", [](const TeacherFigures& f) { return f.items.duties.club; });
-    text(field(FieldKind::SportsPercent));
-    amount("оплата спортивної масової роботи", [](const TeacherFigures& f) { return f.items.duties.sports; });
-    text(field(FieldKind::CabinetPercent));
-    amount("оплата за кабінет", [](const TeacherFigures& f) { return f.items.duties.cabinet; });
-    text(field(FieldKind::AdditionalPercent));
-    amount("оплата додаткової роботи", [](const TeacherFigures& f) { return f.items.duties.additional; });
+void add_duty_and_total_columns(ColumnList& c) {
+    c.text(field(FieldKind::ClubHours));
+    c.amount("оплата гурткової роботи", [](const TeacherFigures& f) { return f.items.duties.club; });
+    c.text(field(FieldKind::SportsPercent));
+    c.amount("оплата спортивної масової роботи", [](const TeacherFigures& f) { return f.items.duties.sports; });
+    c.text(field(FieldKind::CabinetPercent));
+    c.amount("оплата за кабінет", [](const TeacherFigures& f) { return f.items.duties.cabinet; });
+    c.text(field(FieldKind::AdditionalPercent));
+    c.amount("оплата додаткової роботи", [](const TeacherFigures& f) { return f.items.duties.additional; });
 
-    amount("основна оплата", [](const TeacherFigures& f) { return f.base_pay; });
-    text(field(FieldKind::PrestigePercent), "престиж, %");
-    amount("оплата за престиж", [](const TeacherFigures& f) { return f.items.supplements.prestige; });
-    amount("надбавка за стаж", [](const TeacherFigures& f) { return f.items.supplements.seniority; });
-    amount("всього нараховано", [](const TeacherFigures& f) { return f.total_accrued; });
-    return columns;
+    c.amount("основна оплата", [](const TeacherFigures& f) { return f.base_pay; });
+    c.text(field(FieldKind::PrestigePercent), "престиж, %");
+    c.amount("оплата за престиж", [](const TeacherFigures& f) { return f.items.supplements.prestige; });
+    c.amount("надбавка за стаж", [](const TeacherFigures& f) { return f.items.supplements.seniority; });
+    c.amount("всього нараховано", [](const TeacherFigures& f) { return f.total_accrued; });
+}
+
+std::vector<Column> build_columns() {
+    ColumnList list;
+    add_teacher_columns(list);
+    add_lesson_columns(list);
+    add_duty_and_total_columns(list);
+    return std::move(list.columns);
 }
 
 const std::vector<Column>& sheet_columns() {
