@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -269,54 +268,11 @@ const std::unordered_map<std::string_view, std::size_t>& index() {
     return map;
 }
 
-// Nearly every name is a word and a number ("Text10", "Check2"), and the
-// commands look names up hundreds of times a teacher: those are found by the
-// word and the number, without hashing; the others ("Label6(0)") by the map.
-constexpr std::array<std::string_view, 7> name_words{"Text", "Check", "Option", "Combo", "Label", "Frame", "Command"};
-constexpr int numbers_per_word = 128;
-
-struct WordNumber {
-    std::size_t word;
-    int number;
-};
-
-std::optional<WordNumber> word_number(std::string_view name) {
-    std::size_t letters = 0;
-    while (letters < name.size() && (name[letters] < '0' || name[letters] > '9')) ++letters;
-    if (letters == name.size() || letters + 3 < name.size() || name[letters] == '0') return std::nullopt;
-    int number = 0;
-    for (const char c : name.substr(letters)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    const auto word = std::ranges::find(name_words, name.substr(0, letters));
-    if (word == name_words.end() || number >= numbers_per_word) return std::nullopt;
-    return WordNumber{static_cast<std::size_t>(word - name_words.begin()), number};
-}
-
-using NumberedIndex = std::array<std::array<std::int16_t, numbers_per_word>, name_words.size()>;
-
-const NumberedIndex& numbered_index() {
-    static const NumberedIndex numbered = [] {
-        NumberedIndex n;
-        for (auto& word : n) word.fill(-1);
-        for (std::size_t i = 0; i < table().size(); ++i)
-            if (const auto wn = word_number(table()[i].name)) n[wn->word][wn->number] = static_cast<std::int16_t>(i);
-        return n;
-    }();
-    return numbered;
-}
-
 }  // namespace
 
 std::span<const Control> controls() { return table(); }
 
 std::optional<std::size_t> control_index(std::string_view name) {
-    if (const auto wn = word_number(name)) {
-        const std::int16_t i = numbered_index()[wn->word][wn->number];
-        if (i < 0) return std::nullopt;
-        return static_cast<std::size_t>(i);
-    }
     const auto it = index().find(name);
     if (it == index().end()) return std::nullopt;
     return it->second;

@@ -137,11 +137,26 @@ std::optional<Field> field_of(std::string_view box) {
     return found->field;
 }
 
+// The controls of the bindings, found once.
+template <typename Binding, auto name>
+const std::vector<std::size_t>& controls_of(std::span<const Binding> bindings) {
+    static const std::vector<std::size_t> at = [&] {
+        std::vector<std::size_t> v;
+        for (const Binding& b : bindings) v.push_back(*control_index(b.*name));
+        return v;
+    }();
+    return at;
+}
+
 TeacherInput teacher_input(const Form& form) {
     TeacherInput t;
-    for (const TextBinding& b : text_bindings())
-        if (std::string* text = teacher_text(t, b.field)) *text = form.text(b.box);
-    for (const TickBinding& b : tick_bindings()) tick_of(t, b) = form.ticked(b.check);
+    const std::span<const TextBinding> texts = text_bindings();
+    const auto& text_at = controls_of<TextBinding, &TextBinding::box>(texts);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (std::string* text = teacher_text(t, texts[k].field)) *text = form.state(text_at[k]).text;
+    const std::span<const TickBinding> ticks = tick_bindings();
+    const auto& tick_at = controls_of<TickBinding, &TickBinding::check>(ticks);
+    for (std::size_t k = 0; k < ticks.size(); ++k) tick_of(t, ticks[k]) = form.state(tick_at[k]).checked;
     for (std::size_t p = 0; p < options.size(); ++p)
         if (form.ticked(options[p])) t.post = p;
     return t;
@@ -149,8 +164,10 @@ TeacherInput teacher_input(const Form& form) {
 
 RateScale rate_scale(const Form& form) {
     RateScale r;
-    for (const TextBinding& b : text_bindings())
-        if (std::string* text = scale_text(r, b.field)) *text = form.text(b.box);
+    const std::span<const TextBinding> texts = text_bindings();
+    const auto& text_at = controls_of<TextBinding, &TextBinding::box>(texts);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (std::string* text = scale_text(r, texts[k].field)) *text = form.state(text_at[k]).text;
     return r;
 }
 
