@@ -163,7 +163,7 @@ void FormWindow::run_command(std::size_t control) {
 void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
-        case MenuAction::TakeBack: commands_.take_back(); break;
+        case MenuAction::Command: commands_.run_menu(command.name); break;
         case MenuAction::Preview: show_preview(!preview_->isVisible()); break;
     }
 }

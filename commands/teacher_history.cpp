@@ -44,8 +44,7 @@ Message cut_failure(const WrittenTeacher& t, const AppendedBlock& block, const W
 
 }  // namespace
 
-std::optional<TeacherInput> TeacherHistory::take_back(const TeacherInput& now, RunState& run,
-                                                      const CommandOutput& out) {
+std::optional<TeacherInput> TeacherHistory::take_back(RunState& run, const CommandOutput& out) {
     Messenger& messenger = out.messenger;
     const Flush flush = out.flush;
     if (written_.empty()) {
@@ -55,13 +54,6 @@ std::optional<TeacherInput> TeacherHistory::take_back(const TeacherInput& now, R
         return std::nullopt;
     }
     const WrittenTeacher& last = written_.back();
-    static const TeacherInput blank;
-    if (now != blank && now != refilled_) {
-        messenger.show({error_title, not_taken_back(last) +
-                                         "у формі вже введено дані іншого вчителя, і вони б загубилися. Додайте його "
-                                         "в тарифікацію або зітріть введене, тоді скасуйте ще раз."});
-        return std::nullopt;
-    }
     for (const AppendedBlock* block : {&last.statement, &last.spreadsheet})
         if (const auto problem = block_problem(last, *block)) {
             messenger.show(*problem);
@@ -83,7 +75,6 @@ std::optional<TeacherInput> TeacherHistory::take_back(const TeacherInput& now, R
     }
 
     run = last.before;
-    refilled_ = last.inputs;
     taken_back_ = true;
     TeacherInput inputs = std::move(written_.back().inputs);
     written_.pop_back();

@@ -25,22 +25,19 @@ public:
             dropped_ = true;
         }
         written_.push_back(std::move(teacher));
-        refilled_.reset();
     }
     std::size_t size() const { return written_.size(); }
 
     // Cuts the last teacher's block out of the statement and its row out of
     // the spreadsheet, gives the run its state from before it and returns the
     // teacher's inputs for the form. Refuses, changing nothing, when there is
-    // none, when either file is no longer as this window left it, or when the
-    // form holds inputs (`now`) that would be lost.
-    std::optional<TeacherInput> take_back(const TeacherInput& now, RunState& run, const CommandOutput& out);
+    // none or when either file is no longer as this window left it.
+    std::optional<TeacherInput> take_back(RunState& run, const CommandOutput& out);
 
 private:
     std::deque<WrittenTeacher> written_;  // the oldest leaves as the newest comes
     bool taken_back_ = false;
-    bool dropped_ = false;                  // teachers before the kept ones can no longer be taken back
-    std::optional<TeacherInput> refilled_;  // the inputs the last take-back put on the form
+    bool dropped_ = false;  // teachers before the kept ones can no longer be taken back
 };
 
 }  // namespace tariff

@@ -7,7 +7,6 @@
 #include "commands/summary_command.h"
 #include "form/form_entry.h"
 #include "form/teacher_binding.h"
-#include "form/toggles.h"
 
 namespace tariff {
 
@@ -18,22 +17,8 @@ constexpr std::array<std::string_view, 5> total_labels{"Label15", "Label16", "La
 constexpr std::string_view file_flag_label = "Label20";
 constexpr std::string_view file_flag_set = "!";
 
-// The controls that a tick shows or enables.
-const std::vector<std::size_t>& dependents() {
-    static const std::vector<std::size_t> at = [] {
-        std::vector<std::size_t> v;
-        for (const Toggle& t : toggles())
-            for (const Dependent& d : t.dependents) v.push_back(*control_index(d.name));
-        return v;
-    }();
-    return at;
-}
-
-std::vector<ControlState> dependent_looks(const Form& form) {
-    std::vector<ControlState> looks;
-    for (const std::size_t i : dependents()) looks.push_back(form.state(i));
-    return looks;
-}
+constexpr const char* nothing_kept_text =
+    "Немає введеного, яке можна повернути: у цьому вікні форму ще не очищено і жодного вчителя не скасовано.";
 
 }  // namespace
 
@@ -53,13 +38,16 @@ AfterCommand Commands::click(std::string_view button) {
     if (button == "Command1") {
         create_new_tariffication(form_.text("Text1"), run_, out_);
     } else if (button == "Command2") {
-        std::vector<ControlState> looks = dependent_looks(form_);
+        KeptForm before = KeptForms::of(form_);
         AddOutcome added = add_teacher(values(), run_, out_);
-        if (added.reset_form) form_.reset();
+        if (added.reset_form) {
+            form_.reset();
+            kept_.keep(before);
+        }
         if (added.written) {
             history_.add(std::move(*added.written));
-            looks_.push_back(std::move(looks));
-            if (looks_.size() > history_.size()) looks_.pop_front();
+            added_.push_back(std::move(before));
+            if (added_.size() > history_.size()) added_.pop_front();
         }
     } else if (button == "Command3") {
         mirror_run();
@@ -71,15 +59,36 @@ AfterCommand Commands::click(std::string_view button) {
 }
 
 void Commands::take_back() {
-    if (const auto inputs = history_.take_back(teacher_input(form_), run_, out_)) {
-        fill_teacher(form_, *inputs);
-        if (!looks_.empty()) {
-            const std::vector<std::size_t>& at = dependents();
-            for (std::size_t k = 0; k < at.size(); ++k) form_.restore(at[k], looks_.back()[k]);
-            looks_.pop_back();
+    if (const auto inputs = history_.take_back(run_, out_)) {
+        // the teacher comes back on the form, so the copy its add kept goes
+        kept_.forget_last(*inputs);
+        kept_.keep(KeptForms::of(form_));
+        if (!added_.empty()) {
+            KeptForms::put_back(form_, added_.back());
+            added_.pop_back();
         }
     }
     mirror_run();
+}
+
+void Commands::restore_form() {
+    std::optional<KeptForm> last = kept_.take_last();
+    if (!last) {
+        out_.messenger.show({notice_title, nothing_kept_text});
+        return;
+    }
+    kept_.keep_oldest(KeptForms::of(form_));
+    KeptForms::put_back(form_, *last);
+}
+
+bool Commands::run_menu(std::string_view name) {
+    if (name == "mnuTakeBack")
+        take_back();
+    else if (name == "mnuRestoreForm")
+        restore_form();
+    else
+        return false;
+    return true;
 }
 
 void Commands::mirror_run() {

@@ -11,6 +11,7 @@
 #include "commands/run_state.h"
 #include "commands/teacher_history.h"
 #include "form/form.h"
+#include "form/kept_forms.h"
 #include "statement/file_output.h"
 
 namespace tariff {
@@ -26,8 +27,15 @@ public:
 
     // A click on Command1, Command2 or Command3.
     AfterCommand click(std::string_view button);
-    // "Скасувати останнього вчителя"
+    // "Скасувати останнього вчителя": the form it replaces is kept.
     void take_back();
+    // "Повернути введене": the form as it was before its last reset, or
+    // before a take-back filled it; the form it replaces is kept under the
+    // others, so that no teacher is lost.
+    void restore_form();
+    // A command of the menu that the core runs by itself; false for a name
+    // that is none (the window's own: a click, the preview).
+    bool run_menu(std::string_view name);
 
     const std::filesystem::path& folder() const { return out_.folder; }
     const RunState& run() const { return run_; }
@@ -46,10 +54,8 @@ private:
     CommandOutput out_;
     RunState run_;
     TeacherHistory history_;
-    // The looks of the boxes that ticks show or enable, as each teacher of the
-    // history found them: a box keeps the grey it had before its first toggle,
-    // which its teacher's ticks alone cannot tell.
-    std::deque<std::vector<ControlState>> looks_;
+    std::deque<KeptForm> added_;  // each teacher of the history as the add found its form
+    KeptForms kept_;
 };
 
 }  // namespace tariff

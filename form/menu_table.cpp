@@ -11,7 +11,8 @@ constexpr MenuCommand commands[] = {
     {"mnuCreate", "Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N", MenuAction::Click, "Command1"},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
-    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Z", MenuAction::TakeBack},
+    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Z", MenuAction::Command},
+    {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
 };
 

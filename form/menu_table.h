@@ -6,9 +6,9 @@
 namespace tariff {
 
 enum class MenuAction {
-    Click,     // clicks a button of the form, as a person would
-    TakeBack,  // "Скасувати останнього вчителя"
-    Preview,   // shows or hides the preview of the block
+    Click,    // clicks a button of the form, as a person would
+    Command,  // a command of the core, which Commands::run_menu runs by the name
+    Preview,  // shows or hides the preview of the block
 };
 
 // One command of the menu bar above the form.

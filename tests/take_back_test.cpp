@@ -206,14 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                        quoted(statement_of(d)) +
                                                        " не знайдено або його не вдалося прочитати. Файли і форму не "
                                                        "змінено."};
-                    }},
-        RefusalCase{"FormHoldsTheNextTeacher", [](Desk& d) { play(d, {set("Text2", "Петренко П. П.")}); },
-                    [](const Desk&) {
-                        return Message{
-                            "Помилка!",
-                            "Вчителя «Іваненко І. І.» не скасовано: у формі вже введено дані іншого вчителя, "
-                            "і вони б загубилися. Додайте його в тарифікацію або зітріть введене, тоді "
-                            "скасуйте ще раз."};
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 

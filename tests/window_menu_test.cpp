@@ -28,6 +28,7 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Z"},
+        {"Правка", "Повернути введене", "Ctrl+Shift+R"},
         {"Вигляд", "Перегляд", "F5"},
     };
     std::vector<std::tuple<QString, QString, QString>> items;
