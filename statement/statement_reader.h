@@ -86,7 +86,6 @@ enum class Doubt : std::uint8_t {
     Service,      // " років " or " місяців " stand inside the years, months or days
     ClubRate,     // the club pay is not the working rate's: paid at grade 8, whose rate the block lacks
     LessonRows,   // the lesson lines can be read as more than one set of subjects
-    OtherName,    // the other subject's name and its hours can be split in more than one way
 };
 
 struct TeacherBlock {

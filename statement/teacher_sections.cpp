@@ -199,36 +199,29 @@ bool SectionReader::subject(std::size_t s, std::size_t at, TeacherBlock* block) 
 }
 
 // "Уроки " + name + stage ending + hours, the same name on all three lines.
-// Each place of the stage I ending gives a name to try; a second name that
-// reads too is a doubt.
+// Each place of the stage I ending gives a name to try. The endings differ
+// where the first one has its second "І", so one name at most reads.
 Match SectionReader::other(std::size_t at, TeacherBlock* block) {
     const auto& endings = OtherSubjectLabels::stage_endings;
     const auto first = after_label(line(at), labels::lessons);
-    unsigned names = 0;
-    std::size_t first_name = 0;
     for (std::size_t e = first ? first->find(endings[0]) : std::string_view::npos; e != std::string_view::npos;
          e = first->find(endings[0], e + 1)) {
         const std::string label = std::string(labels::lessons) + std::string(first->substr(0, e));
+        OtherSubjectInput* input = block ? &block->input.other : nullptr;
         bool reads = true;
         for (std::size_t stage = 0; stage < 3 && reads; ++stage)
-            reads = paid(at + 2 * stage, label + std::string(endings[stage]), {}, nullptr, nullptr);
+            reads =
+                paid(at + 2 * stage, label + std::string(endings[stage]), {}, input ? &input->hours[stage] : nullptr,
+                     block ? &block->figures.other_lessons[stage] : nullptr);
         if (!reads) continue;
-        if (++names > 1) break;
-        first_name = e;
-        if (!block) continue;
-        OtherSubjectInput& input = block->input.other;
-        input.ticked = true;
-        input.name = first->substr(0, e);
-        for (std::size_t stage = 0; stage < 3; ++stage)
-            paid(at + 2 * stage, label + std::string(endings[stage]), {}, &input.hours[stage],
-                 &block->figures.other_lessons[stage]);
+        if (input) {
+            input->ticked = true;
+            input->name = first->substr(0, e);
+        }
+        return like_table_subject(*first, e) ? Match::LikeTableSubject : Match::Yes;
     }
-    if (names == 0) {
-        failure_.expect(line_number(lines_, at), other_first_line());
-        return Match::No;
-    }
-    if (names > 1 && block) block->doubts.push_back(Doubt::OtherName);
-    return like_table_subject(*first, first_name) ? Match::LikeTableSubject : Match::Yes;
+    failure_.expect(line_number(lines_, at), other_first_line());
+    return Match::No;
 }
 
 Match SectionReader::match(const Part& part, std::size_t at, TeacherBlock* block) {
