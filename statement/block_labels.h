@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tariff::labels {
+
+// The fixed texts of the blocks, quoted exactly as the commands write them.
+inline constexpr std::string_view title = "Тарифікація ";
+inline constexpr std::string_view dash_line = "-----------";
+
+// The stage labels are 25 characters each, so their colons line up.
+inline constexpr std::array<std::string_view, 5> summary{
+    "Сума всіх ставок:  ",       "Сума всіх уроків І ст.  :", "Сума всіх уроків ІІ ст. :",
+    "Сума всіх уроків ІІІ ст.:", "Сума всіх зарплат: ",
+};
+
+inline constexpr std::string_view teacher = "Вчитель: ";
+inline constexpr std::string_view service_date = "Стаж роботи на ";
+inline constexpr std::string_view years = " років ";
+inline constexpr std::string_view months = " місяців ";
+inline constexpr std::string_view days = " днів";
+inline constexpr std::string_view category = "Категорія: ";
+inline constexpr std::string_view category_rate = "Ставка без надбавок: ";
+inline constexpr std::string_view senior = "Звання: старший вчитель";
+inline constexpr std::string_view senior_supplement = "Надбавка за старшого вчителя: ";
+inline constexpr std::string_view raised_rate = "Ставка з надбавками: ";
+inline constexpr std::string_view class_teacher = "Класний керівник";
+inline constexpr std::string_view class_teacher_pay = "Оплата кл. кер. ";
+inline constexpr std::string_view post_rate = "Ставка: ";
+inline constexpr std::string_view post_salary = "Оклад: ";
+inline constexpr std::string_view post_salary_equals = "% =";
+inline constexpr std::string_view pay = "Оплата: ";
+inline constexpr std::string_view club = "Гурткова робота: ";
+inline constexpr std::string_view sports = "Спортмас. робота: ";
+inline constexpr std::string_view cabinet = "Кабінет: ";
+inline constexpr std::string_view additional = "Додаткова робота: ";
+inline constexpr std::string_view prestige = "Престиж: ";
+inline constexpr std::string_view seniority = "Стаж: ";
+inline constexpr std::string_view total_accrued = "Всього нараховано: ";
+inline constexpr std::string_view lessons = "Уроки ";
+
+}  // namespace tariff::labels

@@ -1,0 +1,64 @@
+#include "statement/statement_lines.h"
+
+#include <istream>
+
+#include "statement/cp1251.h"
+
+namespace tariff {
+
+namespace {
+
+// The one byte that stands for no character of the code page: the program
+// never writes it, since nothing typed can be encoded as it.
+constexpr char unassigned = '\x98';
+
+}  // namespace
+
+LineRead LineSource::next(StatementLine& line, LineFault& fault) {
+    std::string_view bytes;
+    bool ends_with_lf = false;
+    if (!raw_line(bytes, ends_with_lf)) return LineRead::End;
+    line.number = ++number_;
+    line.offset = offset_;
+    offset_ += bytes.size() + (ends_with_lf ? 1 : 0);
+    line.end = offset_;
+    if (!ends_with_lf) {
+        fault = {"очікувано CR LF у кінці рядка: файл обривається посеред рядка", true};
+        return LineRead::Bad;
+    }
+    if (bytes.empty() || bytes.back() != '\r') {
+        fault = {"очікувано CR LF у кінці рядка, а не лише LF", false};
+        return LineRead::Bad;
+    }
+    bytes.remove_suffix(1);
+    if (bytes.find('\r') != std::string_view::npos) {
+        fault = {"очікувано CR лише перед LF у кінці рядка", false};
+        return LineRead::Bad;
+    }
+    if (bytes.find(unassigned) != std::string_view::npos) {
+        fault = {"очікувано знаки Windows-1251, а не байт 0x98", false};
+        return LineRead::Bad;
+    }
+    line.text = cp1251_to_utf8(bytes);
+    return LineRead::Line;
+}
+
+bool ByteLines::raw_line(std::string_view& bytes, bool& ends_with_lf) {
+    if (rest_.empty()) return false;
+    const std::size_t lf = rest_.find('\n');
+    ends_with_lf = lf != std::string_view::npos;
+    const std::size_t size = ends_with_lf ? lf : rest_.size();
+    bytes = rest_.substr(0, size);
+    rest_.remove_prefix(ends_with_lf ? size + 1 : size);
+    return true;
+}
+
+bool StreamLines::raw_line(std::string_view& bytes, bool& ends_with_lf) {
+    buffer_.clear();
+    if (!std::getline(in_, buffer_)) return false;
+    ends_with_lf = !in_.eof();
+    bytes = buffer_;
+    return true;
+}
+
+}  // namespace tariff

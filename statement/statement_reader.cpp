@@ -1,0 +1,196 @@
+#include "statement/statement_reader.h"
+
+#include <algorithm>
+
+#include "statement/block_labels.h"
+#include "statement/statement_lines.h"
+#include "statement/teacher_block_reader.h"
+
+namespace tariff {
+
+namespace {
+
+// The most lines a teacher block can have: every section written.
+constexpr std::size_t most_teacher_lines = [] {
+    std::size_t n = 5 + 3 + 2 + 3 + 6 + 3 + 8 + 4 + 1;  // all but the subjects
+    for (const Subject& s : subjects) n += s.checking ? 12 : 6;
+    return n;
+}();
+
+// A line that opens a block; the teacher block's third line, which starts
+// with the typed years, is the one place inside a block where one may stand.
+bool opens_block(std::string_view line) {
+    return line.starts_with(labels::teacher) || line.starts_with(labels::title) || line.starts_with(labels::summary[0]);
+}
+
+StatementError error_at(std::size_t line, std::string expected, std::uint64_t offset, bool torn = false) {
+    return {line, std::move(expected), torn, {}, offset};
+}
+
+// Reads one block after its first line.
+class BlockReader {
+public:
+    BlockReader(LineSource& source, std::optional<StatementError>& error) : source_(source), error_(error) {}
+
+    std::optional<StatementBlock> block(StatementLine first) {
+        if (first.text.starts_with(labels::teacher)) return teacher(std::move(first));
+        if (first.text.starts_with(labels::title)) return title(first);
+        if (first.text.starts_with(labels::summary[0])) return summary(first);
+        error_ = error_at(first.number,
+                          "очікувано «" + std::string(labels::teacher) + "…», «" + std::string(labels::title) +
+                              "…» або «" + std::string(labels::summary[0]) + "…»",
+                          first.offset);
+        return std::nullopt;
+    }
+
+private:
+    // The next line of a block that started at `first`; none at an error.
+    bool line(StatementLine& line, const StatementLine& first, std::string_view expected) {
+        LineFault fault;
+        switch (source_.next(line, fault)) {
+            case LineRead::Line: return true;
+            case LineRead::Bad: error_ = error_at(line.number, fault.expected, first.offset, fault.torn); return false;
+            case LineRead::End: break;
+        }
+        error_ = error_at(source_.lines_read() + 1, "очікувано " + std::string(expected) + ": файл обривається",
+                          first.offset, true);
+        return false;
+    }
+
+    static BlockPlace place(const StatementLine& first, const StatementLine& last) {
+        return {first.offset, last.end - first.offset, first.number};
+    }
+
+    std::optional<StatementBlock> title(const StatementLine& first) {
+        const std::string school = first.text.substr(labels::title.size());
+        if (school.empty()) {
+            error_ = error_at(first.number, "очікувано назву школи після «" + std::string(labels::title) + "»",
+                              first.offset);
+            return std::nullopt;
+        }
+        StatementLine dash;
+        const std::string expected = "«" + std::string(labels::dash_line) + "»";
+        if (!line(dash, first, expected)) return std::nullopt;
+        if (dash.text != labels::dash_line) {
+            error_ = error_at(dash.number, "очікувано " + expected, first.offset);
+            return std::nullopt;
+        }
+        return TitleBlock{school, place(first, dash)};
+    }
+
+    std::optional<StatementBlock> summary(const StatementLine& first);
+    std::optional<StatementBlock> teacher(StatementLine first);
+
+    LineSource& source_;
+    std::optional<StatementError>& error_;
+    std::vector<StatementLine> lines_;
+};
+
+// A total that no teacher changed keeps its first text "0".
+bool is_total(std::string_view text) { return text == "0" || is_written_amount(text); }
+
+std::optional<StatementBlock> BlockReader::summary(const StatementLine& first) {
+    SummaryBlock block;
+    StatementLine current = first;
+    for (std::size_t i = 0; i < labels::summary.size(); ++i) {
+        const std::string expected = quoted_label(labels::summary[i]);
+        if (i > 0 && !line(current, first, expected)) return std::nullopt;
+        const auto total = after_label(current.text, labels::summary[i]);
+        if (!total || !is_total(*total)) {
+            error_ =
+                error_at(current.number,
+                         total ? "очікувано суму після «" + std::string(labels::summary[i]) + "», як її пише програма"
+                               : "очікувано " + expected,
+                         first.offset);
+            return std::nullopt;
+        }
+        block.totals[i] = *total;
+    }
+    block.place = place(first, current);
+    return block;
+}
+
+// Lines up to the dash line, then read as a whole.
+std::optional<StatementBlock> BlockReader::teacher(StatementLine first) {
+    const std::string name = first.text.substr(labels::teacher.size());
+    const std::uint64_t offset = first.offset;
+    lines_.clear();
+    lines_.push_back(std::move(first));
+    auto failed = [&] {
+        error_->teacher = name;
+        return std::nullopt;
+    };
+    const std::string dash = "«" + std::string(labels::dash_line) + "»";
+    while (lines_.back().text != labels::dash_line) {
+        StatementLine next;
+        if (!line(next, lines_.front(), dash)) return failed();
+        // a block cut off, and another one written after it
+        if (lines_.size() != 2 && opens_block(next.text)) {
+            error_ = error_at(next.number,
+                              "очікувано " + dash + " в кінці блоку вчителя з рядка " +
+                                  std::to_string(lines_.front().number) + " перед новим блоком",
+                              offset);
+            return failed();
+        }
+        lines_.push_back(std::move(next));
+        if (lines_.size() > most_teacher_lines && lines_.back().text != labels::dash_line) {
+            error_ = error_at(lines_.back().number, "очікувано " + dash + ": блок вчителя задовгий", offset);
+            return failed();
+        }
+    }
+    ReadTeacher block;
+    Expectations failure;
+    if (!read_teacher_block(lines_, block, failure)) {
+        error_ = error_at(failure.line(), failure.text(), offset);
+        return failed();
+    }
+    block.place = place(lines_.front(), lines_.back());
+    return block;
+}
+
+}  // namespace
+
+std::string StatementError::message() const { return "рядок " + std::to_string(line) + ": " + expected; }
+
+bool ReadTeacher::doubts_about(Doubt d) const { return std::ranges::find(doubts, d) != doubts.end(); }
+
+RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
+    // the amount without its leading blank reads as the same number
+    if (rates.category_grade) {
+        const std::string& rate = figures.category_rate;
+        scale.category_rates[*rates.category_grade] = rate.starts_with(' ') ? rate.substr(1) : rate;
+    }
+    if (rates.post_rate) scale.post_rate = *rates.post_rate;
+    scale.prestige_percent = rates.prestige_percent;
+    return scale;
+}
+
+StatementReader::StatementReader(std::string_view bytes) : lines_(std::make_unique<ByteLines>(bytes)) {}
+StatementReader::StatementReader(std::istream& in) : lines_(std::make_unique<StreamLines>(in)) {}
+StatementReader::~StatementReader() = default;
+StatementReader::StatementReader(StatementReader&&) noexcept = default;
+StatementReader& StatementReader::operator=(StatementReader&&) noexcept = default;
+
+std::optional<StatementBlock> StatementReader::next() {
+    if (error_) return std::nullopt;
+    StatementLine first;
+    LineFault fault;
+    switch (lines_->next(first, fault)) {
+        case LineRead::End: return std::nullopt;
+        case LineRead::Bad:
+            error_ = error_at(first.number, fault.expected, first.offset, fault.torn);
+            return std::nullopt;
+        case LineRead::Line: break;
+    }
+    return BlockReader(*lines_, error_).block(std::move(first));
+}
+
+Statement read_statement(std::string_view bytes) {
+    Statement statement;
+    StatementReader reader(bytes);
+    while (auto block = reader.next()) statement.blocks.push_back(std::move(*block));
+    statement.error = reader.error();
+    return statement;
+}
+
+}  // namespace tariff

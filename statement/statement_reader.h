@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "teacher/teacher_input.h"
+
+namespace tariff {
+
+// Where a block stands in the file: its bytes, CR LF of its last line
+// included, and the number of its first line (from 1).
+struct BlockPlace {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::size_t first_line = 0;
+
+    bool operator==(const BlockPlace&) const = default;
+};
+
+// "Тарифікація " + school, then the dash line.
+struct TitleBlock {
+    std::string school;
+    BlockPlace place;
+};
+
+// The five "Сума всіх …" lines: the texts of the running totals as written,
+// "0" for a total that no teacher changed, else as the number text writes it.
+struct SummaryBlock {
+    std::array<std::string, 5> totals;  // rates, lessons of stages I, II, III, salaries
+    BlockPlace place;
+};
+
+using StageFigures = std::array<std::string, 3>;
+
+// Every amount of a teacher block as written: the text after its label, with
+// the number text's leading blank (" 1551", " 155.1", "-5"). An empty text is
+// an amount the block does not hold; a written one never is empty.
+struct WrittenFigures {
+    std::string category_rate;      // "Ставка без надбавок: "
+    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string raised_rate;        // "Ставка з надбавками: "
+    std::string class_teacher;      // "Оплата кл. кер. "
+    std::string post_rate;          // "Ставка: " of a post paid of the working rate
+    std::string post_salary;        // after "% ="
+    std::array<StageFigures, subject_count> lessons;
+    std::array<StageFigures, checking_subject_count> checking;  // in the order of checking_subjects
+    StageFigures other_lessons;
+    std::string primary_lessons;
+    std::string primary_checking;
+    std::string club;
+    std::string sports;
+    std::string cabinet;
+    std::string additional;
+    std::string prestige;
+    std::string seniority;  // "Стаж: "
+    std::string total_accrued;
+
+    // The rate every share is taken of: the raised rate of a senior teacher.
+    const std::string& working_rate() const { return raised_rate.empty() ? category_rate : raised_rate; }
+
+    bool operator==(const WrittenFigures&) const = default;
+};
+
+// The texts of the rate scale that a block shows.
+struct ShownRates {
+    std::optional<std::size_t> category_grade;  // the grade the category names; none for an unknown text
+    std::optional<std::string> post_rate;       // "Ставка: " as typed, for a post of the grade-15 rate
+    std::string prestige_percent;               // as typed, before its "%"
+
+    bool operator==(const ShownRates&) const = default;
+};
+
+// What a block cannot give back exactly. A block never shows the other
+// subject's checking boxes, the boxes of what is not ticked, nor the box that
+// shows the posts: a written post reads as chosen with that box ticked.
+enum class Doubt : std::uint8_t {
+    ServiceDate,  // day, month and year hold more than the two "." between them
+    Service,      // " років " or " місяців " stand inside the years, months or days
+    ClubRate,     // the club pay is not the working rate's: paid at grade 8, whose rate the block lacks
+    LessonRows,   // the lesson lines can be read as more than one set of subjects
+};
+
+struct ReadTeacher {
+    TeacherInput input;  // as far as the block shows it; the rest as the reset leaves it
+    ShownRates rates;
+    WrittenFigures figures;
+    std::vector<Doubt> doubts;  // in the order above, each once
+    BlockPlace place;
+
+    bool doubts_about(Doubt d) const;
+    // The rate scale the block was composed with, as far as it shows it; the
+    // rest taken from the one given (the form's own).
+    RateScale rate_scale_over(RateScale scale) const;
+};
+
+using StatementBlock = std::variant<TitleBlock, ReadTeacher, SummaryBlock>;
+
+// Something this program could not have written: the line (from 1) and what
+// was expected there, for the operator.
+struct StatementError {
+    std::size_t line = 0;
+    std::string expected;            // "очікувано «Оплата: …»"
+    bool torn = false;               // the file ends inside a line or a block, as a cut-off write leaves it
+    std::string teacher;             // the teacher of the block the line belongs to; empty outside one
+    std::uint64_t block_offset = 0;  // where that block (or the unreadable line) starts
+
+    // "рядок 12: очікувано «Оплата: …»"
+    std::string message() const;
+};
+
+class LineSource;
+
+// Reads a statement block by block, keeping no more than one block.
+class StatementReader {
+public:
+    // The bytes must outlive the reader.
+    explicit StatementReader(std::string_view bytes);
+    explicit StatementReader(std::istream& in);
+    ~StatementReader();
+    StatementReader(StatementReader&&) noexcept;
+    StatementReader& operator=(StatementReader&&) noexcept;
+
+    // The next block, or none at the end of the file or at an error, which
+    // ends the reading.
+    std::optional<StatementBlock> next();
+    const std::optional<StatementError>& error() const { return error_; }
+
+private:
+    std::unique_ptr<LineSource> lines_;
+    std::optional<StatementError> error_;
+};
+
+// A whole statement: its blocks in file order up to the first error.
+struct Statement {
+    std::vector<StatementBlock> blocks;
+    std::optional<StatementError> error;
+};
+
+Statement read_statement(std::string_view bytes);
+
+}  // namespace tariff

@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement/block_labels.h"
+#include "statement/teacher_block_reader.h"
+
+namespace tariff {
+
+namespace {
+
+// The category texts and grades copied once, when the program is built.
+struct KnownCategory {
+    std::string_view text;
+    std::size_t grade;
+};
+
+constexpr auto known_categories = [] {
+    std::array<KnownCategory, categories.size()> known{};
+    for (std::size_t i = 0; i < known.size(); ++i) known[i] = {categories[i].text, categories[i].grade};
+    return known;
+}();
+
+std::optional<std::size_t> grade_of(std::string_view category) {
+    for (const KnownCategory& c : known_categories)
+        if (c.text == category) return c.grade;
+    return std::nullopt;
+}
+
+class HeadReader {
+public:
+    HeadReader(BlockLines lines, ReadTeacher& block, Expectations& failure)
+        : lines_(lines), block_(block), input_(block.input), figures_(block.figures), failure_(failure) {}
+
+    std::optional<std::size_t> read() {
+        if (!name() || !service_date() || !service() || !category()) return std::nullopt;
+        if (!amount(labels::category_rate, figures_.category_rate)) return std::nullopt;
+        if (is(labels::senior)) {
+            input_.senior = true;
+            ++at_;
+            if (!amount(labels::senior_supplement, figures_.senior_supplement) ||
+                !amount(labels::raised_rate, figures_.raised_rate))
+                return std::nullopt;
+        }
+        if (is(labels::class_teacher)) {
+            input_.class_teacher = true;
+            ++at_;
+            if (!amount(labels::class_teacher_pay, figures_.class_teacher)) return std::nullopt;
+        }
+        for (std::size_t p = 0; p < posts.size(); ++p)
+            if (is(posts[p].title)) {
+                ++at_;
+                if (!post(p)) return std::nullopt;
+                break;
+            }
+        return at_;
+    }
+
+private:
+    std::string_view line() const { return at_ < lines_.size() ? std::string_view(lines_[at_].text) : ""; }
+    std::size_t number() const { return line_number(lines_, at_); }
+    // An optional section that is not here still names its first line, in
+    // case nothing else can stand here either.
+    bool is(std::string_view whole_line) {
+        if (line() == whole_line) return true;
+        failure_.expect(number(), "«" + std::string(whole_line) + "»");
+        return false;
+    }
+    std::optional<std::string_view> text_after(std::string_view label, std::string_view end = {}) {
+        const auto text = after_label(line(), label);
+        if (!text || !text->ends_with(end)) {
+            failure_.expect(number(), quoted_label(label, end));
+            return std::nullopt;
+        }
+        ++at_;
+        return text->substr(0, text->size() - end.size());
+    }
+    bool amount(std::string_view label, std::string& figure) {
+        const auto text = after_label(line(), label);
+        if (!text) {
+            failure_.expect(number(), quoted_label(label));
+            return false;
+        }
+        if (!is_written_amount(*text)) {
+            failure_.expect_amount(number(), label);
+            return false;
+        }
+        figure = *text;
+        ++at_;
+        return true;
+    }
+
+    bool name() {
+        const auto name = text_after(labels::teacher);
+        // the add command writes nobody without a name
+        if (name && name->empty()) failure_.expect(number() - 1, "ім'я вчителя після «Вчитель: »");
+        if (!name || name->empty()) return false;
+        input_.name = *name;
+        return true;
+    }
+
+    // Day, month and year stand between two "."; one holding a "." itself
+    // leaves the split unknown, and the first two "." are taken.
+    bool service_date() {
+        const auto date = text_after(labels::service_date, ":");
+        const std::size_t first = date ? date->find('.') : std::string_view::npos;
+        const std::size_t second = first == std::string_view::npos ? first : date->find('.', first + 1);
+        if (second == std::string_view::npos) {
+            if (date) failure_.expect(number() - 1, "«Стаж роботи на день.місяць.рік:»");
+            return false;
+        }
+        input_.service_date = {std::string(date->substr(0, first)),
+                               std::string(date->substr(first + 1, second - first - 1)),
+                               std::string(date->substr(second + 1))};
+        if (date->find('.', second + 1) != std::string_view::npos) block_.doubts.push_back(Doubt::ServiceDate);
+        return true;
+    }
+
+    bool service();
+
+    bool category() {
+        const auto text = text_after(labels::category);
+        if (!text) return false;
+        input_.category = *text;
+        block_.rates.category_grade = grade_of(*text);
+        return true;
+    }
+
+    bool post(std::size_t p) {
+        input_.post = p;
+        input_.administration = true;
+        if (posts[p].rate == PostRate::Grade15) {
+            const auto rate = text_after(labels::post_rate);
+            if (!rate) return false;
+            block_.rates.post_rate = std::string(*rate);
+        } else if (!amount(labels::post_rate, figures_.post_rate)) {
+            return false;
+        }
+        const auto salary = after_label(line(), labels::post_salary);
+        // the amount holds no "% =": the last one ends the percentage
+        const std::size_t equals = salary ? salary->rfind(labels::post_salary_equals) : std::string_view::npos;
+        if (equals == std::string_view::npos) {
+            failure_.expect(number(), quoted_label(labels::post_salary, "% = …"));
+            return false;
+        }
+        const std::string_view figure = salary->substr(equals + labels::post_salary_equals.size());
+        if (!is_written_amount(figure)) {
+            failure_.expect_amount(number(), "% =");
+            return false;
+        }
+        input_.post_percent = salary->substr(0, equals);
+        figures_.post_salary = figure;
+        ++at_;
+        return true;
+    }
+
+    BlockLines lines_;
+    ReadTeacher& block_;
+    TeacherInput& input_;
+    WrittenFigures& figures_;
+    Expectations& failure_;
+    std::size_t at_ = 0;
+};
+
+// All places of a label in a text, overlapping ones included.
+std::vector<std::size_t> places(std::string_view text, std::string_view label) {
+    std::vector<std::size_t> at;
+    for (std::size_t p = text.find(label); p != std::string_view::npos; p = text.find(label, p + 1)) at.push_back(p);
+    return at;
+}
+
+// years + " років " + months + " місяців " + days + " днів": the first split
+// is taken, and another one possible is a doubt.
+bool HeadReader::service() {
+    std::string_view text = line();
+    std::size_t splits = 0;
+    if (text.ends_with(labels::days)) {
+        text.remove_suffix(labels::days.size());
+        const std::vector<std::size_t> month_at = places(text, labels::months);
+        for (const std::size_t y : places(text, labels::years))
+            for (const std::size_t m : month_at) {
+                if (m < y + labels::years.size()) continue;
+                if (splits++ > 0) continue;
+                input_.service = {std::string(text.substr(0, y)),
+                                  std::string(text.substr(y + labels::years.size(), m - y - labels::years.size())),
+                                  std::string(text.substr(m + labels::months.size()))};
+            }
+    }
+    if (splits == 0) {
+        failure_.expect(number(), "«…" + std::string(labels::years) + "…" + std::string(labels::months) + "…" +
+                                      std::string(labels::days) + "»");
+        return false;
+    }
+    if (splits > 1) block_.doubts.push_back(Doubt::Service);
+    ++at_;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::size_t> read_teacher_head(BlockLines lines, ReadTeacher& block, Expectations& failure) {
+    return HeadReader(lines, block, failure).read();
+}
+
+bool read_teacher_block(BlockLines lines, ReadTeacher& block, Expectations& failure) {
+    const auto sections = read_teacher_head(lines, block, failure);
+    if (!sections || !read_teacher_sections(lines, *sections, block, failure)) return false;
+    std::ranges::sort(block.doubts);
+    const auto repeated = std::ranges::unique(block.doubts);
+    block.doubts.erase(repeated.begin(), repeated.end());
+    return true;
+}
+
+}  // namespace tariff

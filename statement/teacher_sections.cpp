@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "number_text/number_text.h"
+#include "statement/block_labels.h"
+#include "statement/teacher_block_reader.h"
+
+namespace tariff {
+
+namespace {
+
+// The sections after the post, in block order. Each writes a fixed number of
+// lines or none; the last three are always written.
+enum class Section : std::uint8_t {
+    Subject,
+    Other,
+    Primary,
+    Club,
+    Sports,
+    Cabinet,
+    Additional,
+    Prestige,
+    Seniority,
+    Total
+};
+
+struct Part {
+    Section section;
+    std::size_t subject = 0;
+    std::size_t lines = 0;
+    bool always = false;
+};
+
+constexpr std::size_t part_count = subject_count + 9;  // other, primary, four duties, three supplements and total
+
+constexpr std::array<Part, part_count> parts = [] {
+    std::array<Part, part_count> p{};
+    for (std::size_t i = 0; i < subject_count; ++i)
+        p[i] = {Section::Subject, i, subjects[i].checking ? std::size_t{12} : std::size_t{6}};
+    std::size_t at = subject_count;
+    p[at++] = {Section::Other, 0, 6};
+    p[at++] = {Section::Primary, 0, 3};
+    for (const Section duty : {Section::Club, Section::Sports, Section::Cabinet, Section::Additional})
+        p[at++] = {duty, 0, 2};
+    p[at++] = {Section::Prestige, 0, 2, true};
+    p[at++] = {Section::Seniority, 0, 1, true};
+    p[at++] = {Section::Total, 0, 1, true};
+    return p;
+}();
+
+constexpr std::size_t checking_index(std::size_t subject) {
+    for (std::size_t c = 0; c < checking_subject_count; ++c)
+        if (checking_subjects[c] == subject) return c;
+    return checking_subject_count;
+}
+
+// Whether "Уроки " + the name makes the three lesson labels of a subject of the table.
+bool like_table_subject(std::string_view first_line_text, std::size_t name_size) {
+    const std::string_view name = first_line_text.substr(0, name_size);
+    for (const Subject& subject : subjects) {
+        bool same = true;
+        for (std::size_t stage = 0; stage < 3 && same; ++stage) {
+            const std::string_view label = subject.stage_labels[stage];
+            const std::string_view ending = OtherSubjectLabels::stage_endings[stage];
+            same = label.size() == labels::lessons.size() + name.size() + ending.size() &&
+                   label.starts_with(labels::lessons) && label.substr(labels::lessons.size(), name.size()) == name &&
+                   label.ends_with(ending);
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+// How a part matches: an other subject whose name makes its lines those of a
+// subject of the table reads as that subject where it can.
+enum class Match : std::uint8_t { No, Yes, LikeTableSubject };
+
+// The readings of the parts from some line on that reach the dash line, each
+// count 0, 1 or 2 for more: all of them, and those that read no other subject
+// as one of the table.
+struct Readings {
+    std::uint8_t all = 0;
+    std::uint8_t plain = 0;
+};
+
+// Matches the sections against the lines: first only to count the readings
+// that reach the dash line, then once more along the one taken, to fill the
+// block.
+class SectionReader {
+public:
+    SectionReader(BlockLines lines, Expectations& failure)
+        : lines_(lines), end_(lines.size() - 1), failure_(failure), known_(part_count * lines.size()) {}
+
+    Readings readings(std::size_t p, std::size_t at) {
+        if (p == part_count) {
+            if (at == end_) return {1, 1};
+            failure_.expect(line_number(lines_, at), "«" + std::string(labels::dash_line) + "»");
+            return {};
+        }
+        Known& known = known_[p * lines_.size() + at];
+        if (known.done) return known.readings;
+        unsigned all = 0, plain = 0;
+        // a part that matches ends before the dash line, which matches no label
+        const Match m = match(parts[p], at, nullptr);
+        if (m != Match::No) {
+            const Readings after = readings(p + 1, at + parts[p].lines);
+            all += after.all;
+            plain += m == Match::Yes ? after.plain : 0;
+        }
+        if (!parts[p].always) {
+            const Readings without = readings(p + 1, at);
+            all += without.all;
+            plain += without.plain;
+        }
+        known = {{static_cast<std::uint8_t>(std::min(all, 2U)), static_cast<std::uint8_t>(std::min(plain, 2U))}, true};
+        return known.readings;
+    }
+
+    // Along a plain reading where there is one.
+    void fill(std::size_t at, ReadTeacher& block) {
+        const bool plain = readings(0, at).plain > 0;
+        for (std::size_t p = 0; p < part_count; ++p) {
+            const Match m = match(parts[p], at, nullptr);
+            if (m == Match::No || (plain && m != Match::Yes)) continue;
+            const Readings after = readings(p + 1, at + parts[p].lines);
+            if ((plain ? after.plain : after.all) == 0) continue;
+            match(parts[p], at, &block);
+            at += parts[p].lines;
+        }
+    }
+
+private:
+    std::string_view line(std::size_t at) const { return lines_[at].text; }
+
+    static std::string other_first_line() {
+        return quoted_label(labels::lessons, OtherSubjectLabels::stage_endings[0]) + " з годинами";
+    }
+
+    // The text after a label (and before an end), or none, noted as expected.
+    std::optional<std::string_view> text(std::size_t at, std::string_view label, std::string_view end = {}) {
+        const auto t = after_label(line(at), label);
+        if (t && t->ends_with(end)) return t->substr(0, t->size() - end.size());
+        failure_.expect(line_number(lines_, at), quoted_label(label, end));
+        return std::nullopt;
+    }
+    std::optional<std::string_view> amount(std::size_t at, std::string_view label) {
+        const auto t = after_label(line(at), label);
+        if (t && is_written_amount(*t)) return t;
+        if (t)
+            failure_.expect_amount(line_number(lines_, at), label);
+        else
+            failure_.expect(line_number(lines_, at), quoted_label(label));
+        return std::nullopt;
+    }
+    // A label line and its pay line.
+    bool paid(std::size_t at, std::string_view label, std::string_view end, std::string* typed, std::string* figure) {
+        const auto t = text(at, label, end);
+        if (!t) return false;
+        const auto a = amount(at + 1, labels::pay);
+        if (!a) return false;
+        if (typed) *typed = *t;
+        if (figure) *figure = *a;
+        return true;
+    }
+
+    Match match(const Part& part, std::size_t at, ReadTeacher* block);
+    bool match_fixed(const Part& part, std::size_t at, ReadTeacher* block);
+    bool subject(std::size_t s, std::size_t at, ReadTeacher* block);
+    Match other(std::size_t at, ReadTeacher* block);
+
+    BlockLines lines_;
+    std::size_t end_;
+    Expectations& failure_;
+    struct Known {
+        Readings readings;
+        bool done = false;
+    };
+    std::vector<Known> known_;
+};
+
+bool SectionReader::subject(std::size_t s, std::size_t at, ReadTeacher* block) {
+    SubjectInput* input = block ? &block->input.subjects[s] : nullptr;
+    const std::size_t c = checking_index(s);
+    for (std::size_t stage = 0; stage < 3; ++stage)
+        if (!paid(at + 2 * stage, subjects[s].stage_labels[stage], {}, input ? &input->hours[stage] : nullptr,
+                  block ? &block->figures.lessons[s][stage] : nullptr))
+            return false;
+    if (subjects[s].checking)
+        for (std::size_t stage = 0; stage < 3; ++stage)
+            if (!paid(at + 6 + 2 * stage, (*subjects[s].checking)[stage].label, {},
+                      input ? &input->checking[stage] : nullptr, block ? &block->figures.checking[c][stage] : nullptr))
+                return false;
+    if (input) input->ticked = true;
+    return true;
+}
+
+// "Уроки " + name + stage ending + hours, the same name on all three lines.
+// Each place of the stage I ending gives a name to try. The endings differ
+// where the first one has its second "І", so one name at most reads.
+Match SectionReader::other(std::size_t at, ReadTeacher* block) {
+    const auto& endings = OtherSubjectLabels::stage_endings;
+    const auto first = after_label(line(at), labels::lessons);
+    for (std::size_t e = first ? first->find(endings[0]) : std::string_view::npos; e != std::string_view::npos;
+         e = first->find(endings[0], e + 1)) {
+        const std::string label = std::string(labels::lessons) + std::string(first->substr(0, e));
+        OtherSubjectInput* input = block ? &block->input.other : nullptr;
+        bool reads = true;
+        for (std::size_t stage = 0; stage < 3 && reads; ++stage)
+            reads =
+                paid(at + 2 * stage, label + std::string(endings[stage]), {}, input ? &input->hours[stage] : nullptr,
+                     block ? &block->figures.other_lessons[stage] : nullptr);
+        if (!reads) continue;
+        if (input) {
+            input->ticked = true;
+            input->name = first->substr(0, e);
+        }
+        return like_table_subject(*first, e) ? Match::LikeTableSubject : Match::Yes;
+    }
+    failure_.expect(line_number(lines_, at), other_first_line());
+    return Match::No;
+}
+
+Match SectionReader::match(const Part& part, std::size_t at, ReadTeacher* block) {
+    if (part.section == Section::Other) return other(at, block);
+    return match_fixed(part, at, block) ? Match::Yes : Match::No;
+}
+
+bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* block) {
+    TeacherInput* input = block ? &block->input : nullptr;
+    WrittenFigures* figures = block ? &block->figures : nullptr;
+    auto duty = [&](std::string_view label, std::string_view end, DutyInput TeacherInput::*d,
+                    std::string WrittenFigures::*f) {
+        if (!paid(at, label, end, input ? &(input->*d).text : nullptr, figures ? &(figures->*f) : nullptr))
+            return false;
+        if (input) (input->*d).ticked = true;
+        return true;
+    };
+    switch (part.section) {
+        case Section::Subject: return subject(part.subject, at, block);
+        case Section::Other: return false;
+        case Section::Primary: {
+            if (!paid(at, PrimaryClassesLabels::lessons, {}, input ? &input->primary_hours : nullptr,
+                      figures ? &figures->primary_lessons : nullptr))
+                return false;
+            const auto checking = amount(at + 2, PrimaryClassesLabels::checking);
+            if (!checking) return false;
+            if (input) input->primary_classes = true;
+            if (figures) figures->primary_checking = *checking;
+            return true;
+        }
+        case Section::Club: return duty(labels::club, {}, &TeacherInput::club, &WrittenFigures::club);
+        case Section::Sports: return duty(labels::sports, "%", &TeacherInput::sports, &WrittenFigures::sports);
+        case Section::Cabinet: return duty(labels::cabinet, "%", &TeacherInput::cabinet, &WrittenFigures::cabinet);
+        case Section::Additional:
+            return duty(labels::additional, "%", &TeacherInput::additional, &WrittenFigures::additional);
+        case Section::Prestige: {
+            std::string* percent = block ? &block->rates.prestige_percent : nullptr;
+            return paid(at, labels::prestige, "%", percent, figures ? &figures->prestige : nullptr);
+        }
+        case Section::Seniority: {
+            const auto a = amount(at, labels::seniority);
+            if (a && figures) figures->seniority = *a;
+            return a.has_value();
+        }
+        case Section::Total: {
+            const auto a = amount(at, labels::total_accrued);
+            if (a && figures) figures->total_accrued = *a;
+            return a.has_value();
+        }
+    }
+    return false;
+}
+
+// Club hours are paid at the working rate or at grade 8: the block shows the
+// first, so a club pay that is not the working rate's was paid at grade 8.
+void read_club_rate(ReadTeacher& block) {
+    if (!block.input.club.ticked) return;
+    const double hours = text_to_num(block.input.club.text);
+    const double at_working_rate = hours * text_to_num(block.figures.working_rate()) / 18;
+    block.input.club_at_working_rate = num_to_text(at_working_rate) == block.figures.club;
+    if (!block.input.club_at_working_rate) block.doubts.push_back(Doubt::ClubRate);
+}
+
+}  // namespace
+
+bool read_teacher_sections(BlockLines lines, std::size_t from, ReadTeacher& block, Expectations& failure) {
+    SectionReader reader(lines, failure);
+    const Readings readings = reader.readings(0, from);
+    if (readings.all == 0) return false;
+    reader.fill(from, block);
+    // a table subject taken for an other subject of its name is no doubt
+    if (readings.plain > 1 || (readings.plain == 0 && readings.all > 1)) block.doubts.push_back(Doubt::LessonRows);
+    read_club_rate(block);
+    return true;
+}
+
+}  // namespace tariff
