@@ -77,6 +77,11 @@ void FormWindow::build() {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
+    // the operator starts with the school: the window gives the focus to
+    // Text1 when it becomes active, its text selected, so typing replaces it
+    auto* school = static_cast<QLineEdit*>(widget("Text1"));
+    school->setFocus(Qt::OtherFocusReason);
+    school->selectAll();
 }
 
 void FormWindow::fit_gaps() {

@@ -127,6 +127,20 @@ TEST_F(WindowView, ComboHoldsTheCategoriesAndKeepsATypedTextAsTyped) {
     EXPECT_EQ(desk.window.form().text("Combo1"), "ІІ категорія");
 }
 
+// The form rejects no text: typed or pasted, a text longer than a line edit's
+// default 32767 characters reaches the model whole, in every box.
+TEST_F(WindowView, CutsNoLongText) {
+    const QString long_text(40000, QChar(u'ж'));
+    for (const Control& c : controls()) {
+        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox) continue;
+        QWidget* w = desk.widget(c.name);
+        auto* box = c.kind == Kind::ComboBox ? static_cast<QComboBox*>(w)->lineEdit() : static_cast<QLineEdit*>(w);
+        box->selectAll();
+        box->insert(long_text);
+        EXPECT_EQ(desk.window.form().text(c.name).size(), 2 * 40000u) << c.name;
+    }
+}
+
 TEST_F(WindowView, CentresTheTeachersName) {
     EXPECT_EQ(static_cast<QLineEdit*>(desk.widget("Text2"))->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 }
