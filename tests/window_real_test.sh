@@ -64,7 +64,7 @@ start() {
     XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" --dir "$data" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window=$(window_of "Тарифікація") || { cat "$work/program.log" >&2; fail "the window did not appear"; }
+    window=$(window_of "Тарифікація.*") || { cat "$work/program.log" >&2; fail "the window did not appear"; }
     settle 1
 }
 stop() { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; }
@@ -77,6 +77,30 @@ xdotool key ctrl+shift+n
 settle
 [ -f "$data/Тарифікація Nova.txt" ] ||
     fail "typing at start did not name the school: the folder holds $(ls "$data")"
+stop
+
+# 2. The form fits the 728 pixels above the taskbar, title bar and all, and
+# scrolls inside the window; F5 puts the preview beside it, still on the
+# screen, and the keys typed next still reach the form; F5 hides it again.
+start
+read -r left top width height < <(geometry_of "$window")
+((top + height <= 728 && left >= 0 && left + width <= 1366)) ||
+    fail "the window ($width x $height at $left, $top) leaves the room above the taskbar"
+# the menu bar above the form is at least 20 pixels tall
+((height < 699 + 20)) || fail "the window is $height pixels tall: the form does not scroll"
+xdotool key F5
+settle
+read -r p_left p_top p_width p_height < <(geometry_of "$window")
+((p_width >= width + 320 && p_left + p_width <= 1366 && p_top + p_height <= 728)) ||
+    fail "with the preview the window is $p_width x $p_height at $p_left, $p_top (without, $width wide)"
+xdotool type --delay 20 "Nova"
+xdotool key ctrl+shift+n
+settle
+[ -f "$data/Тарифікація Nova.txt" ] || fail "the keys after F5 did not reach the form: the folder holds $(ls "$data")"
+xdotool key F5
+settle
+read -r _ _ q_width _ < <(geometry_of "$window")
+((q_width == width)) || fail "F5 again left the window $q_width wide instead of $width"
 stop
 
 echo "the real window: all checks passed"

@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -37,8 +40,17 @@ TEST_F(WindowView, HasItsCaptionAndAFixedClientArea) {
     // the client area lies right below the menu bar, which takes nothing from it
     const int menu = desk.window.menu_bar()->height();
     EXPECT_GT(menu, 0);
-    EXPECT_EQ(desk.window.client()->geometry(), QRect(0, menu, 938, 699));
-    EXPECT_EQ(desk.window.size(), QSize(938, 699 + menu));
+    EXPECT_EQ(desk.window.client()->size(), QSize(938, 699));
+    EXPECT_EQ(desk.window.client()->mapTo(&desk.window, QPoint(0, 0)) +
+                  QPoint(desk.window.scroll_area()->horizontalScrollBar()->value(),
+                         desk.window.scroll_area()->verticalScrollBar()->value()),
+              QPoint(0, menu));
+    // within the screen's room (the offscreen screen is 800 pixels wide), and
+    // every part of the form can be scrolled into view
+    EXPECT_TRUE(desk.window.screen()->availableGeometry().contains(desk.window.frameGeometry()));
+    const QScrollArea* scroll = desk.window.scroll_area();
+    EXPECT_EQ(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(), 938);
+    EXPECT_EQ(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(), 699);
     EXPECT_EQ(desk.window.minimumSize(), desk.window.maximumSize());
 }
 
