@@ -8,10 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>

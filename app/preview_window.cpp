@@ -13,10 +13,7 @@
 namespace tariff {
 
 PreviewWindow::PreviewWindow(QWidget* form_window)
-    : QWidget(form_window),
-      messages_(new QLabel(this)),
-      heading_(new QLabel(this)),
-      lines_(new QPlainTextEdit(this)) {
+    : QWidget(form_window), messages_(new QLabel(this)), heading_(new QLabel(this)), lines_(new QPlainTextEdit(this)) {
     setObjectName("Preview");
     // a panel of the form's window: it never takes the keyboard from the form,
     // and F5 inside it reaches the window's own shortcut

@@ -17,8 +17,8 @@ struct ScreenRoom {
 
 // How the form's window stands on a screen.
 struct WindowFit {
-    PixelSize window;        // the window's inside: the menu bar, the form and the preview
-    int preview_width = 0;   // 0 while the preview is not shown
+    PixelSize window;       // the window's inside: the menu bar, the form and the preview
+    int preview_width = 0;  // 0 while the preview is not shown
     bool scrolls_across = false;
     bool scrolls_down = false;
     bool operator==(const WindowFit&) const = default;
