@@ -22,6 +22,7 @@
 #include "app/gap_label.h"
 #include "app/preview_window.h"
 #include "form/window_fit.h"
+#include "form/window_title.h"
 
 namespace tariff {
 
@@ -32,7 +33,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
       client_(new QWidget),
       scroll_(new QScrollArea(this)) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Тарифікація"));
+    show_title();
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
     client_->setFixedSize(twips_to_pixels(client_width, dpi), twips_to_pixels(client_height, dpi));
@@ -162,8 +163,12 @@ void FormWindow::connect_control(std::size_t i) {
     }
 }
 
+void FormWindow::show_title() { setWindowTitle(QString::fromStdString(window_title(commands_.title_facts()))); }
+
 void FormWindow::run_command(std::size_t control) {
-    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
+    const AfterCommand after = commands_.click(controls()[control].name);
+    show_title();
+    if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
     QCoreApplication::quit();
@@ -172,7 +177,10 @@ void FormWindow::run_command(std::size_t control) {
 void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
-        case MenuAction::TakeBack: commands_.take_back(); break;
+        case MenuAction::TakeBack:
+            commands_.take_back();
+            show_title();
+            break;
         case MenuAction::Preview: show_preview(!(preview_ && preview_->isVisible())); break;
     }
 }

@@ -61,6 +61,8 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
+    // The title tells what the commands so far did.
+    void show_title();
     void run_menu_command(const MenuCommand& command);
     void show_preview(bool shown);
     // The window as large as the form and the preview, within the screen's room.

@@ -29,6 +29,8 @@ public:
         refilled_.reset();
     }
     std::size_t size() const { return written_.size(); }
+    // The name of the last teacher kept, "" when none is.
+    std::string last_teacher() const { return written_.empty() ? std::string() : written_.back().teacher; }
 
     // Cuts the last teacher's block out of the statement and its row out of
     // the spreadsheet, gives the running totals their texts from before it

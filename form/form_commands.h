@@ -6,6 +6,7 @@
 #include "commands/messages.h"
 #include "commands/teacher_history.h"
 #include "form/form.h"
+#include "form/window_title.h"
 #include "statement/file_output.h"
 
 namespace tariff {
@@ -22,9 +23,13 @@ public:
     // A click on Command1, Command2 or Command3.
     AfterCommand click(std::string_view button);
     // "Скасувати останнього вчителя"
-    void take_back() { history_.take_back(form_, messenger_, flush_); }
+    void take_back();
 
     const std::filesystem::path& folder() const { return folder_; }
+    // Where the next command writes: "Файл → Папка даних…" chooses it anew.
+    void set_folder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    // What the commands so far did, for the window's title.
+    const TitleFacts& title_facts() const { return facts_; }
 
 private:
     Form& form_;
@@ -32,6 +37,7 @@ private:
     Messenger& messenger_;
     Flush flush_;
     TeacherHistory history_;
+    TitleFacts facts_;
 };
 
 }  // namespace tariff
