@@ -55,7 +55,11 @@ geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
-settle() { sleep "${1:-0.5}"; }
+# waits up to 10 seconds for a condition, as a loaded machine may need
+until_true() {
+    for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+    return 1
+}
 
 # One run of the program over a fresh data folder; sets $window and $data.
 start() {
@@ -65,7 +69,8 @@ start() {
     program_pid=$!
     pids+=("$program_pid")
     window=$(window_of "Тарифікація.*") || { cat "$work/program.log" >&2; fail "the window did not appear"; }
-    settle 1
+    until_true '[ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]' || fail "the window did not become active"
+    sleep 0.3  # the window manager's frame, and the fit to it
 }
 stop() { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; }
 
@@ -74,7 +79,7 @@ stop() { kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/nul
 start
 xdotool type --delay 20 "Nova"
 xdotool key ctrl+shift+n
-settle
+until_true '[ -n "$(ls "$data")" ]'
 [ -f "$data/Тарифікація Nova.txt" ] ||
     fail "typing at start did not name the school: the folder holds $(ls "$data")"
 stop
@@ -89,16 +94,16 @@ read -r left top width height < <(geometry_of "$window")
 # the menu bar above the form is at least 20 pixels tall
 ((height < 699 + 20)) || fail "the window is $height pixels tall: the form does not scroll"
 xdotool key F5
-settle
+until_true 'read -r p_left p_top p_width p_height < <(geometry_of "$window") && ((p_width > width))'
 read -r p_left p_top p_width p_height < <(geometry_of "$window")
 ((p_width >= width + 320 && p_left + p_width <= 1366 && p_top + p_height <= 728)) ||
     fail "with the preview the window is $p_width x $p_height at $p_left, $p_top (without, $width wide)"
 xdotool type --delay 20 "Nova"
 xdotool key ctrl+shift+n
-settle
+until_true '[ -n "$(ls "$data")" ]'
 [ -f "$data/Тарифікація Nova.txt" ] || fail "the keys after F5 did not reach the form: the folder holds $(ls "$data")"
 xdotool key F5
-settle
+until_true 'read -r _ _ q_width _ < <(geometry_of "$window") && ((q_width == width))'
 read -r _ _ q_width _ < <(geometry_of "$window")
 ((q_width == width)) || fail "F5 again left the window $q_width wide instead of $width"
 stop
