@@ -218,6 +218,10 @@ void FormWindow::fit_to_screen() {
     if (at != pos()) move(at);
 }
 
+void FormWindow::tell_problems(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) messenger_.show({"Повідомлення!", problem});
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fit_to_screen();

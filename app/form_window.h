@@ -43,6 +43,10 @@ public:
     // The preview panel beside the form, made when it is first shown; nullptr before.
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
+    // The settings file in which "Папка даних…" keeps its choice; empty for none.
+    void set_settings_file(std::filesystem::path file) { settings_file_ = std::move(file); }
+    // Shows the messages about damaged lines of the settings files.
+    void tell_problems(const std::vector<std::string>& problems);
     // Set once the summary command has ended the program.
     bool ended() const { return ended_; }
 
@@ -79,6 +83,7 @@ private:
     // the preview follows once the model has settled, not at each of a reset's changes
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
+    std::filesystem::path settings_file_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
 };
