@@ -1,6 +1,8 @@
 #include "app/control_widgets.h"
 
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,10 +26,15 @@ namespace {
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
 
+// The form rejects no text: a box would otherwise cut what is typed or pasted
+// at 32767 characters without a word.
+constexpr int unlimited_length = std::numeric_limits<int>::max();
+
 QWidget* new_widget(const Control& c, QWidget* parent) {
     switch (c.kind) {
         case Kind::TextBox: {
             auto* box = new QLineEdit(parent);
+            box->setMaxLength(unlimited_length);
             if (c.centred) box->setAlignment(Qt::AlignCenter);
             return box;
         }
@@ -44,6 +51,7 @@ QWidget* new_widget(const Control& c, QWidget* parent) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);  // a typed text stays as typed
+            combo->lineEdit()->setMaxLength(unlimited_length);
             for (const Category& category : categories) combo->addItem(QString::fromUtf8(category.text));
             return combo;
         }
@@ -72,13 +80,27 @@ QWidget* new_widget(const Control& c, QWidget* parent) {
     return nullptr;
 }
 
-QPalette::ColorRole background_role(Kind kind) {
-    return kind == Kind::TextBox || kind == Kind::ComboBox ? QPalette::Base : QPalette::Window;
+// The roles a kind of widget paints its background with: a box fills its
+// Base, a check box or a button its Button, the rest their Window.
+std::span<const QPalette::ColorRole> background_roles(Kind kind) {
+    static constexpr QPalette::ColorRole box[] = {QPalette::Base};
+    static constexpr QPalette::ColorRole button[] = {QPalette::Window, QPalette::Button};
+    static constexpr QPalette::ColorRole other[] = {QPalette::Window};
+    switch (kind) {
+        case Kind::TextBox:
+        case Kind::ComboBox: return box;
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+        case Kind::CommandButton: return button;
+        case Kind::Label:
+        case Kind::Frame: break;
+    }
+    return other;
 }
 
 void show_background(QWidget* w, Kind kind, Background background) {
     const QColor colour = background_colour(background);
-    const QPalette::ColorRole role = background_role(kind);
+    const auto roles = background_roles(kind);
     if (!colour.isValid()) {
         if (w->testAttribute(Qt::WA_SetPalette)) {
             w->setPalette(QPalette());
@@ -86,11 +108,12 @@ void show_background(QWidget* w, Kind kind, Background background) {
         }
         return;
     }
-    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(role) == colour) return;
+    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(roles.front()) == colour) return;
     QPalette p = w->palette();
-    p.setColor(role, colour);  // in every colour group, so a disabled box keeps it
+    for (const QPalette::ColorRole role : roles)
+        p.setColor(role, colour);  // in every group, so a disabled box keeps it
     w->setPalette(p);
-    if (role == QPalette::Window) w->setAutoFillBackground(true);
+    if (roles.front() == QPalette::Window) w->setAutoFillBackground(true);
 }
 
 void show_text(QWidget* w, Kind kind, const QString& text) {

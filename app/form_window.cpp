@@ -6,20 +6,23 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QScrollArea>
+#include <QStyle>
 
 #include "app/control_widgets.h"
 #include "app/form_fonts.h"
 #include "app/form_menu.h"
 #include "app/gap_label.h"
 #include "app/preview_window.h"
+#include "form/window_fit.h"
+#include "form/window_title.h"
 
 namespace tariff {
 
@@ -27,29 +30,31 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     : QWidget(parent),
       commands_(form_, std::move(folder), messenger_),
       menu_bar_(make_menu_bar(this, [this](const MenuCommand& c) { run_menu_command(c); })),
-      client_(new QWidget(this)),
-      preview_(new PreviewWindow(this)) {
+      client_(new QWidget),
+      scroll_(new QScrollArea(this)) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Тарифікація"));
+    show_title();
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
     client_->setFixedSize(twips_to_pixels(client_width, dpi), twips_to_pixels(client_height, dpi));
-    auto* layout = new QVBoxLayout(this);
+    scroll_->setObjectName("FormScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(client_);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menu_bar_);
-    layout->addWidget(client_);
-    // the window is as large as the menu bar and the form's client area, no larger
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(scroll_, 1);
     build();
     preview_update_.setSingleShot(true);
     preview_update_.setInterval(0);
     connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(commands_.preview()); });
-    preview_->set_shown_listener([this](bool shown) { action("mnuPreview")->setChecked(shown); });
     form_.set_listener([this](std::size_t control) {
         show_control(control);
-        if (preview_->isVisible()) preview_update_.start();
+        if (preview_ && preview_->isVisible()) preview_update_.start();
     });
+    fit_to_screen();
 }
 
 void FormWindow::build() {
@@ -77,6 +82,11 @@ void FormWindow::build() {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
+    // the operator starts with the school: the window gives the focus to
+    // Text1 when it becomes active, its text selected, so typing replaces it
+    auto* school = static_cast<QLineEdit*>(widget("Text1"));
+    school->setFocus(Qt::OtherFocusReason);
+    school->selectAll();
 }
 
 void FormWindow::fit_gaps() {
@@ -153,8 +163,12 @@ void FormWindow::connect_control(std::size_t i) {
     }
 }
 
+void FormWindow::show_title() { setWindowTitle(QString::fromStdString(window_title(commands_.title_facts()))); }
+
 void FormWindow::run_command(std::size_t control) {
-    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
+    const AfterCommand after = commands_.click(controls()[control].name);
+    show_title();
+    if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
     QCoreApplication::quit();
@@ -163,32 +177,61 @@ void FormWindow::run_command(std::size_t control) {
 void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
-        case MenuAction::Command: commands_.run_menu(command.name); break;
-        case MenuAction::Preview: show_preview(!preview_->isVisible()); break;
+        case MenuAction::Command:
+            commands_.run_menu(command.name);
+            show_title();
+            break;
+        case MenuAction::Preview: show_preview(!(preview_ && preview_->isVisible())); break;
     }
 }
 
 void FormWindow::show_preview(bool shown) {
-    if (!shown) {
-        preview_->hide();
-        return;
+    if (!preview_) {
+        if (!shown) return;
+        // made on first use, so that starting the program never waits for it
+        preview_ = new PreviewWindow(this);
+        preview_->set_shown_listener([this](bool visible) { action("mnuPreview")->setChecked(visible); });
+        static_cast<QHBoxLayout*>(layout())->addWidget(preview_);
     }
-    preview_->show_preview(commands_.preview());
-    if (!preview_->isVisible()) {
-        // as tall as the form, beside it where the screen has room, over its right edge where not
-        const QRect screen = this->screen()->availableGeometry();
-        preview_->resize(preview_->width(), std::min(height(), screen.height()));
-        const QPoint right = frameGeometry().topRight() + QPoint(1, 0);
-        preview_->move(std::max(screen.left(), std::min(right.x(), screen.right() - preview_->frameGeometry().width())),
-                       right.y());
-    }
-    preview_->show();
-    preview_->raise();
+    if (shown) preview_->show_preview(commands_.preview());
+    preview_->setVisible(shown);
+    fit_to_screen();
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
-    preview_->close();
-    QWidget::closeEvent(event);
+void FormWindow::fit_to_screen() {
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    fitted_frame_ = frame;
+    const bool preview = preview_ && preview_->isVisibleTo(this);
+    const WindowFit fit = fit_window({client_->width(), client_->height()}, menu_bar_->sizeHint().height(), preview,
+                                     {{available.width(), available.height()}, {frame.width(), frame.height()}},
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
+    if (preview) preview_->setFixedWidth(fit.preview_width);
+    setFixedSize(fit.window.width, fit.window.height);
+    // the buttons at the form's right stay in view when the preview narrows it
+    if (fit.scrolls_across) scroll_->ensureWidgetVisible(widget("Command3"), 0, 0);
+    if (!isVisible()) return;
+    // a window grown by the preview moves back onto the screen
+    const QSize outer = size() + frame;
+    const QPoint at(std::max(available.left(), std::min(x(), available.right() + 1 - outer.width())),
+                    std::max(available.top(), std::min(y(), available.bottom() + 1 - outer.height())));
+    if (at != pos()) move(at);
+}
+
+void FormWindow::tell_problems(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) messenger_.show({"Повідомлення!", problem});
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fit_to_screen();
+}
+
+// The window manager frames a shown window after it is first placed: the
+// title bar counts against the screen's room from then on.
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (frameGeometry().size() - geometry().size() != fitted_frame_) fit_to_screen();
 }
 
 }  // namespace tariff

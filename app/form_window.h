@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenuBar;
+class QScrollArea;
 
 namespace tariff {
 
@@ -34,16 +35,24 @@ public:
     QWidget* widget(std::size_t control) const { return widgets_[control]; }
     // The area of the controls, of the form's fixed size, below the menu bar.
     QWidget* client() const { return client_; }
+    // What holds the form: it scrolls where the screen is smaller than the form.
+    QScrollArea* scroll_area() const { return scroll_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
     // The action of a menu command by its name, or nullptr.
     QAction* action(std::string_view name) const;
+    // The preview panel beside the form, made when it is first shown; nullptr before.
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
+    // The settings file in which "Папка даних…" keeps its choice; empty for none.
+    void set_settings_file(std::filesystem::path file) { settings_file_ = std::move(file); }
+    // Shows the messages about damaged lines of the settings files.
+    void tell_problems(const std::vector<std::string>& problems);
     // Set once the summary command has ended the program.
     bool ended() const { return ended_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void build();
@@ -56,18 +65,25 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
+    // The title tells what the commands so far did.
+    void show_title();
     void run_menu_command(const MenuCommand& command);
     void show_preview(bool shown);
+    // The window as large as the form and the preview, within the screen's room.
+    void fit_to_screen();
 
     Form form_;
     DialogMessenger messenger_{this};
     Commands commands_;
     QMenuBar* menu_bar_;
     QWidget* client_;
-    PreviewWindow* preview_;
+    QScrollArea* scroll_;
+    PreviewWindow* preview_ = nullptr;
+    QSize fitted_frame_{-1, -1};  // the frame the window manager gave at the last fit
     // the preview follows once the model has settled, not at each of a reset's changes
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
+    std::filesystem::path settings_file_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
 };

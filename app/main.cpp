@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/first_paint.h"
 #include "app/form_window.h"
@@ -18,6 +19,7 @@
 #include "replay/command_line.h"
 #include "replay/json_line.h"
 #include "replay/replay_reader.h"
+#include "settings/data_folder_choice.h"
 #include "statement/data_folder.h"
 
 namespace {
@@ -71,17 +73,30 @@ std::variant<std::vector<tariff::ReplayAction>, int> load_replay(const std::stri
     return std::move(actions);
 }
 
+std::optional<std::filesystem::path> dir_option(const tariff::CommandLine& line) {
+    if (!line.folder_given) return std::nullopt;
+    return line.folder;
+}
+
+std::optional<std::filesystem::path> settings_option(const tariff::CommandLine& line) {
+    if (!line.settings) return std::nullopt;
+    return tariff::path_from_utf8(*line.settings);
+}
+
 int replay(int argc, char** argv, const tariff::CommandLine& line) {
     auto actions = load_replay(*line.replay);
     if (const int* status = std::get_if<int>(&actions)) return *status;
     // no display is needed unless one is asked for
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tariff::FormWindow window(line.folder);
+    const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
+    tariff::FormWindow window(settings.data_folder);
+    window.set_settings_file(settings.user_file);
     tariff::MessageDialog::set_answerer([](const tariff::Message& m) {
         std::cout << "{\"title\": " << tariff::json_quote(m.title) << ", \"text\": " << tariff::json_quote(m.text)
                   << "}" << std::endl;
     });
+    window.tell_problems(settings.problems);
     return tariff::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
@@ -101,9 +116,16 @@ int run(int argc, char** argv) {
     int qt_argc = std::min(argc, 1);
     if (line.replay) return replay(qt_argc, argv, line);
     QApplication app(qt_argc, argv);
-    tariff::FormWindow window(line.folder);
+    // Wayland desktops match the window to its launcher by this name
+    QGuiApplication::setDesktopFileName(QStringLiteral("ua.tarifikatsiya.Tarifikatsiya"));
+    const tariff::StartSettings settings = tariff::load_start_settings(dir_option(line), settings_option(line));
+    tariff::FormWindow window(settings.data_folder);
+    window.set_settings_file(settings.user_file);
     if (line.quit_after_first_paint) tariff::quit_after_first_paint(window);
     window.show();
+    // once the window stands, so that the messages have it as their parent
+    if (!settings.problems.empty())
+        QTimer::singleShot(0, &window, [&window, problems = settings.problems] { window.tell_problems(problems); });
     return app.exec();
 }
 

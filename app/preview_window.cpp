@@ -1,5 +1,6 @@
 #include "app/preview_window.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,14 +13,16 @@
 namespace tariff {
 
 PreviewWindow::PreviewWindow(QWidget* form_window)
-    : QWidget(form_window, Qt::Window),
-      messages_(new QLabel(this)),
-      heading_(new QLabel(this)),
-      lines_(new QPlainTextEdit(this)) {
+    : QWidget(form_window), messages_(new QLabel(this)), heading_(new QLabel(this)), lines_(new QPlainTextEdit(this)) {
     setObjectName("Preview");
-    setWindowTitle(QStringLiteral("Перегляд"));
-    // the program ends with the form, not with its last window
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // a panel of the form's window: it never takes the keyboard from the form,
+    // and F5 inside it reaches the window's own shortcut
+    setFocusPolicy(Qt::NoFocus);
+    // the system's face, every property of it set: the form's own bold italic is for the form
+    const QFont system = QApplication::font();
+    setFont(QFont(system.family(), system.pointSize(), QFont::Normal, false));
+    auto* title = new QLabel(QStringLiteral("Перегляд"), this);
+    title->setObjectName("PreviewTitle");
     messages_->setObjectName("PreviewMessages");
     heading_->setObjectName("PreviewHeading");
     lines_->setObjectName("PreviewLines");
@@ -30,15 +33,22 @@ PreviewWindow::PreviewWindow(QWidget* form_window)
     QFont bold = messages_->font();
     bold.setBold(true);
     messages_->setFont(bold);
+    QFont title_font = bold;
+    title_font.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(title_font);
     lines_->setReadOnly(true);
+    lines_->setFocusPolicy(Qt::NoFocus);  // scrolled with the mouse, never typed into
     lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // the lines stand as in the file, blanks and all
-    lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setWeight(QFont::Normal);
+    fixed.setItalic(false);
+    lines_->setFont(fixed);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
     layout->addWidget(messages_);
     layout->addWidget(heading_);
     layout->addWidget(lines_, 1);
-    resize(600, 640);
 }
 
 void PreviewWindow::show_preview(const TeacherPreview& preview) {

@@ -27,6 +27,8 @@ public:
         written_.push_back(std::move(teacher));
     }
     std::size_t size() const { return written_.size(); }
+    // The name of the last teacher kept, "" when none is.
+    std::string last_teacher() const { return written_.empty() ? std::string() : written_.back().teacher; }
 
     // Cuts the last teacher's block out of the statement and its row out of
     // the spreadsheet, gives the run its state from before it and returns the

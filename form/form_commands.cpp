@@ -7,6 +7,7 @@
 #include "commands/summary_command.h"
 #include "form/form_entry.h"
 #include "form/teacher_binding.h"
+#include "statement/data_folder.h"
 
 namespace tariff {
 
@@ -19,6 +20,13 @@ constexpr std::string_view file_flag_set = "!";
 
 constexpr const char* nothing_kept_text =
     "Немає введеного, яке можна повернути: у цьому вікні форму ще не очищено і жодного вчителя не скасовано.";
+
+// The school's file as the title names it, once a command wrote to it.
+std::string written_file(const std::filesystem::path& folder, const std::string& school) {
+    const std::filesystem::path file = tariffication_path(folder, school);
+    std::error_code ec;
+    return std::filesystem::exists(file, ec) ? path_to_utf8(file.filename()) : std::string();
+}
 
 }  // namespace
 
@@ -37,18 +45,12 @@ TeacherPreview Commands::preview() const { return preview_teacher(values(), run_
 AfterCommand Commands::click(std::string_view button) {
     if (button == "Command1") {
         create_new_tariffication(form_.text("Text1"), run_, out_);
+        if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
+            facts_.school_file = std::move(file);
+            facts_.summary_pending = true;
+        }
     } else if (button == "Command2") {
-        KeptForm before = KeptForms::of(form_);
-        AddOutcome added = add_teacher(values(), run_, out_);
-        if (added.reset_form) {
-            form_.reset();
-            kept_.keep(before);
-        }
-        if (added.written) {
-            history_.add(std::move(*added.written));
-            added_.push_back(std::move(before));
-            if (added_.size() > history_.size()) added_.pop_front();
-        }
+        add();
     } else if (button == "Command3") {
         mirror_run();
         write_summary(form_.text("Text1"), run_, out_);
@@ -56,6 +58,24 @@ AfterCommand Commands::click(std::string_view button) {
     }
     mirror_run();
     return AfterCommand::Continue;
+}
+
+void Commands::add() {
+    KeptForm before = KeptForms::of(form_);
+    const std::string school = form_.text("Text1");
+    AddOutcome added = add_teacher(values(), run_, out_);
+    if (added.reset_form) {
+        form_.reset();
+        kept_.keep(before);
+    }
+    if (!added.written) return;
+    facts_.school_file = written_file(out_.folder, school);
+    facts_.last_teacher = added.written->teacher;
+    ++facts_.teachers_added;
+    facts_.summary_pending = true;
+    history_.add(std::move(*added.written));
+    added_.push_back(std::move(before));
+    if (added_.size() > history_.size()) added_.pop_front();
 }
 
 void Commands::take_back() {
@@ -67,6 +87,8 @@ void Commands::take_back() {
             KeptForms::put_back(form_, added_.back());
             added_.pop_back();
         }
+        --facts_.teachers_added;
+        facts_.last_teacher = history_.last_teacher();
     }
     mirror_run();
 }

@@ -12,6 +12,7 @@
 #include "commands/teacher_history.h"
 #include "form/form.h"
 #include "form/kept_forms.h"
+#include "form/window_title.h"
 #include "statement/file_output.h"
 
 namespace tariff {
@@ -38,6 +39,10 @@ public:
     bool run_menu(std::string_view name);
 
     const std::filesystem::path& folder() const { return out_.folder; }
+    // Where the next command writes: "Файл → Папка даних…" chooses it anew.
+    void set_folder(std::filesystem::path folder) { out_.folder = std::move(folder); }
+    // What the commands so far did, for the window's title.
+    const TitleFacts& title_facts() const { return facts_; }
     const RunState& run() const { return run_; }
     // Puts the run in another state, the hidden labels with it.
     void set_run(const RunState& run);
@@ -47,6 +52,7 @@ public:
     BoxOf box_of() const { return out_.box_of; }
 
 private:
+    void add();
     // The hidden labels show the run as it stands.
     void mirror_run();
 
@@ -56,6 +62,7 @@ private:
     TeacherHistory history_;
     std::deque<KeptForm> added_;  // each teacher of the history as the add found its form
     KeptForms kept_;
+    TitleFacts facts_;
 };
 
 }  // namespace tariff

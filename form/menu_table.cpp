@@ -6,12 +6,16 @@ namespace tariff {
 
 namespace {
 
-// Nothing that empties the list lies on a single key: create-new needs Shift as well.
+// Nothing that empties the list lies on a single key: create-new needs Shift as
+// well. No shortcut is one a text box uses for its own editing on any platform
+// (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Backspace,
+// Ctrl+Delete, Shift+Insert and the like): take-back, undoing a whole teacher,
+// lies on Ctrl+Shift+Backspace.
 constexpr MenuCommand commands[] = {
     {"mnuCreate", "Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N", MenuAction::Click, "Command1"},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
-    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Z", MenuAction::Command},
+    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
 };

@@ -32,7 +32,10 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
             line.quit_after_first_paint = true;
             continue;
         }
-        std::optional<std::string>* target = arg == "--dir" ? &dir : arg == "--replay" ? &line.replay : nullptr;
+        std::optional<std::string>* target = arg == "--dir"        ? &dir
+                                             : arg == "--replay"   ? &line.replay
+                                             : arg == "--settings" ? &line.settings
+                                                                   : nullptr;
         if (!target) {
             if (arg.starts_with("-") && arg != "-") return CommandLineError{"unknown option " + std::string(arg)};
             return CommandLineError{"unexpected argument " + std::string(arg)};
@@ -43,6 +46,7 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
     }
     if (dir) {
         line.folder = path_from_utf8(*dir);
+        line.folder_given = true;
         if (const auto problem = folder_problem(line.folder))
             return CommandLineError{"--dir " + *dir + ": " + *problem};
     } else {
@@ -52,11 +56,13 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
 }
 
 std::string usage() {
-    return "usage: tarifikatsiya [--dir DIR] [--replay FILE|-]\n"
+    return "usage: tarifikatsiya [--dir DIR] [--settings FILE] [--replay FILE|-]\n"
            "\n"
-           "  --dir DIR      the folder of the tariffication files (default: " +
+           "  --dir DIR      the folder of the tariffication files (default: the setting data_folder, else " +
            path_to_utf8(default_data_folder()) +
            ")\n"
+           "  --settings FILE  the settings file to read and write instead of the operator's own;\n"
+           "                 a replay reads settings only from this file\n"
            "  --replay FILE  run the operator's actions in FILE (JSON Lines; - reads standard input)\n"
            "                 without a display; messages go to standard output as JSON lines\n"
            "  --help         show this text\n";

@@ -10,8 +10,10 @@
 namespace tariff {
 
 struct CommandLine {
-    std::filesystem::path folder;       // the data folder
-    std::optional<std::string> replay;  // a file of actions, "-" for standard input
+    std::filesystem::path folder;         // the data folder by --dir, or the built-in default
+    bool folder_given = false;            // --dir named it, before every setting
+    std::optional<std::string> replay;    // a file of actions, "-" for standard input
+    std::optional<std::string> settings;  // --settings: the settings file in place of the operator's
     bool help = false;
     bool quit_after_first_paint = false;  // for measuring start-up; not in usage()
 };
@@ -20,7 +22,7 @@ struct CommandLineError {
     std::string reason;
 };
 
-// tarifikatsiya [--dir DIR] [--replay FILE|-] | --help
+// tarifikatsiya [--dir DIR] [--settings FILE] [--replay FILE|-] | --help
 // The arguments come without the program's name. A folder given by --dir
 // must exist; the default one is looked for only when a command writes.
 std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const std::string_view> args);

@@ -3,8 +3,9 @@
 # window to docs/form.png (or the file given). With --preview it fills in a
 # teacher with the mouse and the keyboard, presses F5 and saves the form with
 # its menu bar and the preview beside it to docs/form-preview.png (or the file
-# given). Installs Xvfb, ImageMagick, xwininfo and xdotool, with the build's
-# own packages, when they are missing.
+# given). The screen is a school laptop's, 1366 x 768, with openbox keeping 40
+# pixels at the bottom for a taskbar. Installs Xvfb, openbox, ImageMagick,
+# xwininfo and xdotool, with the build's own packages, when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preview=
@@ -14,7 +15,7 @@ if [ "${1:-}" = --preview ]; then
 fi
 out=${1:-docs/form${preview:+-preview}.png}
 
-scripts/setup.sh xvfb imagemagick x11-utils xdotool
+scripts/setup.sh xvfb openbox imagemagick x11-utils xdotool
 # PROGRAM names a program built elsewhere; otherwise the build is brought up to date
 if [ -n "${PROGRAM:-}" ]; then
     program=$PROGRAM
@@ -31,16 +32,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it is ready; the
-# screen is wide enough for the preview beside the form
-Xvfb -displayfd 3 -screen 0 1600x800x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number once it is ready
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+cat >"$work/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+EOF
+openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
 
 mkdir "$work/data"
-QT_QPA_PLATFORM=xcb "$program" --dir "$work/data" >"$work/program.log" 2>&1 &
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" --dir "$work/data" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 # the id of the top-level window with this title, once it is shown
@@ -54,44 +63,31 @@ window_of() {
     cat "$work/program.log" >&2
     exit 1
 }
-# left top width height of a window on the screen
-geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
 
 window=$(window_of "Тарифікація")
 sleep 1  # let it paint
 if [ -z "$preview" ]; then
     mkdir -p "$(dirname "$out")"
-    import -window "$window" "$out"
+    import -window root "$out"
     echo "saved $out"
     exit 0
 fi
 
-read -r left top width height < <(geometry_of "$window")
-menu=$((height - 699))  # the client area is 10485 twips, 699 pixels at 96 dpi
-# a click at twips from the client area's corner (a box's mark, a text's middle)
-click() {
-    xdotool mousemove $((left + $1 / 15)) $((top + menu + $2 / 15)) click 1
-    sleep 0.2
-}
+# the keyboard walks the form's focus order from Text1, where the focus starts
+tab() { xdotool key --delay 30 $(printf 'Tab %.0s' $(seq "$1")); sleep 0.1; }
 type_text() {
     xdotool type --delay 30 "$1"
     sleep 0.2
 }
-click 3900 1770 && type_text "Петренко Ольга Іванівна"  # Text2
-click 7680 2190                                          # Check20, the senior teacher
-click 7680 2910                                          # Check34, the class teacher
-click 3360 5700                                          # Check5, mathematics
-click 5630 5700 && type_text "18"                        # Text28, its stage II
-click 7190 5700 && type_text "18"                        # Text55, its checking
+tab 2 && type_text "Петренко Ольга Іванівна"  # Text2
+tab 8 && xdotool key space                    # Check20, the senior teacher
+tab 1 && xdotool key space                    # Check34, the class teacher
+tab 23 && xdotool key space                   # Check5, mathematics
+tab 2 && type_text "18"                       # Text28, its stage II
+tab 3 && type_text "18"                       # Text55, its checking
 xdotool key F5
-preview_window=$(window_of "Перегляд")
 sleep 1
-read -r p_left p_top p_width p_height < <(geometry_of "$preview_window")
-right=$((p_left + p_width > left + width ? p_left + p_width : left + width))
-bottom=$((p_top + p_height > top + height ? p_top + p_height : top + height))
 mkdir -p "$(dirname "$out")"
-import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out"
+# the whole screen: the form, the preview beside it and the room the taskbar keeps
+import -window root "$out"
 echo "saved $out"

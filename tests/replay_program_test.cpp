@@ -188,10 +188,36 @@ TEST(CommandLine, HelpNamesTheOptions) {
     TempFolder home;
     const RunEnd run = run_program({"--help"}, home.path());
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--dir DIR", "--replay FILE", "--help"})
+    for (const char* option : {"--dir DIR", "--settings FILE", "--replay FILE", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.out.find("first-paint"), std::string::npos) << "an option for measuring only";
     EXPECT_EQ(run.err, "");
+}
+
+// A replay runs the same wherever it runs: the operator's settings file is not
+// read; only one that --settings names is, its damaged lines told first.
+TEST(ReplaySettings, ComeOnlyFromTheFileNamedOnTheCommandLine) {
+    TempFolder home, chosen;
+    fs::create_directories(home.path() / ".config" / "tarifikatsiya");
+    fs::create_directory(home.path() / "Tar");  // the built-in default under this HOME
+    std::ofstream(home.path() / ".config" / "tarifikatsiya" / "settings.ini")
+        << "data_folder=" << chosen.path().string() << "\n";
+    const std::string replay = "{\"set\": \"Text2\", \"text\": \"Іваненко\"}\n{\"click\": \"Command2\"}\n";
+    const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
+
+    RunEnd run = run_program({"--replay", "-"}, home.path(), replay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(school_file(home.path() / "Tar", school), "");
+    EXPECT_EQ(school_file(chosen.path(), school), "");
+
+    const fs::path named = home.path() / "replay.ini";
+    std::ofstream(named) << "# for the replay\ndata_folder=" << chosen.path().string() << "\nпапка\n";
+    run = run_program({"--settings", QString::fromStdString(named.string()), "--replay", "-"}, home.path(), replay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(school_file(chosen.path(), school), "");
+    EXPECT_EQ(run.out, "{\"title\": \"Повідомлення!\", \"text\": \"Файл налаштувань «" + named.string() +
+                           "», рядок 3: немає знака «=» між назвою і значенням, тому рядок пропущено. Виправте або "
+                           "видаліть цей рядок.\"}\n");
 }
 
 // What the start-up benchmark measures: the window shown, painted once, ended.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   "window/summary.txt",
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// After each command the title says what this window has done, and the
+// window grows no taller for it.
+TEST(WindowTitle, FollowsTheCommands) {
+    WindowDesk desk;
+    const QSize size = desk.window.size();
+    const auto title = [&] { return desk.window.windowTitle().toStdString(); };
+    EXPECT_EQ(title(), "Тарифікація");
+    desk.type("Text1", "ЗОШ № 5");
+    desk.click("Command1");
+    EXPECT_EQ(title(), "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — підсумок ще не записано");
+    for (const char* teacher : {"Коваль О. М.", "Іваненко І. І."}) {
+        desk.type("Text2", QString::fromUtf8(teacher));
+        desk.click("Command2");
+    }
+    EXPECT_EQ(title(),
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 2, останній: Іваненко І. І. — "
+              "підсумок ще не записано");
+    desk.window.action("mnuTakeBack")->trigger();
+    EXPECT_EQ(title(),
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 1, останній: Коваль О. М. — "
+              "підсумок ще не записано");
+    // a teacher refused adds nothing
+    desk.type("Text2", "");
+    desk.click("Command2");
+    EXPECT_NE(title().find("додано вчителів: 1,"), std::string::npos);
+    EXPECT_EQ(desk.window.size(), size);
+}
 
 TEST(WindowClose, WritesNothing) {
     WindowDesk desk;

@@ -27,7 +27,7 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N"},
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
-        {"Правка", "Скасувати останнього вчителя", "Ctrl+Z"},
+        {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},
         {"Правка", "Повернути введене", "Ctrl+Shift+R"},
         {"Вигляд", "Перегляд", "F5"},
     };
@@ -52,7 +52,6 @@ void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.action << "_f
 
 class WindowShortcut : public ::testing::TestWithParam<ShortcutCase> {};
 
-// A text box takes Ctrl+Z for its own undo unless told otherwise.
 TEST_P(WindowShortcut, ReachesItsCommandFromWhereTheFocusIs) {
     WindowDesk desk;
     const ShortcutCase& c = GetParam();
@@ -65,17 +64,18 @@ TEST_P(WindowShortcut, ReachesItsCommandFromWhereTheFocusIs) {
     EXPECT_EQ(triggered.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, WindowShortcut,
-                         ::testing::Values(ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::Key_Z, "Text2"},
-                                           ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::Key_Z, "Combo1"},
-                                           ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::Key_Z, "Check20"},
-                                           ShortcutCase{"mnuPreview", Qt::Key_F5, "Text2"},
-                                           ShortcutCase{"mnuAdd", Qt::CTRL | Qt::Key_Return, "Text2"},
-                                           ShortcutCase{"mnuCreate", Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Text1"},
-                                           ShortcutCase{"mnuSummary", Qt::CTRL | Qt::SHIFT | Qt::Key_P, "Text110"}),
-                         [](const auto& info) { return std::string(info.param.action) + "_from_" + info.param.focus; });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowShortcut,
+    ::testing::Values(ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, "Text2"},
+                      ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, "Combo1"},
+                      ShortcutCase{"mnuTakeBack", Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, "Check20"},
+                      ShortcutCase{"mnuPreview", Qt::Key_F5, "Text2"},
+                      ShortcutCase{"mnuAdd", Qt::CTRL | Qt::Key_Return, "Text2"},
+                      ShortcutCase{"mnuCreate", Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Text1"},
+                      ShortcutCase{"mnuSummary", Qt::CTRL | Qt::SHIFT | Qt::Key_P, "Text110"}),
+    [](const auto& info) { return std::string(info.param.action) + "_from_" + info.param.focus; });
 
-TEST(WindowTakeBack, CtrlZInATextBoxTakesTheTeacherBackAndFillsTheFormAgain) {
+TEST(WindowTakeBack, ItsShortcutInATextBoxTakesTheTeacherBackAndFillsTheFormAgain) {
     WindowDesk desk;
     desk.click("Command1");
     const std::string title = desk.file();
@@ -87,7 +87,7 @@ TEST(WindowTakeBack, CtrlZInATextBoxTakesTheTeacherBackAndFillsTheFormAgain) {
     ASSERT_EQ(desk.look("Text2").text, "");
 
     desk.click("Text2");
-    QTest::keyClick(desk.widget("Text2"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(desk.widget("Text2"), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(desk.messages.shown.empty());
     EXPECT_EQ(desk.file(), title);
     EXPECT_EQ(desk.look("Text2").text, "Іваненко Іван Іванович");
@@ -96,12 +96,88 @@ TEST(WindowTakeBack, CtrlZInATextBoxTakesTheTeacherBackAndFillsTheFormAgain) {
     EXPECT_EQ(desk.look("Label15").text, "0");
 
     // nothing more: the message says so, and the teacher's inputs stay
-    QTest::keyClick(desk.widget("Text2"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(desk.widget("Text2"), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(desk.messages.shown, (std::vector<Message>{{"Повідомлення!",
                                                           "Немає вчителя, якого можна скасувати: усіх вчителів, "
                                                           "доданих у цьому вікні, уже скасовано."}}));
     EXPECT_EQ(desk.look("Text2").text, "Іваненко Іван Іванович");
 }
+
+// The editing keys of a text box on any platform: none is a menu shortcut.
+constexpr QKeySequence::StandardKey box_editing_keys[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Cut,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::SelectAll,
+    QKeySequence::Delete,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::Backspace,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+};
+
+TEST(WindowMenu, NoShortcutIsABoxsEditingKey) {
+    // what Windows and the desktops of Linux give a box besides the platform in use here
+    QList<QKeySequence> editing{
+        QKeySequence("Ctrl+Z"),        QKeySequence("Ctrl+Y"),         QKeySequence("Ctrl+Shift+Z"),
+        QKeySequence("Alt+Backspace"), QKeySequence("Ctrl+Insert"),    QKeySequence("Shift+Insert"),
+        QKeySequence("Shift+Delete"),  QKeySequence("Ctrl+Backspace"), QKeySequence("Ctrl+Delete"),
+        QKeySequence("Ctrl+K"),        QKeySequence("Ctrl+U"),         QKeySequence("Ctrl+A")};
+    for (const QKeySequence::StandardKey key : box_editing_keys) editing += QKeySequence::keyBindings(key);
+    WindowDesk desk;
+    for (const MenuCommand& c : menu_commands())
+        EXPECT_FALSE(editing.contains(desk.window.action(c.name)->shortcut())) << c.name;
+}
+
+struct EditingCase {
+    const char* name;
+    QKeySequence (*keys)();  // asked when the test runs: the platform's keys need the application
+    const char* expected;    // the box's text after "abc", then the keys; nullptr: its text before "abc"
+};
+
+void PrintTo(const EditingCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowBoxEditing : public ::testing::TestWithParam<EditingCase> {};
+
+// The keys do in a box what the platform does there, and no menu command runs.
+TEST_P(WindowBoxEditing, KeysEditTheBoxItself) {
+    WindowDesk desk;
+    for (QAction* a : desk.window.findChildren<QAction*>())
+        QObject::connect(a, &QAction::triggered, [a] { ADD_FAILURE() << a->objectName().toStdString(); });
+    for (const char* box : {"Text2", "Combo1"}) {
+        const std::string before = desk.window.form().text(box);
+        desk.type(box, "abc");
+        QWidget* w = desk.widget(box);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+        const QKeySequence keys = GetParam().keys();
+        for (int i = 0; i < keys.count(); ++i) QTest::keyClick(w, keys[i].key(), keys[i].keyboardModifiers());
+        EXPECT_EQ(desk.window.form().text(box), GetParam().expected ? GetParam().expected : before) << box;
+    }
+    EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowBoxEditing,
+    ::testing::Values(EditingCase{"Undo", [] { return QKeySequence(QKeySequence::Undo); }, nullptr},
+                      EditingCase{"CtrlZ", [] { return QKeySequence("Ctrl+Z"); }, nullptr},
+                      EditingCase{"UndoThenRedo",
+                                  [] {
+                                      return QKeySequence(QKeySequence(QKeySequence::Undo)[0],
+                                                          QKeySequence(QKeySequence::Redo)[0]);
+                                  },
+                                  "abc"},
+                      EditingCase{"DeleteWord", [] { return QKeySequence("Ctrl+Backspace"); }, ""},
+                      EditingCase{"SelectAllAndCut", [] { return QKeySequence("Ctrl+A, Ctrl+X"); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
     WindowDesk by_menu, by_button;

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/preview_window.h"
@@ -104,8 +106,39 @@ TEST(WindowPreview, IsHiddenByF5AndByItsOwnCloseButton) {
 
     press_f5(desk);
     ASSERT_TRUE(desk.window.preview()->isVisible());
-    desk.window.preview()->close();
+    desk.window.preview()->hide();
     EXPECT_FALSE(item->isChecked());
+}
+
+// The preview beside the form: showing it leaves the keyboard where the operator
+// is, F5 hides it again also from inside it, and it covers no part of the form,
+// whose buttons stay in view (the offscreen screen is narrower than both).
+TEST(WindowPreview, NeverTakesTheFocusNorCoversTheForm) {
+    WindowDesk desk;
+    desk.type("Text2", "Іван");
+    press_f5(desk);
+    PreviewWindow* preview = desk.window.preview();
+    ASSERT_TRUE(preview && preview->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), desk.widget("Text2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+    EXPECT_EQ(desk.window.form().text("Text2"), "Іванo");
+
+    QWidget* form = desk.window.scroll_area();
+    const QRect panel(preview->mapTo(&desk.window, QPoint(0, 0)), preview->size());
+    EXPECT_FALSE(panel.intersects(QRect(form->mapTo(&desk.window, QPoint(0, 0)), form->size())));
+    EXPECT_TRUE(desk.window.screen()->availableGeometry().contains(desk.window.frameGeometry()));
+    const QWidget* viewport = desk.window.scroll_area()->viewport();
+    for (const char* button : {"Command2", "Command3"}) {
+        QWidget* w = desk.widget(button);
+        EXPECT_TRUE(viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()))) << button;
+    }
+
+    auto* lines = preview->findChild<QWidget*>("PreviewLines");
+    QTest::mouseClick(lines->focusProxy() ? lines->focusProxy() : lines, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), desk.widget("Text2"));
+    QTest::keyClick(lines, Qt::Key_F5);
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_FALSE(desk.window.action("mnuPreview")->isChecked());
 }
 
 }  // namespace

@@ -30,3 +30,7 @@ target_compile_definitions(replay_program_test PRIVATE TARIFF_PROGRAM="$<TARGET_
   TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden" TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
 add_dependencies(replay_program_test tarifikatsiya)
 gtest_discover_tests(replay_program_test TEST_PREFIX "replay_program_test." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+
+# The real program under its own Xvfb and window manager, typed at with xdotool.
+add_test(NAME window_real COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_real_test.sh $<TARGET_FILE:tarifikatsiya>)
+set_tests_properties(window_real PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPalette>
 
+#include "app/control_widgets.h"
 #include "tests/window_desk.h"
 
 namespace tariff::testing {
@@ -91,6 +93,31 @@ TEST(WindowColours, OtherSubjectBoxesGoFromLightGreyToWhiteToButtonFace) {
     desk.click("Check35");
     for (const char* box : other_boxes) EXPECT_EQ(base(desk, box), button_face) << box;
     EXPECT_EQ(desk.widget("Check35")->palette().color(QPalette::Window), grey);
+}
+
+// The colour a person sees on a control: a pixel of the widget's own rendering
+// where no caption, mark or frame is.
+QColor painted(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() - 4, image.height() / 2);
+}
+
+// Every control whose colour the model gives is painted in it, before, while
+// and after Check35 is ticked; Check35 itself stays light grey throughout.
+TEST(WindowColours, EachControlIsPaintedInItsBackground) {
+    WindowDesk desk;
+    for (const char* step : {"at start", "ticked", "unticked"}) {
+        if (std::string_view(step) != "at start") desk.click("Check35");
+        int coloured = 0;
+        for (const Control& c : controls()) {
+            const Background background = desk.window.form().state(c.name).background;
+            if (background == Background::Standard) continue;
+            ++coloured;
+            EXPECT_EQ(painted(desk.widget(c.name)), background_colour(background)) << c.name << " " << step;
+        }
+        EXPECT_EQ(coloured, 1 + std::size(other_boxes)) << step;
+        EXPECT_EQ(painted(desk.widget("Check35")), QColor(224, 224, 224)) << step;
+    }
 }
 
 // Every control as a person sees it, by name.

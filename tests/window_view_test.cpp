@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -37,8 +40,17 @@ TEST_F(WindowView, HasItsCaptionAndAFixedClientArea) {
     // the client area lies right below the menu bar, which takes nothing from it
     const int menu = desk.window.menu_bar()->height();
     EXPECT_GT(menu, 0);
-    EXPECT_EQ(desk.window.client()->geometry(), QRect(0, menu, 938, 699));
-    EXPECT_EQ(desk.window.size(), QSize(938, 699 + menu));
+    EXPECT_EQ(desk.window.client()->size(), QSize(938, 699));
+    EXPECT_EQ(desk.window.client()->mapTo(&desk.window, QPoint(0, 0)) +
+                  QPoint(desk.window.scroll_area()->horizontalScrollBar()->value(),
+                         desk.window.scroll_area()->verticalScrollBar()->value()),
+              QPoint(0, menu));
+    // within the screen's room (the offscreen screen is 800 pixels wide), and
+    // every part of the form can be scrolled into view
+    EXPECT_TRUE(desk.window.screen()->availableGeometry().contains(desk.window.frameGeometry()));
+    const QScrollArea* scroll = desk.window.scroll_area();
+    EXPECT_EQ(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(), 938);
+    EXPECT_EQ(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(), 699);
     EXPECT_EQ(desk.window.minimumSize(), desk.window.maximumSize());
 }
 
@@ -125,6 +137,20 @@ TEST_F(WindowView, ComboHoldsTheCategoriesAndKeepsATypedTextAsTyped) {
     }
     combo->setCurrentIndex(2);
     EXPECT_EQ(desk.window.form().text("Combo1"), "ІІ категорія");
+}
+
+// The form rejects no text: typed or pasted, a text longer than a line edit's
+// default 32767 characters reaches the model whole, in every box.
+TEST_F(WindowView, CutsNoLongText) {
+    const QString long_text(40000, QChar(u'ж'));
+    for (const Control& c : controls()) {
+        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox) continue;
+        QWidget* w = desk.widget(c.name);
+        auto* box = c.kind == Kind::ComboBox ? static_cast<QComboBox*>(w)->lineEdit() : static_cast<QLineEdit*>(w);
+        box->selectAll();
+        box->insert(long_text);
+        EXPECT_EQ(desk.window.form().text(c.name).size(), 2 * 40000u) << c.name;
+    }
 }
 
 TEST_F(WindowView, CentresTheTeachersName) {

@@ -1,0 +1,27 @@
+#include "form/window_fit.h"
+
+#include <algorithm>
+
+namespace tariff {
+
+WindowFit fit_window(PixelSize form, int menu_height, bool preview, const ScreenRoom& room, int scroll_bar) {
+    const int widest = room.available.width - room.frame.width;
+    const int tallest = room.available.height - room.frame.height - menu_height;
+    WindowFit fit;
+    fit.scrolls_down = form.height > tallest;
+    int form_width = form.width + (fit.scrolls_down ? scroll_bar : 0);
+    if (preview) fit.preview_width = std::clamp(widest - form_width, preview_narrowest, preview_widest);
+    fit.scrolls_across = form_width + fit.preview_width > widest;
+    if (fit.scrolls_across) {
+        form_width = std::max(widest - fit.preview_width, scroll_bar);
+        // the bar across takes height as well, which may now make the form scroll down
+        if (!fit.scrolls_down && form.height + scroll_bar > tallest) {
+            fit.scrolls_down = true;
+        }
+    }
+    const int form_height = std::min(form.height + (fit.scrolls_across ? scroll_bar : 0), tallest);
+    fit.window = {form_width + fit.preview_width, menu_height + std::max(form_height, scroll_bar)};
+    return fit;
+}
+
+}  // namespace tariff

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace tariff {
+
+struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The room a window has on its screen: the screen's available area (the
+// taskbar left out) and the frame the window manager puts round the window
+// (the title bar and the borders), both in the window's own pixels.
+struct ScreenRoom {
+    PixelSize available;
+    PixelSize frame;
+};
+
+// How the form's window stands on a screen.
+struct WindowFit {
+    PixelSize window;       // the window's inside: the menu bar, the form and the preview
+    int preview_width = 0;  // 0 while the preview is not shown
+    bool scrolls_across = false;
+    bool scrolls_down = false;
+    bool operator==(const WindowFit&) const = default;
+};
+
+// The preview beside the form is this wide where the screen has room, and
+// never narrower: below it, the form scrolls across instead.
+constexpr int preview_widest = 600;
+constexpr int preview_narrowest = 320;
+
+// The window as large as the menu bar above the form and the preview beside
+// it, but no larger than the screen's room: where the form does not fit, it
+// scrolls inside the window (a scroll bar takes `scroll_bar` pixels), so that
+// every control, the buttons too, can be reached.
+WindowFit fit_window(PixelSize form, int menu_height, bool preview, const ScreenRoom& room, int scroll_bar);
+
+}  // namespace tariff

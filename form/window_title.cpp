@@ -1,0 +1,32 @@
+#include "form/window_title.h"
+
+#include "number_text/number_text.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr std::string_view dash = " — ";
+
+std::string count_text(std::size_t n) {
+    // a count of teachers is far below 10^15, so the number text writes it whole;
+    // its leading blank goes
+    std::string text = num_to_text(static_cast<double>(n));
+    return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+std::string window_title(const TitleFacts& facts) {
+    std::string title = "Тарифікація";
+    if (!facts.school_file.empty()) title.append(dash).append("файл «").append(facts.school_file).append("»");
+    if (facts.teachers_added > 0) {
+        title.append(dash).append("додано вчителів: ").append(count_text(facts.teachers_added));
+        if (!facts.last_teacher.empty()) title.append(", останній: ").append(facts.last_teacher);
+    }
+    if (facts.summary_pending) title.append(dash).append("підсумок ще не записано");
+    if (!facts.backup_file.empty()) title.append(dash).append("резервна копія «").append(facts.backup_file).append("»");
+    return title;
+}
+
+}  // namespace tariff

@@ -1,0 +1,52 @@
+#include "settings/data_folder_choice.h"
+
+#include <utility>
+
+#include "settings/settings_file.h"
+#include "settings/settings_paths.h"
+#include "statement/data_folder.h"
+
+namespace tariff {
+
+namespace {
+
+std::optional<std::string> read_folder(const std::filesystem::path& file, std::vector<std::string>& problems) {
+    if (file.empty()) return std::nullopt;
+    SettingsRead read = read_settings(file);
+    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+    return read.settings.value(data_folder_key);
+}
+
+}  // namespace
+
+std::filesystem::path choose_data_folder(const FolderSources& sources) {
+    if (sources.dir_option) return *sources.dir_option;
+    for (const auto& setting : {sources.user_setting, sources.machine_setting})
+        if (setting && !setting->empty()) return path_from_utf8(*setting);
+    return default_data_folder();
+}
+
+StartSettings load_start_settings(std::optional<std::filesystem::path> dir_option,
+                                  const std::optional<std::filesystem::path>& settings_file) {
+    StartSettings start;
+    start.user_file = settings_file ? *settings_file : user_settings_path();
+    FolderSources sources{std::move(dir_option), {}, {}};
+    sources.user_setting = read_folder(start.user_file, start.problems);
+    sources.machine_setting = read_folder(machine_settings_path(), start.problems);
+    start.data_folder = choose_data_folder(sources);
+    return start;
+}
+
+StartSettings load_replay_settings(std::optional<std::filesystem::path> dir_option,
+                                   const std::optional<std::filesystem::path>& settings_file) {
+    StartSettings start;
+    FolderSources sources{std::move(dir_option), {}, {}};
+    if (settings_file) {
+        start.user_file = *settings_file;
+        sources.user_setting = read_folder(*settings_file, start.problems);
+    }
+    start.data_folder = choose_data_folder(sources);
+    return start;
+}
+
+}  // namespace tariff

@@ -1,0 +1,132 @@
+#include "settings/settings_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "statement/data_folder.h"
+#include "statement/file_output.h"
+#include "statement/utf8.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace tariff {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string line_problem(const std::string& file, std::size_t number, std::string_view why) {
+    return "Файл налаштувань «" + file + "», рядок " + std::to_string(number) + ": " + std::string(why) +
+           ", тому рядок пропущено. Виправте або видаліть цей рядок.";
+}
+
+// Why a line is no setting, or "" when it is one (or a comment or a blank).
+std::string_view damage(std::string_view line, std::string_view content) {
+    if (!is_utf8(line)) return "текст не в кодуванні UTF-8";
+    if (content.empty() || content.front() == '#') return {};
+    const auto equals = content.find('=');
+    if (equals == std::string_view::npos) return "немає знака «=» між назвою і значенням";
+    if (trimmed(content.substr(0, equals)).empty()) return "немає назви перед знаком «=»";
+    return {};
+}
+
+#ifndef _WIN32
+// A rename lasts only once the folder holding it is on the disk too.
+void flush_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#endif
+
+}  // namespace
+
+Settings Settings::parse(std::string_view text, const std::string& file_name, std::vector<std::string>& problems) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark an editor put in
+    Settings settings;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view content = trimmed(line);
+        Line kept{std::string(line), {}, {}};
+        if (const std::string_view why = damage(line, content); !why.empty()) {
+            problems.push_back(line_problem(file_name, number, why));
+        } else if (!content.empty() && content.front() != '#') {
+            const auto equals = content.find('=');
+            kept.key = trimmed(content.substr(0, equals));
+            kept.value = trimmed(content.substr(equals + 1));
+        }
+        settings.lines_.push_back(std::move(kept));
+    }
+    return settings;
+}
+
+std::optional<std::string> Settings::value(std::string_view key) const {
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
+        if (line->key == key) return line->value;
+    return std::nullopt;
+}
+
+void Settings::set(std::string_view key, std::string_view value) {
+    Line line{std::string(key) + "=" + std::string(value), std::string(key), std::string(value)};
+    for (auto at = lines_.rbegin(); at != lines_.rend(); ++at)
+        if (at->key == key) {
+            *at = std::move(line);
+            return;
+        }
+    lines_.push_back(std::move(line));
+}
+
+std::string Settings::text() const {
+    std::string text;
+    for (const Line& line : lines_) text.append(line.text).append("\n");
+    return text;
+}
+
+SettingsRead read_settings(const std::filesystem::path& file) {
+    SettingsRead read;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return read;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    read.settings = Settings::parse(text, path_to_utf8(file), read.problems);
+    return read;
+}
+
+std::optional<std::string> write_settings(const std::filesystem::path& file, const Settings& settings) {
+    const auto failure = [&](const std::string& reason) {
+        return "Не вдалося записати файл налаштувань «" + path_to_utf8(file) + "»: " + reason + ".";
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return failure("не вдалося створити папку «" + path_to_utf8(file.parent_path()) + "»");
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    if (const auto written = replace_file(temporary, settings.text(), Flush::ToDisk)) {
+        std::filesystem::remove(temporary, ec);
+        return failure(written->reason);
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return failure("не вдалося замінити його новим");
+    }
+#ifndef _WIN32
+    flush_folder(file.parent_path());
+#endif
+    return std::nullopt;
+}
+
+}  // namespace tariff
