@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "form/control_table.h"
+#include "statement/cp1251.h"
 #include "statement/data_folder.h"
 #include "statement/utf8.h"
 
@@ -50,6 +51,8 @@ Message unencodable_message(const Unencodable& u) {
 
 std::optional<Message> school_name_message(std::string_view school) {
     if (const auto problem = school_name_problem(school)) return Message{error_title, *problem};
+    // the add and the summary copy no school text, yet its name must fit the file's
+    if (const auto bad = to_cp1251(school).unencodable) return unencodable_message({*bad, "Text1"});
     return std::nullopt;
 }
 

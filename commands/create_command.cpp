@@ -1,22 +1,26 @@
 #include "commands/create_command.h"
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
+#include "statement/control_characters.h"
 #include "statement/data_folder.h"
+#include "statement/restart.h"
 #include "statement/running_totals.h"
 
 namespace tariff {
 
 inline constexpr const char* dash_line = "-----------";
 
-void create_new_tariffication(Form& form, const std::filesystem::path& folder, Messenger& messenger, Flush flush) {
+std::optional<std::filesystem::path> create_new_tariffication(Form& form, const std::filesystem::path& folder,
+                                                              Messenger& messenger, Flush flush) {
     const std::string& school = form.text("Text1");
     if (school.empty()) {
         messenger.show({error_title, no_school_text});
-        return;
+        return std::nullopt;
     }
     if (const auto refusal = school_name_message(school)) {
         messenger.show(*refusal);
-        return;
+        return std::nullopt;
     }
     LineBlock block;
     block.line("Тарифікація " + block.copied("Text1", school));
@@ -24,25 +28,23 @@ void create_new_tariffication(Form& form, const std::filesystem::path& folder, M
     const EncodedLines encoded = encode_lines(block);
     if (encoded.unencodable) {
         messenger.show(unencodable_message(*encoded.unencodable));
-        return;
+        return std::nullopt;
+    }
+    if (const auto found = control_character(block)) {
+        messenger.show(control_character_message(*found));
+        return std::nullopt;
     }
     form.set_text(file_flag, std::string(file_flag_set));
     const std::filesystem::path file = tariffication_path(folder, school);
-    if (const auto failure = replace_file(file, encoded.bytes, flush)) {
-        Message m = write_failure_message(file, *failure);
+    RestartResult restarted = restart_statement(file, encoded.bytes, spreadsheet_path(folder, school), flush);
+    if (restarted.failure) {
+        Message m = write_failure_message(restarted.failed_file, *restarted.failure);
+        if (restarted.put_back_failed) m.text += not_put_back_text(file, restarted.copy);
         m.text += try_again_text;
         messenger.show(m);
-        return;
+        return std::nullopt;
     }
-    // a spreadsheet is made by the first teacher's row, not here
-    const std::filesystem::path spreadsheet = spreadsheet_path(folder, school);
-    std::error_code ec;
-    if (!std::filesystem::exists(spreadsheet, ec)) return;
-    if (const auto failure = replace_file(spreadsheet, {}, flush)) {
-        Message m = write_failure_message(spreadsheet, *failure);
-        m.text += try_again_text;
-        messenger.show(m);
-    }
+    return restarted.copy;
 }
 
 }  // namespace tariff

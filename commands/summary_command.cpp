@@ -3,18 +3,15 @@
 #include <array>
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
 #include "statement/data_folder.h"
 #include "statement/running_totals.h"
+#include "statement/summary_labels.h"
+#include "statement/whole_append.h"
 
 namespace tariff {
 
 namespace {
-
-// The stage labels are 25 characters each, so their colons line up.
-constexpr std::array<std::string_view, 5> summary_labels{
-    "Сума всіх ставок:  ",       "Сума всіх уроків І ст.  :", "Сума всіх уроків ІІ ст. :",
-    "Сума всіх уроків ІІІ ст.:", "Сума всіх зарплат: ",
-};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -46,9 +43,17 @@ void write_summary(const Form& form, const std::filesystem::path& folder, Messen
         return;
     }
     const std::filesystem::path file = tariffication_path(folder, school);
-    if (const auto failure = append_to_file(file, encode_lines(block).bytes))
-        messenger.show({error_title, write_failure_message(file, *failure).text +
-                                         " Підсумок не записано, перепишіть його:" + joined(block.lines())});
+    const std::string bytes = encode_lines(block).bytes;
+    const AppendResult written = append_whole(file, AppendPlan{bytes, {}, true, Flush::ToDisk});
+    if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
+    if (!written.failure) return;
+    std::string text = write_failure_message(file, *written.failure).text;
+    if (written.cut_back_failure)
+        text +=
+            may_be_in_file_text("підсумок", file, *written.cut_back_failure) + " Перевірте кінець файлу; ось підсумок:";
+    else
+        text += " Підсумок не записано, перепишіть його:";
+    messenger.show({error_title, text + joined(block.lines())});
 }
 
 }  // namespace tariff

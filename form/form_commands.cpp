@@ -8,9 +8,10 @@ namespace tariff {
 
 AfterCommand Commands::click(std::string_view button) {
     if (button == "Command1") {
-        create_new_tariffication(form_, folder_, messenger_, flush_);
+        if (auto copy = create_new_tariffication(form_, folder_, messenger_, flush_)) kept_copy_ = std::move(copy);
     } else if (button == "Command2") {
-        if (auto written = add_teacher(form_, folder_, messenger_, flush_)) history_.add(std::move(*written));
+        if (auto written = add_teacher(form_, folder_, messenger_, flush_, &uncertain_))
+            history_.add(std::move(*written));
     } else if (button == "Command3") {
         write_summary(form_, folder_, messenger_);
         return AfterCommand::EndProgram;

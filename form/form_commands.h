@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "commands/messages.h"
@@ -25,6 +26,8 @@ public:
     void take_back() { history_.take_back(form_, messenger_, flush_); }
 
     const std::filesystem::path& folder() const { return folder_; }
+    // Where the last create-new kept the list it started anew, to show in the window.
+    const std::optional<std::filesystem::path>& kept_copy() const { return kept_copy_; }
 
 private:
     Form& form_;
@@ -32,6 +35,8 @@ private:
     Messenger& messenger_;
     Flush flush_;
     TeacherHistory history_;
+    std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
+    std::optional<std::filesystem::path> kept_copy_;
 };
 
 }  // namespace tariff

@@ -1,11 +1,13 @@
 #include "pay/teacher_entry.h"
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
 #include "commands/teacher_files.h"
 #include "number_text/number_text.h"
 #include "pay/range_check.h"
 #include "pay/sections.h"
 #include "sheet/sheet_columns.h"
+#include "statement/control_characters.h"
 #include "statement/line_block.h"
 
 namespace tariff {
@@ -60,6 +62,8 @@ TeacherEntry compose_teacher_entry(const Form& form) {
     std::optional<Message> problem = out_of_range_message(form, block, entry);
     EncodedLines encoded = encode_lines(block);
     if (!problem && encoded.unencodable) problem = unencodable_message(*encoded.unencodable);
+    if (!problem)
+        if (const auto found = control_character(block)) problem = control_character_message(*found);
     if (problem) {
         entry.messages.push_back(std::move(*problem));
         entry.refused = true;
@@ -74,7 +78,7 @@ TeacherEntry compose_teacher_entry(const Form& form) {
 
 std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, Form& form,
                                                   const std::filesystem::path& folder, Messenger& messenger,
-                                                  Flush flush) {
+                                                  Flush flush, std::optional<AppendedBlock>* uncertain) {
     for (const Message& m : entry.messages) messenger.show(m);
     if (entry.refused) return std::nullopt;
     WrittenTeacher written{form.text("Text2"), {}, {}, form.teacher_inputs(), {}, form.text(file_flag)};
@@ -83,11 +87,12 @@ std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, For
         form.reset();
         return std::nullopt;
     }
-    auto files = write_teacher_files(folder, form.text("Text1"), entry.bytes, sheet_row(entry, form), flush);
+    auto files = write_teacher_files(folder, form.text("Text1"), entry.bytes, sheet_row(entry, form), flush, uncertain);
     if (const auto* failure = std::get_if<Message>(&files)) {
         messenger.show(*failure);
         return std::nullopt;
     }
+    for (const Message& m : std::get<TeacherFiles>(files).notices) messenger.show(m);
     written.statement = std::move(std::get<TeacherFiles>(files).statement);
     written.spreadsheet = std::move(std::get<TeacherFiles>(files).spreadsheet);
     for (std::size_t i = 0; i < entry.totals.size(); ++i) {

@@ -47,13 +47,16 @@ TeacherEntry compose_teacher_entry(const Form& form);
 // the form reset. A block that cannot be written (or whose row cannot) changes
 // no file and no total and keeps the form, so the operator can retry. Returns
 // the teacher written, if any.
+// `uncertain` keeps a block that a failed cut-back may have left in the file.
 std::optional<WrittenTeacher> apply_teacher_entry(const TeacherEntry& entry, Form& form,
                                                   const std::filesystem::path& folder, Messenger& messenger,
-                                                  Flush flush = Flush::ToDisk);
+                                                  Flush flush = Flush::ToDisk,
+                                                  std::optional<AppendedBlock>* uncertain = nullptr);
 
 inline std::optional<WrittenTeacher> add_teacher(Form& form, const std::filesystem::path& folder, Messenger& messenger,
-                                                 Flush flush = Flush::ToDisk) {
-    return apply_teacher_entry(compose_teacher_entry(form), form, folder, messenger, flush);
+                                                 Flush flush = Flush::ToDisk,
+                                                 std::optional<AppendedBlock>* uncertain = nullptr) {
+    return apply_teacher_entry(compose_teacher_entry(form), form, folder, messenger, flush, uncertain);
 }
 
 }  // namespace tariff
