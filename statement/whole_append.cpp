@@ -115,8 +115,18 @@ std::optional<WriteFailure> cut_back(const AppendedBlock& block, Flush flush) {
     const auto size = f.size();
     if (const auto* failure = failed(size)) return *failure;
     if (!ends_with_block(f, std::get<std::uint64_t>(size), block)) return WriteFailure{changed_by_another};
-    if (auto failure = cut_locked(f, block, flush)) return failure;
-    return f.close();
+    if (block.created && block.length_before == 0) return f.remove();
+    if (auto failure = f.cut(block.length_before)) return failure;
+    if (flush == Flush::ToDisk)
+        if (auto failure = f.sync()) {
+            // a cut not known to be on the disk is undone, so the block stays whole
+            f.append(block.bytes);
+            return failure;
+        }
+    // once synced the cut is on the disk: closing has nothing left to lose
+    const auto closing = f.close();
+    if (flush == Flush::ToDisk) return std::nullopt;
+    return closing;
 }
 
 }  // namespace tariff
