@@ -6,6 +6,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// mingw-w64's headers lack it
+#ifndef ERROR_DISK_QUOTA_EXCEEDED
+#define ERROR_DISK_QUOTA_EXCEEDED 1295L
+#endif
 #endif
 
 namespace tariff {
@@ -23,9 +27,8 @@ constexpr const char* no_permission = "немає дозволу на запис
 constexpr const char* read_only = "диск лише для читання";
 constexpr const char* quota = "вичерпано дозволене вам місце на диску (квоту)";
 constexpr const char* invalid = "файлова система не дозволяє такого запису";
-constexpr const char* folder = "на місці файлу стоїть папка";
+
 constexpr const char* no_folder = "немає такої папки";
-constexpr const char* symlink = "на місці файлу стоїть символьне посилання";
 constexpr const char* busy = "файл зайнято іншою програмою";
 constexpr const char* too_long = "задовга назва файлу";
 
@@ -49,8 +52,8 @@ constexpr std::array reasons{
     Reason{ERROR_INVALID_PARAMETER, invalid},
     Reason{ERROR_INVALID_FUNCTION, invalid},
     Reason{ERROR_NOT_SUPPORTED, invalid},
-    Reason{ERROR_DIRECTORY, folder},
-    Reason{ERROR_CANT_RESOLVE_FILENAME, symlink},
+    Reason{ERROR_DIRECTORY, folder_in_place},
+    Reason{ERROR_CANT_RESOLVE_FILENAME, symlink_in_place},
     Reason{ERROR_TOO_MANY_LINKS, "у файлу забагато назв (посилань)"},
     Reason{ERROR_BUSY, busy},
     Reason{ERROR_NOT_READY, "диск не готовий (носій вийнято?)"},
@@ -81,7 +84,7 @@ std::string system_text(DWORD code) {
 std::string system_reason(unsigned long code, const std::filesystem::path& file) {
     std::error_code ec;
     // Windows says "access denied" for a folder where the file should be
-    if (code == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, ec)) return folder;
+    if (code == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, ec)) return folder_in_place;
     for (const Reason& r : reasons)
         if (r.code == code) return r.text;
     return system_text(code);
@@ -97,10 +100,10 @@ constexpr std::array reasons{
     Reason{EPERM, "файл захищено від змін, або немає дозволу на запис"},
     Reason{EROFS, read_only},
     Reason{EINVAL, invalid},
-    Reason{EISDIR, folder},
+    Reason{EISDIR, folder_in_place},
     Reason{ENOENT, no_folder},
     Reason{ENOTDIR, "частина шляху не є папкою"},
-    Reason{ELOOP, symlink},
+    Reason{ELOOP, symlink_in_place},
     Reason{EMLINK, "у файлу забагато назв (посилань)"},
     Reason{EBUSY, busy},
     Reason{ETXTBSY, "файл зайнято: його виконує інша програма"},
