@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         InPlace{"StatementFolder", false, folder, "на місці файлу стоїть папка"},
         InPlace{"SpreadsheetSymlink", true, symlink_to, "на місці файлу стоїть символьне посилання"},
         InPlace{"SpreadsheetHardLink", true, hard_link_to, "у файлу є ще одна назва (жорстке посилання)"},
-        InPlace{"SpreadsheetFifo", true, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"}),
+        InPlace{"SpreadsheetFifo", true, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
+        // create-new restarts both files or neither
+        InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
