@@ -20,6 +20,7 @@
 #include "app/form_menu.h"
 #include "app/gap_label.h"
 #include "app/preview_window.h"
+#include "statement/data_folder.h"
 
 namespace tariff {
 
@@ -154,7 +155,14 @@ void FormWindow::connect_control(std::size_t i) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
+    const std::optional<std::filesystem::path> copy_before = commands_.kept_copy();
+    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) {
+        // create-new asks nothing: where it kept the old list goes in the title
+        if (const auto& copy = commands_.kept_copy(); copy && copy != copy_before)
+            setWindowTitle(QStringLiteral("Тарифікація — попередній список збережено у «%1»")
+                               .arg(QString::fromStdString(path_to_utf8(copy->filename()))));
+        return;
+    }
     ended_ = true;
     close();
     QCoreApplication::quit();
