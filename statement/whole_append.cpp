@@ -124,7 +124,7 @@ std::optional<WriteFailure> cut_back(const AppendedBlock& block, Flush flush) {
             return failure;
         }
     // once synced the cut is on the disk: closing has nothing left to lose
-    const auto closing = f.close();
+    auto closing = f.close();
     if (flush == Flush::ToDisk) return std::nullopt;
     return closing;
 }
