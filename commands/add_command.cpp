@@ -1,9 +1,11 @@
 #include "commands/add_command.h"
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
 #include "commands/teacher_files.h"
 #include "pay/teacher_block.h"
 #include "sheet/sheet_columns.h"
+#include "statement/control_characters.h"
 #include "statement/encoded_lines.h"
 
 namespace tariff {
@@ -22,7 +24,7 @@ TeacherEntry refusal(Message message) {
 }  // namespace
 
 TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run, BoxOf box_of) {
-    if (const auto bad_name = school_name_message(values.school)) return refusal(*bad_name);
+    if (const auto bad_name = school_name_message(values.school, box_of)) return refusal(*bad_name);
 
     TeacherEntry entry;
     entry.totals = run.totals;
@@ -43,6 +45,8 @@ TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run
         problem = out_of_range_message(*block.out_of_range, box_of);
     else if (encoded.unencodable)
         problem = unencodable_message(*encoded.unencodable, box_of);
+    else if (const auto found = control_character(block.lines))
+        problem = control_character_message(*found, box_of);
     if (problem) {
         entry.messages.push_back(std::move(*problem));
         entry.refused = true;
@@ -61,18 +65,19 @@ TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run
 }
 
 AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,
-                               const CommandOutput& out) {
+                               const CommandOutput& out, std::optional<AppendedBlock>* uncertain) {
     for (const Message& m : entry.messages) out.messenger.show(m);
     if (entry.refused) return {};
     const RunState before = run;
     if (entry.sets_file_flag) run.file_named = true;
     if (!entry.writes_block()) return {true, std::nullopt};
-    auto files =
-        write_teacher_files(out.folder, values.school, entry.bytes, sheet_row(entry, values.teacher), out.flush);
+    auto files = write_teacher_files(out.folder, values.school, entry.bytes, sheet_row(entry, values.teacher),
+                                     out.flush, uncertain);
     if (const auto* failure = std::get_if<Message>(&files)) {
         out.messenger.show(*failure);
         return {};
     }
+    for (const Message& m : std::get<TeacherFiles>(files).notices) out.messenger.show(m);
     run.totals = entry.totals;
     return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
                                  std::move(std::get<TeacherFiles>(files).spreadsheet), values.teacher, before}};

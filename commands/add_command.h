@@ -39,11 +39,14 @@ struct AddOutcome {
 // school's file and its row to the spreadsheet beside it, and the running
 // totals. A block that cannot be written (or whose row cannot) changes no file
 // and no total and keeps the form, so the operator can retry.
+// `uncertain` keeps a block that a failed cut-back may have left in the file,
+// so that a retry looks at the file's end before it writes the block again.
 AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,
-                               const CommandOutput& out);
+                               const CommandOutput& out, std::optional<AppendedBlock>* uncertain = nullptr);
 
-inline AddOutcome add_teacher(const FormValues& values, RunState& run, const CommandOutput& out) {
-    return apply_teacher_entry(compose_teacher_entry(values, run, out.box_of), values, run, out);
+inline AddOutcome add_teacher(const FormValues& values, RunState& run, const CommandOutput& out,
+                              std::optional<AppendedBlock>* uncertain = nullptr) {
+    return apply_teacher_entry(compose_teacher_entry(values, run, out.box_of), values, run, out, uncertain);
 }
 
 }  // namespace tariff

@@ -3,6 +3,7 @@
 #include <array>
 #include <system_error>
 
+#include "statement/cp1251.h"
 #include "statement/data_folder.h"
 #include "statement/utf8.h"
 #include "teacher/field_words.h"
@@ -55,8 +56,11 @@ Message out_of_range_message(Field field, BoxOf box_of) {
                              "раз."};
 }
 
-std::optional<Message> school_name_message(std::string_view school) {
+std::optional<Message> school_name_message(std::string_view school, BoxOf box_of) {
     if (const auto problem = school_name_problem(school)) return Message{error_title, *problem};
+    // the add and the summary copy no school text, yet its name must fit the file's
+    if (const auto bad = to_cp1251(school).unencodable)
+        return unencodable_message({*bad, field(FieldKind::School)}, box_of);
     return std::nullopt;
 }
 

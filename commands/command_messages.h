@@ -25,6 +25,6 @@ Message unencodable_message(const Unencodable& unencodable, BoxOf box_of);
 Message out_of_range_message(Field field, BoxOf box_of);
 
 // A school name that cannot be part of the file's name, or nothing.
-std::optional<Message> school_name_message(std::string_view school);
+std::optional<Message> school_name_message(std::string_view school, BoxOf box_of);
 
 }  // namespace tariff

@@ -1,24 +1,28 @@
 #include "commands/create_command.h"
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
+#include "statement/control_characters.h"
 #include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
+#include "statement/restart.h"
 #include "teacher/field.h"
 
 namespace tariff {
 
 inline constexpr const char* dash_line = "-----------";
 
-void create_new_tariffication(std::string_view school_name, RunState& run, const CommandOutput& out) {
+std::optional<std::filesystem::path> create_new_tariffication(std::string_view school_name, RunState& run,
+                                                              const CommandOutput& out) {
     const std::string school(school_name);
     Messenger& messenger = out.messenger;
     if (school.empty()) {
         messenger.show({error_title, no_school_text});
-        return;
+        return std::nullopt;
     }
-    if (const auto refusal = school_name_message(school)) {
+    if (const auto refusal = school_name_message(school, out.box_of)) {
         messenger.show(*refusal);
-        return;
+        return std::nullopt;
     }
     LineBlock block;
     block.line("Тарифікація " + block.copied(field(FieldKind::School), school));
@@ -26,25 +30,23 @@ void create_new_tariffication(std::string_view school_name, RunState& run, const
     const EncodedLines encoded = encode_lines(block);
     if (encoded.unencodable) {
         messenger.show(unencodable_message(*encoded.unencodable, out.box_of));
-        return;
+        return std::nullopt;
+    }
+    if (const auto found = control_character(block)) {
+        messenger.show(control_character_message(*found, out.box_of));
+        return std::nullopt;
     }
     run.file_named = true;
     const std::filesystem::path file = tariffication_path(out.folder, school);
-    if (const auto failure = replace_file(file, encoded.bytes, out.flush)) {
-        Message m = write_failure_message(file, *failure);
+    RestartResult restarted = restart_statement(file, encoded.bytes, spreadsheet_path(out.folder, school), out.flush);
+    if (restarted.failure) {
+        Message m = write_failure_message(restarted.failed_file, *restarted.failure);
+        if (restarted.put_back_failed) m.text += not_put_back_text(file, restarted.copy);
         m.text += try_again_text;
         messenger.show(m);
-        return;
+        return std::nullopt;
     }
-    // a spreadsheet is made by the first teacher's row, not here
-    const std::filesystem::path spreadsheet = spreadsheet_path(out.folder, school);
-    std::error_code ec;
-    if (!std::filesystem::exists(spreadsheet, ec)) return;
-    if (const auto failure = replace_file(spreadsheet, {}, out.flush)) {
-        Message m = write_failure_message(spreadsheet, *failure);
-        m.text += try_again_text;
-        messenger.show(m);
-    }
+    return restarted.copy;
 }
 
 }  // namespace tariff

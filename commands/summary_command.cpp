@@ -3,19 +3,16 @@
 #include <array>
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
 #include "pay/line_block.h"
 #include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
+#include "statement/summary_labels.h"
+#include "statement/whole_append.h"
 
 namespace tariff {
 
 namespace {
-
-// The stage labels are 25 characters each, so their colons line up.
-constexpr std::array<std::string_view, 5> summary_labels{
-    "Сума всіх ставок:  ",       "Сума всіх уроків І ст.  :", "Сума всіх уроків ІІ ст. :",
-    "Сума всіх уроків ІІІ ст.:", "Сума всіх зарплат: ",
-};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -41,15 +38,23 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     LineBlock block;
     for (std::string& l : summary_lines(run)) block.line(std::move(l));
     // the totals live nowhere else: a summary that cannot be written is shown
-    if (const auto refusal = school_name_message(school)) {
+    if (const auto refusal = school_name_message(school, out.box_of)) {
         messenger.show(
             {error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
         return;
     }
     const std::filesystem::path file = tariffication_path(out.folder, school);
-    if (const auto failure = append_to_file(file, encode_lines(block).bytes))
-        messenger.show({error_title, write_failure_message(file, *failure).text +
-                                         " Підсумок не записано, перепишіть його:" + joined(block.lines())});
+    const std::string bytes = encode_lines(block).bytes;
+    const AppendResult written = append_whole(file, AppendPlan{bytes, {}, true, Flush::ToDisk});
+    if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
+    if (!written.failure) return;
+    std::string text = write_failure_message(file, *written.failure).text;
+    if (written.cut_back_failure)
+        text +=
+            may_be_in_file_text("підсумок", file, *written.cut_back_failure) + " Перевірте кінець файлу; ось підсумок:";
+    else
+        text += " Підсумок не записано, перепишіть його:";
+    messenger.show({error_title, text + joined(block.lines())});
 }
 
 }  // namespace tariff

@@ -1,9 +1,11 @@
 #include "commands/teacher_files.h"
 
 #include "commands/command_messages.h"
+#include "commands/file_messages.h"
 #include "sheet/sheet_columns.h"
 #include "statement/appended_block.h"
 #include "statement/data_folder.h"
+#include "statement/whole_append.h"
 
 namespace tariff {
 
@@ -15,27 +17,43 @@ Message failure_message(const std::filesystem::path& file, const WriteFailure& f
     return m;
 }
 
+constexpr const char* looks_first_text =
+    " Усуньте причину і натисніть кнопку ще раз: програма спершу перевірить кінець файлу і не допише вчителя "
+    "вдруге.";
+
+// The rare double fault: say where the teacher stands, so it is not added twice.
+Message may_be_in_file_message(const std::filesystem::path& file, const WriteFailure& failure,
+                               const std::filesystem::path& statement, const WriteFailure& cut_back_failure) {
+    return {error_title, write_failure_message(file, failure).text +
+                             may_be_in_file_text("блок вчителя", statement, cut_back_failure) + looks_first_text};
+}
+
 }  // namespace
 
 std::variant<TeacherFiles, Message> write_teacher_files(const std::filesystem::path& folder, std::string_view school,
-                                                        std::string_view block, std::string_view row, Flush flush) {
+                                                        std::string_view block, std::string_view row, Flush flush,
+                                                        std::optional<AppendedBlock>* uncertain) {
     const std::filesystem::path statement = tariffication_path(folder, school);
-    auto written = append_block(statement, block, flush);
-    if (const auto* failure = std::get_if<WriteFailure>(&written)) return failure_message(statement, *failure);
-    TeacherFiles files{std::move(std::get<AppendedBlock>(written)), {}};
+    AppendResult written = append_whole(statement, AppendPlan{block, {}, true, flush}, uncertain);
+    std::vector<Message> notices;
+    if (written.healed) notices.push_back(healed_tail_message(statement, *written.healed));
+    if (written.failure) {
+        Message m = written.cut_back_failure
+                        ? may_be_in_file_message(statement, *written.failure, statement, *written.cut_back_failure)
+                        : failure_message(statement, *written.failure);
+        for (const Message& n : notices) m.text += "\n\n" + n.text;
+        return m;
+    }
+    TeacherFiles files{std::move(*written.block), {}, std::move(notices)};
 
     const std::filesystem::path spreadsheet = spreadsheet_path(folder, school);
     auto row_written = append_block(spreadsheet, row, flush, sheet_opening());
     if (const auto* failure = std::get_if<WriteFailure>(&row_written)) {
-        std::optional<WriteFailure> kept = block_state(files.statement) == BlockState::AsWritten
-                                               ? take_back_block(files.statement, flush)
-                                               : WriteFailure{"його вже змінено"};
-        if (!kept) return failure_message(spreadsheet, *failure);
-        // the rare double fault: say where the teacher stands, so it is not added twice
-        return Message{error_title, write_failure_message(spreadsheet, *failure).text +
-                                        " Блок вчителя вже дописано до файлу «" + path_to_utf8(statement) +
-                                        "», а прибрати його звідти не вдалося (" + kept->reason +
-                                        "). Видаліть цей блок із файлу, тоді натисніть кнопку ще раз."};
+        if (const auto kept = take_back_block(files.statement, flush)) {
+            if (uncertain) *uncertain = files.statement;
+            return may_be_in_file_message(spreadsheet, *failure, statement, *kept);
+        }
+        return failure_message(spreadsheet, *failure);
     }
     files.spreadsheet = std::move(std::get<AppendedBlock>(row_written));
     return files;

@@ -44,7 +44,10 @@ TeacherPreview Commands::preview() const { return preview_teacher(values(), run_
 
 AfterCommand Commands::click(std::string_view button) {
     if (button == "Command1") {
-        create_new_tariffication(form_.text("Text1"), run_, out_);
+        if (auto copy = create_new_tariffication(form_.text("Text1"), run_, out_)) {
+            facts_.backup_file = path_to_utf8(copy->filename());
+            kept_copy_ = std::move(copy);
+        }
         if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
             facts_.school_file = std::move(file);
             facts_.summary_pending = true;
@@ -63,7 +66,7 @@ AfterCommand Commands::click(std::string_view button) {
 void Commands::add() {
     KeptForm before = KeptForms::of(form_);
     const std::string school = form_.text("Text1");
-    AddOutcome added = add_teacher(values(), run_, out_);
+    AddOutcome added = add_teacher(values(), run_, out_, &uncertain_);
     if (added.reset_form) {
         form_.reset();
         kept_.keep(before);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void set_folder(std::filesystem::path folder) { out_.folder = std::move(folder); }
     // What the commands so far did, for the window's title.
     const TitleFacts& title_facts() const { return facts_; }
+    // Where the last create-new kept the list it started anew.
+    const std::optional<std::filesystem::path>& kept_copy() const { return kept_copy_; }
     const RunState& run() const { return run_; }
     // Puts the run in another state, the hidden labels with it.
     void set_run(const RunState& run);
@@ -63,6 +66,8 @@ private:
     std::deque<KeptForm> added_;  // each teacher of the history as the add found its form
     KeptForms kept_;
     TitleFacts facts_;
+    std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
+    std::optional<std::filesystem::path> kept_copy_;
 };
 
 }  // namespace tariff

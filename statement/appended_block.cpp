@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "statement/whole_append.h"
+
 namespace tariff {
 
 BlockState block_state(const AppendedBlock& block) {
@@ -16,9 +18,6 @@ BlockState block_state(const AppendedBlock& block) {
     return tail == block.bytes ? BlockState::AsWritten : BlockState::Changed;
 }
 
-std::optional<WriteFailure> take_back_block(const AppendedBlock& block, Flush flush) {
-    if (block.created && block.length_before == 0) return remove_file(block.file);
-    return cut_file(block.file, block.length_before, flush);
-}
+std::optional<WriteFailure> take_back_block(const AppendedBlock& block, Flush flush) { return cut_back(block, flush); }
 
 }  // namespace tariff

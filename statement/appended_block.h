@@ -15,7 +15,8 @@ enum class BlockState {
 BlockState block_state(const AppendedBlock& block);
 
 // Cuts the file back to its length before the block, or removes it when the
-// block created it. The caller has found the block as written.
+// block created it, under the file's lock and only when the file still ends
+// with the block there (looked at again under the lock).
 std::optional<WriteFailure> take_back_block(const AppendedBlock& block, Flush flush = Flush::ToDisk);
 
 }  // namespace tariff

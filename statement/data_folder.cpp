@@ -33,11 +33,8 @@ std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std:
 }
 
 std::optional<std::string> school_name_problem(std::string_view school) {
-#ifdef _WIN32
+    // Windows' own set everywhere: the folder may be copied to Windows or to a stick
     constexpr std::string_view forbidden = "/\\<>:\"|?*";
-#else
-    constexpr std::string_view forbidden = "/\\";
-#endif
     for (const char c : school) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F)

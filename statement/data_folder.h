@@ -21,7 +21,8 @@ std::filesystem::path tariffication_path(const std::filesystem::path& folder, st
 std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std::string_view school);
 
 // Why a school name cannot be part of a file name in the data folder (a path
-// separator, a control character, on Windows also < > : " | ? *), or nothing.
+// separator, a control character, or one of < > : " | ? * that Windows
+// refuses in file names), or nothing.
 std::optional<std::string> school_name_problem(std::string_view school);
 
 }  // namespace tariff

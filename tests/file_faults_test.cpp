@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "form/control_table.h"
 #include "tests/steps.h"
 
 namespace tariff::testing {
@@ -99,7 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "школи."},
         BadSchool{"LineFeed", "ЗОШ\n1",
                   "Назва школи містить керівний символ (код 10), якого не може бути в назві файлу. Виправте назву "
-                  "школи."}),
+                  "школи."},
+        // Windows' set is refused on every system: the folder may be copied there
+        BadSchool{"Quote", "ЗОШ \"Надія\"",
+                  "Назва школи містить символ «\"», якого не може бути в назві файлу тарифікації. Виправте назву "
+                  "школи."},
+        BadSchool{"Colon", "ЗОШ: 5",
+                  "Назва школи містить символ «:», якого не може бути в назві файлу тарифікації. Виправте назву "
+                  "школи."},
+        BadSchool{"Asterisk", "ЗОШ *",
+                  "Назва школи містить символ «*», якого не може бути в назві файлу тарифікації. Виправте назву "
+                  "школи."},
+        // the add copies no school text, yet the name must fit the file's code page
+        BadSchool{"OutsideTheCodePage", "Школа ★",
+                  "Символ «★» (U+2605) у полі «назва школи» (Text1) не можна записати у файл тарифікації в "
+                  "кодуванні Windows-1251. Замініть його і натисніть кнопку ще раз."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SchoolNameOutsideTheFolder, SummaryShowsItsLinesInstead) {
@@ -140,6 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {set("Text2", "Іваненко І. І."), set("Combo1", "вища ≥"), click("Command2")},
                     "Символ «≥» (U+2265) у полі «категорія» (Combo1) не можна записати у файл тарифікації в "
                     "кодуванні Windows-1251. Замініть його і натисніть кнопку ще раз."},
+        // a pasted CR LF would forge lines inside the block
+        Unencodable{"CrLfInTheTeachersName",
+                    {set("Text2", "a\r\nВчитель: FAKE\r\n-----------"), click("Command2")},
+                    "Поле «ПІП вчителя» (Text2) містить керівний символ U+000D (повернення каретки), який розірвав би "
+                    "рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
+        Unencodable{"TabInTheHours",
+                    {set("Text2", "Іваненко І. І."), tick("Check5"), set("Text28", "5\t"), click("Command2")},
+                    "Поле «" + control("Text28").what +
+                        "» (Text28) містить керівний символ U+0009 (табуляція), "
+                        "який розірвав би рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
+        Unencodable{"NulInTheCategory",
+                    {set("Text2", "Іваненко І. І."), set("Combo1", std::string("вища\0", 9)), click("Command2")},
+                    "Поле «категорія» (Combo1) містить керівний символ U+0000 (нульовий символ), який розірвав би "
+                    "рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
         Unencodable{"InTheSchoolOfTheTitle",
                     {set("Text1", "Школа ★"), set("Text2", "Іваненко І. І."), click("Command1")},
                     "Символ «★» (U+2605) у полі «назва школи» (Text1) не можна записати у файл тарифікації в "

@@ -83,6 +83,8 @@ std::vector<std::string> sheet_teachers(const std::filesystem::path& data, Tail 
     return teachers;
 }
 
+std::filesystem::path school_file_path(const std::filesystem::path& data) { return tariffication_path(data, school); }
+
 std::string opening_of(std::string_view prefix, int n) {
     return to_cp1251("Вчитель: " + teacher_name(prefix, n) + "\r\n").bytes;
 }
@@ -108,6 +110,42 @@ std::string full_run(const TempFolder& work, const std::filesystem::path& replay
     for (std::size_t n = 0; n < blocks.size(); ++n)
         EXPECT_TRUE(blocks[n].starts_with(opening_of(prefix, static_cast<int>(n)))) << "block " << n;
     return file;
+}
+
+// One more teacher after a kill: a torn tail is kept in a copy and cut off,
+// its teacher named, and the new block follows the last whole one.
+void one_more_teacher_reads_whole(const TempFolder& work, const std::filesystem::path& data, const std::string& left) {
+    const auto replay = write_replay(work.path(), "Останній", 1);
+    const RunEnd end = ProgramRun(replay_args(data, replay), work.path()).wait();
+    ASSERT_EQ(end.status, 0) << end.err;
+    const std::string file = school_file(data, school);
+    const auto blocks = whole_blocks(file);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_TRUE(blocks.back().starts_with(opening_of("Останній", 0)));
+    if (left.empty() || left.ends_with(dash_line)) {
+        EXPECT_EQ(file.substr(0, left.size()), left);
+        return;
+    }
+    const std::string opening = to_cp1251("Вчитель: ").bytes;
+    const std::string torn = left.substr(left.rfind(dash_line) == std::string::npos ? 0 : left.rfind(dash_line) + 13);
+    const std::string name_line = torn.substr(torn.rfind(opening) + opening.size());
+    const std::string name = cp1251_to_utf8(name_line.substr(0, name_line.find("\r\n")));
+    EXPECT_NE(end.out.find("неповний блок вчителя «" + name + "»"), std::string::npos) << end.out;
+    EXPECT_EQ(read_bytes(data / path_from_utf8("Тарифікація " + std::string(school) + " (копія 1).txt")), left);
+}
+
+TEST(TornTail, IsKeptInACopyCutOffAndItsTeacherNamed) {
+    TempFolder work;
+    const auto replay = write_replay(work.path(), "Шевченко", 3);
+    const std::string whole = full_run(work, replay, "Шевченко", 3);
+    // cuts inside the last block: within its name, after a line, one byte short of the end
+    const std::size_t last = whole.rfind(opening_of("Шевченко", 2));
+    for (const std::size_t cut : {last + 12, whole.find("\r\n", last) + 2, whole.size() - 1}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        TempFolder data;
+        std::ofstream(school_file_path(data.path()), std::ios::binary) << whole.substr(0, cut);
+        one_more_teacher_reads_whole(work, data.path(), whole.substr(0, cut));
+    }
 }
 
 TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
@@ -144,6 +182,7 @@ TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
         for (std::size_t n = 0; n < rows.size() && n < blocks.size(); ++n)
             EXPECT_TRUE(blocks[n].starts_with(to_cp1251("Вчитель: " + rows[n] + "\r\n").bytes)) << "row " << n;
         if (!left.empty() && left.size() < whole.size()) ++mid_run;
+        one_more_teacher_reads_whole(work, data.path(), left);
     }
     // blocks kept back until the end would leave none
     EXPECT_GT(mid_run, 0) << "no kill landed while the blocks were being written";

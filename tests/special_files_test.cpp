@@ -1,0 +1,81 @@
+// What stands in the place of the statement or the spreadsheet when it is not
+// a regular file of its own: the real program refuses it, names the file,
+// does not hang, and changes nothing outside the data folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "statement/data_folder.h"
+#include "tests/program_run.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view school = "ЗОШ І - ІІІ ст. смт Зорелуг";
+const std::string outside_bytes = "a file outside the data folder\n";
+
+struct InPlace {
+    const char* name;
+    bool spreadsheet;  // in the place of the .csv, not the .txt
+    std::function<void(const fs::path& place, const fs::path& outside)> make;
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const InPlace& p) { return out << p.name; }
+
+class NotARegularFile : public ::testing::TestWithParam<InPlace> {};
+
+TEST_P(NotARegularFile, IsRefusedNamingTheFileWithoutHanging) {
+    const InPlace& p = GetParam();
+    TempFolder root;
+    const fs::path data = root.path() / "data", outside = root.path() / "outside.txt";
+    fs::create_directory(data);
+    std::ofstream(outside, std::ios::binary) << outside_bytes;
+    const fs::path place = p.spreadsheet ? spreadsheet_path(data, school) : tariffication_path(data, school);
+    p.make(place, outside);
+    std::ofstream(root.path() / "replay.jsonl", std::ios::binary)
+        << "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n{\"click\": \"Command1\"}\n";
+
+    const RunEnd end =
+        ProgramRun({"--dir", data.string(), "--replay", (root.path() / "replay.jsonl").string()}, root.path())
+            .wait(std::chrono::seconds(20));
+    ASSERT_EQ(end.status, 0) << "signal " << end.signal << " " << end.err;
+    const std::string says = "Не вдалося записати файл «" + path_to_utf8(place) + "»: " + p.reason;
+    EXPECT_NE(end.out.find(says), std::string::npos) << end.out << "\nwanted: " << says;
+    EXPECT_EQ(read_bytes(outside), outside_bytes);
+    // neither the add nor the create-new left a statement beside a refused spreadsheet
+    if (p.spreadsheet) {
+        EXPECT_FALSE(fs::exists(tariffication_path(data, school)));
+    }
+}
+
+const auto symlink_to = [](const fs::path& place, const fs::path& outside) { fs::create_symlink(outside, place); };
+const auto hard_link_to = [](const fs::path& place, const fs::path& outside) { fs::create_hard_link(outside, place); };
+const auto fifo = [](const fs::path& place, const fs::path&) { ASSERT_EQ(::mkfifo(place.c_str(), 0666), 0); };
+const auto folder = [](const fs::path& place, const fs::path&) { fs::create_directory(place); };
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheFile, NotARegularFile,
+    ::testing::Values(
+        InPlace{"StatementSymlink", false, symlink_to,
+                "на місці файлу стоїть символьне посилання, а програма пише лише у звичайні файли папки даних"},
+        InPlace{"StatementHardLink", false, hard_link_to, "у файлу є ще одна назва (жорстке посилання)"},
+        InPlace{"StatementFifo", false, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
+        InPlace{"StatementFolder", false, folder, "на місці файлу стоїть папка"},
+        InPlace{"SpreadsheetSymlink", true, symlink_to, "на місці файлу стоїть символьне посилання"},
+        InPlace{"SpreadsheetHardLink", true, hard_link_to, "у файлу є ще одна назва (жорстке посилання)"},
+        InPlace{"SpreadsheetFifo", true, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
+        // create-new restarts both files or neither
+        InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
