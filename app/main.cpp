@@ -1,9 +1,6 @@
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +14,7 @@
 #include "app/message_dialog.h"
 #include "app/replay_runner.h"
 #include "replay/command_line.h"
-#include "replay/json_line.h"
+#include "replay/replay_file.h"
 #include "replay/replay_reader.h"
 #include "settings/data_folder_choice.h"
 #include "statement/data_folder.h"
@@ -25,53 +22,6 @@
 namespace {
 
 constexpr int bad_usage = 2;
-// a replay is read whole before it runs; far beyond any recorded session
-constexpr std::streamsize max_replay_bytes = std::streamsize{64} << 20;
-
-bool read_all(std::istream& in, std::string& content) {
-    std::vector<char> chunk(1 << 16);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamsize>(content.size()) > max_replay_bytes) return false;
-    }
-    return true;
-}
-
-// The replay's actions, or the status to end with after saying why.
-std::variant<std::vector<tariff::ReplayAction>, int> load_replay(const std::string& name) {
-    std::string content;
-    bool within_limit;
-    if (name == "-") {
-        within_limit = read_all(std::cin, content);
-    } else {
-        std::ifstream file(tariff::path_from_utf8(name), std::ios::binary);
-        if (!file) {
-            std::cerr << "tarifikatsiya: cannot read the replay " << name << '\n';
-            return bad_usage;
-        }
-        within_limit = read_all(file, content);
-        if (file.bad()) {
-            std::cerr << "tarifikatsiya: cannot read the replay " << name << '\n';
-            return bad_usage;
-        }
-    }
-    if (!within_limit) {
-        std::cerr << "tarifikatsiya: the replay " << name << " is larger than " << (max_replay_bytes >> 20) << " MiB\n";
-        return bad_usage;
-    }
-    auto read = tariff::read_replay(content);
-    if (auto* error = std::get_if<tariff::ReplayError>(&read)) {
-        std::cerr << tariff::describe(*error) << '\n';
-        return bad_usage;
-    }
-    auto& actions = std::get<std::vector<tariff::ReplayAction>>(read);
-    // a replay without actions is a recording gone wrong, not a session that did nothing
-    if (actions.empty()) {
-        std::cerr << "tarifikatsiya: the replay " << name << " holds no actions\n";
-        return bad_usage;
-    }
-    return std::move(actions);
-}
 
 std::optional<std::filesystem::path> dir_option(const tariff::CommandLine& line) {
     if (!line.folder_given) return std::nullopt;
@@ -84,7 +34,7 @@ std::optional<std::filesystem::path> settings_option(const tariff::CommandLine& 
 }
 
 int replay(int argc, char** argv, const tariff::CommandLine& line) {
-    auto actions = load_replay(*line.replay);
+    auto actions = tariff::load_replay(*line.replay, std::cin, std::cerr);
     if (const int* status = std::get_if<int>(&actions)) return *status;
     // no display is needed unless one is asked for
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -92,10 +42,8 @@ int replay(int argc, char** argv, const tariff::CommandLine& line) {
     const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
     tariff::FormWindow window(settings.data_folder);
     window.set_settings_file(settings.user_file);
-    tariff::MessageDialog::set_answerer([](const tariff::Message& m) {
-        std::cout << "{\"title\": " << tariff::json_quote(m.title) << ", \"text\": " << tariff::json_quote(m.text)
-                  << "}" << std::endl;
-    });
+    tariff::MessageDialog::set_answerer(
+        [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
     window.tell_problems(settings.problems);
     return tariff::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }

@@ -1,0 +1,203 @@
+#include "win32/form_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "win32/control_windows.h"
+#include "win32/form_menu.h"
+#include "win32/gap_caption.h"
+#include "win32/pixels.h"
+#include "win32/wide_text.h"
+
+namespace tariff::win32 {
+
+namespace {
+
+constexpr const wchar_t* form_class = L"TarifikatsiyaForm1";
+// the form paints its face under the frame too, which draws only its line and caption
+constexpr DWORD form_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+void register_form_class(WNDPROC procedure) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = form_class;
+    RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
+    : commands_(form_, std::move(folder), messenger_), quiet_(quiet) {
+    register_form_class(window_proc);
+    menu_ = make_menu_bar();
+    accelerators_ = make_accelerators();
+    window_ = CreateWindowExW(0, form_class, L"Тарифікація", form_style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                              menu_, GetModuleHandleW(nullptr), this);
+    dpi_ = window_dpi(window_);
+    messenger_.set_owner(window_);
+    build();
+    resize_to_form();
+    preview_ = std::make_unique<PreviewWindow>(window_, quiet_);
+    preview_->set_shown_listener([this](bool shown) {
+        const auto* command = menu_command("mnuPreview");
+        if (command) CheckMenuItem(menu_, static_cast<UINT>(menu_id(*command)), shown ? MF_CHECKED : MF_UNCHECKED);
+    });
+    form_.set_listener([this](std::size_t control) {
+        show_control(control);
+        // the preview follows once the model has settled, not at each of a reset's changes
+        if (preview_->shown() && !std::exchange(preview_due_, true)) PostMessageW(window_, WM_APP, 0, 0);
+    });
+}
+
+FormWindow::~FormWindow() {
+    form_.set_listener({});
+    if (IsWindow(window_)) DestroyWindow(window_);
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+    for (const auto& entry : brushes_) DeleteObject(entry.second);
+}
+
+void FormWindow::build() {
+    const auto table = controls();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        controls_.push_back(create_control(window_, table[i], first_control_id + static_cast<int>(i)));
+        painted_.push_back(table[i].background);
+    }
+    stack_in_focus_order();
+    place_controls();
+    for (std::size_t i = 0; i < controls_.size(); ++i) show_control(i);
+}
+
+// Tab walks the siblings in their z-order: the focus order first, then the
+// captions, the frame beneath everything so that the grid and Command2 stand on it.
+void FormWindow::stack_in_focus_order() {
+    std::vector<bool> stacked(controls_.size(), false);
+    HWND above = HWND_TOP;
+    auto stack = [&](std::size_t i) {
+        SetWindowPos(controls_[i], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = controls_[i];
+        stacked[i] = true;
+    };
+    for (std::string_view name : focus_order()) stack(*control_index(name));
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (!stacked[i] && controls()[i].kind != Kind::Frame) stack(i);
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (!stacked[i]) stack(i);
+}
+
+void FormWindow::place_controls() {
+    const auto table = controls();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        RECT r = client_rect(table[i], dpi_);
+        // a list's window reaches down over its items when it drops
+        if (table[i].kind == Kind::ComboBox) r.bottom += MulDiv(160, dpi_, standard_dpi);
+        MoveWindow(controls_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(table[i].font, dpi_)), FALSE);
+    }
+    fit_gaps();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+// Tells each caption with runs of blanks which boxes stand in them.
+void FormWindow::fit_gaps() {
+    const auto table = controls();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].kind != Kind::Label) continue;
+        const RECT area = client_rect(table[i], dpi_);
+        std::vector<GapSpan> gaps;
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            const RECT box = client_rect(table[j], dpi_);
+            RECT common;
+            if (table[j].kind == Kind::TextBox && IntersectRect(&common, &area, &box))
+                gaps.push_back({box.left - area.left, box.right - area.left});
+        }
+        if (static_cast<int>(gaps.size()) != gap_count(wide(table[i].caption))) continue;
+        std::ranges::sort(gaps, {}, &GapSpan::left);
+        gap_captions_.set(controls_[i], std::move(gaps));
+    }
+}
+
+void FormWindow::resize_to_form() {
+    const SIZE client{twips_to_pixels(client_width, dpi_), twips_to_pixels(client_height, dpi_)};
+    SIZE outer = outer_size(client, form_style, 0, true, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // a menu bar that takes two lines makes the client area shorter than asked
+    RECT got;
+    GetClientRect(window_, &got);
+    if (got.bottom != client.cy) {
+        outer.cy += client.cy - got.bottom;
+        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+HWND FormWindow::control_window(std::string_view name) const {
+    const auto i = control_index(name);
+    return i ? controls_[*i] : nullptr;
+}
+
+std::optional<std::size_t> FormWindow::control_of(HWND window) const {
+    if (!window || GetParent(window) != window_) return std::nullopt;
+    const int i = GetDlgCtrlID(window) - first_control_id;
+    if (i < 0 || static_cast<std::size_t>(i) >= controls_.size() || controls_[static_cast<std::size_t>(i)] != window)
+        return std::nullopt;
+    return static_cast<std::size_t>(i);
+}
+
+void FormWindow::show_control(std::size_t control) {
+    const bool was_showing = std::exchange(showing_, true);
+    const ControlState& state = form_.state(control);
+    show_state(controls_[control], controls()[control].kind, state);
+    if (std::exchange(painted_[control], state.background) != state.background)
+        InvalidateRect(controls_[control], nullptr, TRUE);
+    showing_ = was_showing;
+}
+
+void FormWindow::show(int show_command) {
+    ShowWindow(window_, show_command);
+    UpdateWindow(window_);
+    SetFocus(controls_[*control_index(focus_order().front())]);
+}
+
+bool FormWindow::translate(MSG& message) {
+    if (!IsWindow(window_)) return false;
+    // the menu's shortcuts come first, also while the cursor is in a box
+    if (TranslateAcceleratorW(window_, accelerators_, &message)) return true;
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void FormWindow::run_menu_command(const MenuCommand& command) {
+    switch (command.action) {
+        case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
+        case MenuAction::Command: commands_.run_menu(command.name); break;
+        case MenuAction::Preview: show_preview(!preview_->shown()); break;
+    }
+}
+
+void FormWindow::show_preview(bool shown) {
+    if (shown)
+        preview_->show(commands_.preview());
+    else
+        preview_->hide();
+}
+
+void FormWindow::run_command(std::size_t control) {
+    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
+    ended_ = true;
+    DestroyWindow(window_);
+}
+
+int run_message_loop(FormWindow& window) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.translate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace tariff::win32

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "form/form.h"
+#include "form/form_commands.h"
+#include "form/menu_table.h"
+#include "win32/form_fonts.h"
+#include "win32/gap_caption.h"
+#include "win32/message_box.h"
+#include "win32/preview_window.h"
+
+namespace tariff::win32 {
+
+// The control of the table at index i has the id first_control_id + i.
+inline constexpr int first_control_id = 100;
+
+// Form1: the menu bar, and below it the form's client area with one standard
+// control per control of the table, mirroring the form model. Edits, ticks
+// and choices go into the model, every change of the model comes back onto
+// the controls (and onto the preview while it is shown), and the buttons and
+// the menu run the commands.
+class FormWindow {
+public:
+    // A quiet window (the replay's) is made but never shown.
+    explicit FormWindow(std::filesystem::path folder, bool quiet = false);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND handle() const { return window_; }
+    HWND control_window(std::size_t control) const { return controls_[control]; }
+    // The window of a control by its name, or nullptr.
+    HWND control_window(std::string_view name) const;
+    std::optional<std::size_t> control_of(HWND window) const;
+    HMENU menu() const { return menu_; }
+    const Form& form() const { return form_; }
+    BoxMessenger& messenger() { return messenger_; }
+    PreviewWindow& preview() { return *preview_; }
+    int dpi() const { return dpi_; }
+    // Set once the summary command has ended the program.
+    bool ended() const { return ended_; }
+    void quit_after_first_paint() { quit_after_paint_ = true; }
+
+    void show(int show_command);
+    // Takes the keys of the menu's shortcuts and those that move between the
+    // controls (Tab, Shift+Tab); true when the message is taken.
+    bool translate(MSG& message);
+    void run_menu_command(const MenuCommand& command);
+
+private:
+    static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
+    void build();
+    void stack_in_focus_order();
+    void place_controls();
+    void fit_gaps();
+    void resize_to_form();
+    void show_control(std::size_t control);
+    void take_change(std::size_t control, WORD notification);
+    void run_command(std::size_t control);
+    void show_preview(bool shown);
+    LRESULT control_colour(UINT message, HDC dc, HWND control);
+    HBRUSH brush(COLORREF colour);
+    void change_dpi(int dpi, const RECT& suggested);
+
+    Form form_;
+    BoxMessenger messenger_;
+    Commands commands_;
+    bool quiet_;
+    HWND window_ = nullptr;
+    HMENU menu_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    std::vector<HWND> controls_;
+    std::vector<Background> painted_;  // the background each control was last drawn with
+    std::unique_ptr<FormFonts> fonts_ = std::make_unique<FormFonts>();
+    std::map<COLORREF, HBRUSH> brushes_;
+    GapCaptions gap_captions_;
+    std::unique_ptr<PreviewWindow> preview_;
+    HWND last_focus_ = nullptr;
+    int dpi_ = 96;
+    bool showing_ = false;  // the model is being put on the controls
+    bool preview_due_ = false;
+    bool ended_ = false;
+    bool quit_after_paint_ = false;
+};
+
+// Runs the window's messages until it is closed; returns the exit status.
+int run_message_loop(FormWindow& window);
+
+}  // namespace tariff::win32

@@ -1,0 +1,94 @@
+// tarifikatsiya.exe: the form as a native Windows window, or, with --replay,
+// the same window unseen, driven by a recorded replay.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "replay/command_line.h"
+#include "replay/replay_file.h"
+#include "settings/data_folder_choice.h"
+#include "statement/data_folder.h"
+#include "win32/form_window.h"
+#include "win32/replay_runner.h"
+#include "win32/standard_streams.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+constexpr int bad_usage = 2;
+
+std::vector<std::string> arguments() {
+    int count = 0;
+    LPWSTR* wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) args.push_back(tariff::win32::narrow(wide_args[i]));
+    LocalFree(wide_args);
+    return args;
+}
+
+std::optional<std::filesystem::path> dir_option(const tariff::CommandLine& line) {
+    if (!line.folder_given) return std::nullopt;
+    return line.folder;
+}
+
+std::optional<std::filesystem::path> settings_option(const tariff::CommandLine& line) {
+    if (!line.settings) return std::nullopt;
+    return tariff::path_from_utf8(*line.settings);
+}
+
+int replay(const tariff::CommandLine& line) {
+    auto actions = tariff::load_replay(*line.replay, std::cin, std::cerr);
+    if (const int* status = std::get_if<int>(&actions)) return *status;
+    const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
+    tariff::win32::FormWindow window(settings.data_folder, true);
+    window.messenger().set_answerer(
+        [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
+    return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
+}
+
+int run(int show_command) {
+    const std::vector<std::string> owned = arguments();
+    const std::vector<std::string_view> args(owned.begin(), owned.end());
+    const auto parsed = tariff::parse_command_line(args);
+    const auto* line = std::get_if<tariff::CommandLine>(&parsed);
+    if (!line || line->help || line->replay) tariff::win32::use_standard_streams();
+    if (!line) {
+        std::cerr << "tarifikatsiya: " << std::get<tariff::CommandLineError>(parsed).reason << " (see --help)\n";
+        return bad_usage;
+    }
+    if (line->help) {
+        std::cout << tariff::usage();
+        return 0;
+    }
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&common);
+    if (line->replay) return replay(*line);
+    // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar
+    const tariff::StartSettings settings = tariff::load_start_settings(dir_option(*line), settings_option(*line));
+    tariff::win32::FormWindow window(settings.data_folder);
+    if (line->quit_after_first_paint) window.quit_after_first_paint();
+    window.show(show_command);
+    return tariff::win32::run_message_loop(window);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
+    try {
+        return run(show_command);
+    } catch (const std::exception& e) {
+        // a fault of the program itself is told, not hidden
+        std::cerr << "tarifikatsiya: " << e.what() << "\n";
+        MessageBoxW(nullptr, tariff::win32::wide(e.what()).c_str(), L"Тарифікація", MB_OK | MB_ICONERROR);
+        return 1;
+    }
+}
