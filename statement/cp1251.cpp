@@ -121,16 +121,31 @@ Cp1251Text to_cp1251(std::string_view utf8) {
 
 std::string cp1251_to_utf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
+    append_cp1251_as_utf8(out, bytes);
+    return out;
+}
+
+// Every character of the code page takes at most three bytes of UTF-8.
+void append_cp1251_as_utf8(std::string& out, std::string_view bytes) {
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char* at = out.data() + start;
+    for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
-            out += ch;
-        } else {
-            append_utf8(out, kHigh[b - 0x80]);
+            *at++ = ch;
+            continue;
         }
+        const char16_t c = kHigh[b - 0x80];
+        if (c < 0x800) {
+            *at++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            *at++ = static_cast<char>(0xE0 | (c >> 12));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *at++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    return out;
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace tariff

@@ -12,23 +12,24 @@ bool is_written_amount(std::string_view text) {
     return is_finite_text(text) && num_to_text(number) == text;
 }
 
-std::string quoted_label(std::string_view label, std::string_view end) {
-    std::string q = "«";
-    q.append(label).append("…").append(end).append("»");
-    return q;
-}
-
-void Expectations::expect(std::size_t line, std::string what) {
+void Expectations::expect(std::size_t line, Expected what) {
     if (line < line_ && !what_.empty()) return;
     if (line > line_ || what_.empty()) {
         line_ = line;
         what_.clear();
     }
-    if (std::ranges::find(what_, what) == what_.end()) what_.push_back(std::move(what));
+    if (std::find(what_.begin(), what_.end(), what) == what_.end()) what_.push_back(std::move(what));
 }
 
-void Expectations::expect_amount(std::size_t line, std::string_view label) {
-    expect(line, "суму після «" + std::string(label) + "», як її пише програма");
+std::string Expectations::Expected::words() const {
+    std::string w;
+    switch (kind) {
+        case Kind::Line: return w.append("«").append(text).append("»");
+        case Kind::Label: return w.append("«").append(text).append("…").append(end).append("»");
+        case Kind::Amount: return w.append("суму після «").append(text).append("», як її пише програма");
+        case Kind::Words: return owned.empty() ? std::string(text) : owned;
+    }
+    return w;
 }
 
 std::string Expectations::text() const {
@@ -41,7 +42,7 @@ std::string Expectations::text() const {
             continue;
         }
         if (i > 0) text += i + 1 == what_.size() ? " або " : ", ";
-        text += what_[i];
+        text += what_[i].words();
     }
     return text;
 }

@@ -117,6 +117,7 @@ struct StatementError {
 };
 
 class LineSource;
+struct StatementLine;
 
 // Reads a statement block by block, keeping no more than one block.
 class StatementReader {
@@ -135,6 +136,7 @@ public:
 
 private:
     std::unique_ptr<LineSource> lines_;
+    std::vector<StatementLine> block_;  // the lines of the block being read, their texts reused
     std::optional<StatementError> error_;
 };
 

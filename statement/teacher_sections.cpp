@@ -98,7 +98,7 @@ public:
     Readings readings(std::size_t p, std::size_t at) {
         if (p == part_count) {
             if (at == end_) return {1, 1};
-            failure_.expect(line_number(lines_, at), "«" + std::string(labels::dash_line) + "»");
+            failure_.expect_line(line_number(lines_, at), labels::dash_line);
             return {};
         }
         Known& known = known_[p * lines_.size() + at];
@@ -136,15 +136,11 @@ public:
 private:
     std::string_view line(std::size_t at) const { return lines_[at].text; }
 
-    static std::string other_first_line() {
-        return quoted_label(labels::lessons, OtherSubjectLabels::stage_endings[0]) + " з годинами";
-    }
-
     // The text after a label (and before an end), or none, noted as expected.
     std::optional<std::string_view> text(std::size_t at, std::string_view label, std::string_view end = {}) {
         const auto t = after_label(line(at), label);
         if (t && t->ends_with(end)) return t->substr(0, t->size() - end.size());
-        failure_.expect(line_number(lines_, at), quoted_label(label, end));
+        failure_.expect_label(line_number(lines_, at), label, end);
         return std::nullopt;
     }
     std::optional<std::string_view> amount(std::size_t at, std::string_view label) {
@@ -153,7 +149,7 @@ private:
         if (t)
             failure_.expect_amount(line_number(lines_, at), label);
         else
-            failure_.expect(line_number(lines_, at), quoted_label(label));
+            failure_.expect_label(line_number(lines_, at), label);
         return std::nullopt;
     }
     // A label line and its pay line.
@@ -206,21 +202,33 @@ Match SectionReader::other(std::size_t at, TeacherBlock* block) {
     const auto first = after_label(line(at), labels::lessons);
     for (std::size_t e = first ? first->find(endings[0]) : std::string_view::npos; e != std::string_view::npos;
          e = first->find(endings[0], e + 1)) {
-        const std::string label = std::string(labels::lessons) + std::string(first->substr(0, e));
-        OtherSubjectInput* input = block ? &block->input.other : nullptr;
+        const std::string_view name = first->substr(0, e);
+        std::array<std::string_view, 3> hours{};
         bool reads = true;
-        for (std::size_t stage = 0; stage < 3 && reads; ++stage)
-            reads =
-                paid(at + 2 * stage, label + std::string(endings[stage]), {}, input ? &input->hours[stage] : nullptr,
-                     block ? &block->figures.other_lessons[stage] : nullptr);
+        for (std::size_t stage = 0; stage < 3 && reads; ++stage) {
+            const std::size_t label_at = at + 2 * stage;
+            const auto rest = after_label(line(label_at), labels::lessons);
+            reads = rest && rest->starts_with(name) && rest->substr(name.size()).starts_with(endings[stage]);
+            if (!reads) {
+                failure_.expect_owned_words(line_number(lines_, label_at),
+                                            "«Уроки " + std::string(name) + std::string(endings[stage]) + "…»");
+                break;
+            }
+            hours[stage] = rest->substr(name.size() + endings[stage].size());
+            const auto pay = amount(label_at + 1, labels::pay);
+            reads = pay.has_value();
+            if (reads && block) block->figures.other_lessons[stage] = *pay;
+        }
         if (!reads) continue;
-        if (input) {
-            input->ticked = true;
-            input->name = first->substr(0, e);
+        if (block) {
+            OtherSubjectInput& input = block->input.other;
+            input.ticked = true;
+            input.name = name;
+            for (std::size_t stage = 0; stage < 3; ++stage) input.hours[stage] = hours[stage];
         }
         return like_table_subject(*first, e) ? Match::LikeTableSubject : Match::Yes;
     }
-    failure_.expect(line_number(lines_, at), other_first_line());
+    failure_.expect_words(line_number(lines_, at), "«Уроки … в І ст.:   …» з годинами");
     return Match::No;
 }
 

@@ -50,6 +50,10 @@ void fill_duties(Form& form, const TeacherInput& input) {
 }  // namespace
 
 TeacherEntry compose_input(const TeacherInput& input, const RateScale& scale) {
+    return compose_teacher_entry(form_of(input, scale));
+}
+
+Form form_of(const TeacherInput& input, const RateScale& scale) {
     Form form;
     form.set_text("Text1", "ЗОШ № 1");
     const std::array<std::string_view, 5> rate_boxes{"Text110", "Text111", "Text112", "Text113", "Text114"};
@@ -71,7 +75,7 @@ TeacherEntry compose_input(const TeacherInput& input, const RateScale& scale) {
     form.set_text("Text9", input.post_percent);
     fill_subjects(form, input);
     fill_duties(form, input);
-    return compose_teacher_entry(form);
+    return form;
 }
 
 }  // namespace tariff::testing

@@ -9,4 +9,7 @@ namespace tariff::testing {
 // school "ЗОШ № 1". The one place a test reaches the pay rules through the form.
 TeacherEntry compose_input(const TeacherInput& input, const RateScale& scale);
 
+// The form filled with them.
+Form form_of(const TeacherInput& input, const RateScale& scale);
+
 }  // namespace tariff::testing
