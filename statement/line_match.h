@@ -50,7 +50,6 @@ private:
         std::string_view end;
         std::string owned;
 
-        bool operator==(const Expected&) const = default;
         std::string words() const;
     };
     void expect(std::size_t line, Expected what);

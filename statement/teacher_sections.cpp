@@ -52,6 +52,63 @@ constexpr std::array<Part, part_count> parts = [] {
     return p;
 }();
 
+constexpr std::size_t other_part = subject_count;
+
+// The label a part's first line starts with, and what ends that line. The
+// other subject's lines start with the subject's name instead.
+struct FirstLine {
+    std::string_view label;
+    std::string_view end;
+};
+
+constexpr FirstLine first_line(const Part& part) {
+    switch (part.section) {
+        case Section::Subject: return {subjects[part.subject].stage_labels[0], {}};
+        case Section::Other: return {labels::lessons, {}};
+        case Section::Primary: return {PrimaryClassesLabels::lessons, {}};
+        case Section::Club: return {labels::club, {}};
+        case Section::Sports: return {labels::sports, "%"};
+        case Section::Cabinet: return {labels::cabinet, "%"};
+        case Section::Additional: return {labels::additional, "%"};
+        case Section::Prestige: return {labels::prestige, "%"};
+        case Section::Seniority: return {labels::seniority, {}};
+        case Section::Total: return {labels::total_accrued, {}};
+    }
+    return {};
+}
+
+struct Opening {
+    std::string_view label;
+    std::size_t part;
+};
+
+// The first labels of the parts but the other subject, in order: none starts
+// another, so the one that starts a line is the greatest not above it.
+constexpr auto openings = [] {
+    std::array<Opening, part_count - 1> o{};
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < part_count; ++p)
+        if (p != other_part) o[n++] = {first_line(parts[p]).label, p};
+    std::sort(o.begin(), o.end(), [](const Opening& a, const Opening& b) { return a.label < b.label; });
+    return o;
+}();
+
+static_assert([] {
+    for (const Opening& a : openings)
+        for (const Opening& b : openings)
+            if (a.part != b.part && b.label.starts_with(a.label)) return false;
+    return true;
+}());
+
+// The part other than the other subject whose first line this can be, or none.
+std::size_t opening_part(std::string_view line) {
+    const auto* after = std::upper_bound(openings.begin(), openings.end(), line,
+                                         [](std::string_view l, const Opening& o) { return l < o.label; });
+    if (after == openings.begin()) return part_count;
+    const Opening& o = *(after - 1);
+    return line.starts_with(o.label) ? o.part : part_count;
+}
+
 constexpr std::size_t checking_index(std::size_t subject) {
     for (std::size_t c = 0; c < checking_subject_count; ++c)
         if (checking_subjects[c] == subject) return c;
@@ -93,7 +150,11 @@ struct Readings {
 class SectionReader {
 public:
     SectionReader(BlockLines lines, Expectations& failure)
-        : lines_(lines), end_(lines.size() - 1), failure_(failure), known_(part_count * lines.size()) {}
+        : lines_(lines),
+          end_(lines.size() - 1),
+          failure_(failure),
+          known_(part_count * lines.size()),
+          opening_(lines.size(), unknown_opening) {}
 
     Readings readings(std::size_t p, std::size_t at) {
         if (p == part_count) {
@@ -101,11 +162,12 @@ public:
             failure_.expect_line(line_number(lines_, at), labels::dash_line);
             return {};
         }
-        Known& known = known_[p * lines_.size() + at];
-        if (known.done) return known.readings;
+        // one byte each: 0 for not yet counted, else 1 + all + 3 × plain
+        std::uint8_t& known = known_[p * lines_.size() + at];
+        if (known != 0) return {static_cast<std::uint8_t>((known - 1) % 3), static_cast<std::uint8_t>((known - 1) / 3)};
         unsigned all = 0, plain = 0;
         // a part that matches ends before the dash line, which matches no label
-        const Match m = match(parts[p], at, nullptr);
+        const Match m = probe(p, at);
         if (m != Match::No) {
             const Readings after = readings(p + 1, at + parts[p].lines);
             all += after.all;
@@ -116,15 +178,17 @@ public:
             all += without.all;
             plain += without.plain;
         }
-        known = {{static_cast<std::uint8_t>(std::min(all, 2U)), static_cast<std::uint8_t>(std::min(plain, 2U))}, true};
-        return known.readings;
+        const Readings counted{static_cast<std::uint8_t>(std::min(all, 2U)),
+                               static_cast<std::uint8_t>(std::min(plain, 2U))};
+        known = static_cast<std::uint8_t>(1 + counted.all + 3 * counted.plain);
+        return counted;
     }
 
     // Along a plain reading where there is one.
     void fill(std::size_t at, TeacherBlock& block) {
         const bool plain = readings(0, at).plain > 0;
         for (std::size_t p = 0; p < part_count; ++p) {
-            const Match m = match(parts[p], at, nullptr);
+            const Match m = probe(p, at);
             if (m == Match::No || (plain && m != Match::Yes)) continue;
             const Readings after = readings(p + 1, at + parts[p].lines);
             if ((plain ? after.plain : after.all) == 0) continue;
@@ -134,7 +198,20 @@ public:
     }
 
 private:
+    static constexpr std::uint8_t unknown_opening = 0xFF;
+
     std::string_view line(std::size_t at) const { return lines_[at].text; }
+
+    // Only the part whose first label starts the line is matched, and the
+    // other subject; the rest are expected there without a look.
+    Match probe(std::size_t p, std::size_t at) {
+        std::uint8_t& opening = opening_[at];
+        if (opening == unknown_opening) opening = static_cast<std::uint8_t>(opening_part(line(at)));
+        if (p == other_part || p == opening) return match(parts[p], at, nullptr);
+        const FirstLine first = first_line(parts[p]);
+        failure_.expect_label(line_number(lines_, at), first.label, first.end);
+        return Match::No;
+    }
 
     // The text after a label (and before an end), or none, noted as expected.
     std::optional<std::string_view> text(std::size_t at, std::string_view label, std::string_view end = {}) {
@@ -171,11 +248,8 @@ private:
     BlockLines lines_;
     std::size_t end_;
     Expectations& failure_;
-    struct Known {
-        Readings readings;
-        bool done = false;
-    };
-    std::vector<Known> known_;
+    std::vector<std::uint8_t> known_;
+    std::vector<std::uint8_t> opening_;
 };
 
 bool SectionReader::subject(std::size_t s, std::size_t at, TeacherBlock* block) {
