@@ -5,6 +5,11 @@
 
 namespace tariff {
 
+// Names of their own for the linker: teacher/categories.h has a Category, a
+// categories and a category_of of another shape, and two inline definitions
+// of one name would be merged into one.
+inline namespace form_categories {
+
 // Qualification categories: the items of Combo1 in list order, each with the
 // box of the rate scale that holds its rate. Texts are compared exactly.
 struct Category {
@@ -26,5 +31,7 @@ inline const Category* category_of(std::string_view text) {
         if (c.text == text) return &c;
     return nullptr;
 }
+
+}  // namespace form_categories
 
 }  // namespace tariff

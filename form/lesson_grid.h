@@ -8,11 +8,17 @@ namespace tariff {
 
 enum class GridHalf { Left, Right };
 
+// A name of its own for the linker: teacher/subjects.h has a CheckingStage of
+// another shape, and std::array of either would be merged into one.
+inline namespace form_grid {
+
 struct CheckingStage {
     std::string_view box;    // checking hours
     std::string_view label;  // line label, hours text follows it
     double coefficient;      // share of the lesson pay paid for checking
 };
+
+}  // namespace form_grid
 
 // One subject of the lesson grid: where it stands on the form and what its
 // lines in a teacher block say.
