@@ -8,129 +8,13 @@
 #include "number_text/number_text.h"
 #include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
+#include "statement/teacher_parts.h"
 
 namespace tariff {
 
 namespace {
 
-// The sections after the post, in block order. Each writes a fixed number of
-// lines or none; the last three are always written.
-enum class Section : std::uint8_t {
-    Subject,
-    Other,
-    Primary,
-    Club,
-    Sports,
-    Cabinet,
-    Additional,
-    Prestige,
-    Seniority,
-    Total
-};
-
-struct Part {
-    Section section;
-    std::size_t subject = 0;
-    std::size_t lines = 0;
-    bool always = false;
-};
-
-constexpr std::size_t part_count = subject_count + 9;  // other, primary, four duties, three supplements and total
-
-constexpr std::array<Part, part_count> parts = [] {
-    std::array<Part, part_count> p{};
-    for (std::size_t i = 0; i < subject_count; ++i)
-        p[i] = {Section::Subject, i, subjects[i].checking ? std::size_t{12} : std::size_t{6}};
-    std::size_t at = subject_count;
-    p[at++] = {Section::Other, 0, 6};
-    p[at++] = {Section::Primary, 0, 3};
-    for (const Section duty : {Section::Club, Section::Sports, Section::Cabinet, Section::Additional})
-        p[at++] = {duty, 0, 2};
-    p[at++] = {Section::Prestige, 0, 2, true};
-    p[at++] = {Section::Seniority, 0, 1, true};
-    p[at++] = {Section::Total, 0, 1, true};
-    return p;
-}();
-
-constexpr std::size_t other_part = subject_count;
-
-// The label a part's first line starts with, and what ends that line. The
-// other subject's lines start with the subject's name instead.
-struct FirstLine {
-    std::string_view label;
-    std::string_view end;
-};
-
-constexpr FirstLine first_line(const Part& part) {
-    switch (part.section) {
-        case Section::Subject: return {subjects[part.subject].stage_labels[0], {}};
-        case Section::Other: return {labels::lessons, {}};
-        case Section::Primary: return {PrimaryClassesLabels::lessons, {}};
-        case Section::Club: return {labels::club, {}};
-        case Section::Sports: return {labels::sports, "%"};
-        case Section::Cabinet: return {labels::cabinet, "%"};
-        case Section::Additional: return {labels::additional, "%"};
-        case Section::Prestige: return {labels::prestige, "%"};
-        case Section::Seniority: return {labels::seniority, {}};
-        case Section::Total: return {labels::total_accrued, {}};
-    }
-    return {};
-}
-
-struct Opening {
-    std::string_view label;
-    std::size_t part;
-};
-
-// The first labels of the parts but the other subject, in order: none starts
-// another, so the one that starts a line is the greatest not above it.
-constexpr auto openings = [] {
-    std::array<Opening, part_count - 1> o{};
-    std::size_t n = 0;
-    for (std::size_t p = 0; p < part_count; ++p)
-        if (p != other_part) o[n++] = {first_line(parts[p]).label, p};
-    std::sort(o.begin(), o.end(), [](const Opening& a, const Opening& b) { return a.label < b.label; });
-    return o;
-}();
-
-static_assert([] {
-    for (const Opening& a : openings)
-        for (const Opening& b : openings)
-            if (a.part != b.part && b.label.starts_with(a.label)) return false;
-    return true;
-}());
-
-// The part other than the other subject whose first line this can be, or none.
-std::size_t opening_part(std::string_view line) {
-    const auto* after = std::upper_bound(openings.begin(), openings.end(), line,
-                                         [](std::string_view l, const Opening& o) { return l < o.label; });
-    if (after == openings.begin()) return part_count;
-    const Opening& o = *(after - 1);
-    return line.starts_with(o.label) ? o.part : part_count;
-}
-
-constexpr std::size_t checking_index(std::size_t subject) {
-    for (std::size_t c = 0; c < checking_subject_count; ++c)
-        if (checking_subjects[c] == subject) return c;
-    return checking_subject_count;
-}
-
-// Whether "Уроки " + the name makes the three lesson labels of a subject of the table.
-bool like_table_subject(std::string_view first_line_text, std::size_t name_size) {
-    const std::string_view name = first_line_text.substr(0, name_size);
-    for (const Subject& subject : subjects) {
-        bool same = true;
-        for (std::size_t stage = 0; stage < 3 && same; ++stage) {
-            const std::string_view label = subject.stage_labels[stage];
-            const std::string_view ending = OtherSubjectLabels::stage_endings[stage];
-            same = label.size() == labels::lessons.size() + name.size() + ending.size() &&
-                   label.starts_with(labels::lessons) && label.substr(labels::lessons.size(), name.size()) == name &&
-                   label.ends_with(ending);
-        }
-        if (same) return true;
-    }
-    return false;
-}
+using namespace teacher_parts;
 
 // How a part matches: an other subject whose name makes its lines those of a
 // subject of the table reads as that subject where it can.
