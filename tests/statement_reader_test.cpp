@@ -46,7 +46,9 @@ TEST(StatementReader, EveryGoldenStatementReadsWholeBlockAfterBlock) {
     const std::vector<std::filesystem::path> files = golden_statements();
     ASSERT_GT(files.size(), 40U);
     for (const std::filesystem::path& file : files) {
-        SCOPED_TRACE(file.string());
+        // UTF-8 on every system: the folders of the replays have Cyrillic names
+        const std::u8string name = file.u8string();
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
         const std::string bytes = testing::read_bytes(file);
         const Statement statement = read_statement(bytes);
         ASSERT_FALSE(statement.error) << statement.error->message();
