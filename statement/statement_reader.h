@@ -124,6 +124,7 @@ class StatementReader {
 public:
     // The bytes must outlive the reader.
     explicit StatementReader(std::string_view bytes);
+    // A stream opened in binary mode, so that CR LF reaches the reader.
     explicit StatementReader(std::istream& in);
     ~StatementReader();
     StatementReader(StatementReader&&) noexcept;
