@@ -14,6 +14,9 @@ constexpr const char* none_added_text =
     "Немає вчителя, якого можна скасувати: у цьому вікні ще не додано жодного вчителя.";
 constexpr const char* all_taken_back_text =
     "Немає вчителя, якого можна скасувати: усіх вчителів, доданих у цьому вікні, уже скасовано.";
+constexpr const char* continued_text =
+    "Немає вчителя, якого можна скасувати: тарифікацію продовжено з файлу, а вчителя з файлу виправляють через "
+    "«Правка → Вчителі списку…».";
 constexpr const char* older_than_kept_text =
     "Немає вчителя, якого можна скасувати: скасувати можна лише 100 останніх вчителів, доданих у цьому вікні.";
 constexpr const char* nothing_changed_text = " Файли і форму не змінено.";
@@ -48,7 +51,8 @@ std::optional<TeacherInput> TeacherHistory::take_back(RunState& run, const Comma
     Messenger& messenger = out.messenger;
     const Flush flush = out.flush;
     if (written_.empty()) {
-        messenger.show({notice_title, dropped_      ? older_than_kept_text
+        messenger.show({notice_title, continued_    ? continued_text
+                                      : dropped_    ? older_than_kept_text
                                       : taken_back_ ? all_taken_back_text
                                                     : none_added_text});
         return std::nullopt;

@@ -27,6 +27,12 @@ public:
         written_.push_back(std::move(teacher));
     }
     std::size_t size() const { return written_.size(); }
+    // A list continued from its file: the teachers added before no longer
+    // match the run, so none of them can be taken back.
+    void forget() {
+        written_.clear();
+        continued_ = true;
+    }
     // The name of the last teacher kept, "" when none is.
     std::string last_teacher() const { return written_.empty() ? std::string() : written_.back().teacher; }
 
@@ -39,7 +45,8 @@ public:
 private:
     std::deque<WrittenTeacher> written_;  // the oldest leaves as the newest comes
     bool taken_back_ = false;
-    bool dropped_ = false;  // teachers before the kept ones can no longer be taken back
+    bool dropped_ = false;    // teachers before the kept ones can no longer be taken back
+    bool continued_ = false;  // the run was read from the file
 };
 
 }  // namespace tariff

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/add_command.h"
+#include "commands/continue_command.h"
 #include "commands/create_command.h"
 #include "commands/summary_command.h"
 #include "form/form_entry.h"
@@ -106,8 +107,23 @@ void Commands::restore_form() {
     KeptForms::put_back(form_, *last);
 }
 
+void Commands::continue_list() {
+    const FormValues now = values();
+    const auto continued = tariff::continue_list(now.school, now.scale, run_, out_);
+    if (continued) {
+        // the teachers of earlier windows are corrected through the list, not taken back
+        history_.forget();
+        added_.clear();
+        facts_.school_file = path_to_utf8(tariffication_path(out_.folder, now.school).filename());
+        facts_.summary_pending = continued->teachers > 0;
+    }
+    mirror_run();
+}
+
 bool Commands::run_menu(std::string_view name) {
-    if (name == "mnuTakeBack")
+    if (name == "mnuContinue")
+        continue_list();
+    else if (name == "mnuTakeBack")
         take_back();
     else if (name == "mnuRestoreForm")
         restore_form();

@@ -38,6 +38,9 @@ public:
     // A command of the menu that the core runs by itself; false for a name
     // that is none (the window's own: a click, the preview).
     bool run_menu(std::string_view name);
+    // "Продовжити тарифікацію": the run of the school's list in the file, as if
+    // this window had added its teachers.
+    void continue_list();
 
     const std::filesystem::path& folder() const { return out_.folder; }
     // Where the next command writes: "Файл → Папка даних…" chooses it anew.

@@ -121,16 +121,42 @@ Cp1251Text to_cp1251(std::string_view utf8) {
 
 std::string cp1251_to_utf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-        } else {
-            append_utf8(out, kHigh[b - 0x80]);
-        }
-    }
+    append_cp1251_as_utf8(out, bytes);
     return out;
+}
+
+// Every byte's UTF-8, built at compile time from kHigh: at most three bytes.
+struct Utf8Of {
+    std::array<char, 3> bytes;
+    unsigned char size;
+};
+
+constexpr auto kUtf8 = [] {
+    std::array<Utf8Of, 256> t{};
+    for (std::size_t b = 0; b < 0x80; ++b) t[b] = {{static_cast<char>(b), 0, 0}, 1};
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        const char16_t c = kHigh[i];
+        t[0x80 + i] = c < 0x800
+                          ? Utf8Of{{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2}
+                          : Utf8Of{{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                    static_cast<char>(0x80 | (c & 0x3F))},
+                                   3};
+    }
+    return t;
+}();
+
+void append_cp1251_as_utf8(std::string& out, std::string_view bytes) {
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char* at = out.data() + start;
+    for (const char ch : bytes) {
+        const Utf8Of& u = kUtf8[static_cast<unsigned char>(ch)];
+        at[0] = u.bytes[0];
+        at[1] = u.bytes[1];
+        at[2] = u.bytes[2];
+        at += u.size;
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace tariff

@@ -17,5 +17,7 @@ Cp1251Text to_cp1251(std::string_view utf8);
 
 // Decodes Windows-1251 bytes to UTF-8 (0x98, the one unassigned code, gives U+FFFD).
 std::string cp1251_to_utf8(std::string_view bytes);
+// The same, appended to a text, so that a reader of many lines reuses one.
+void append_cp1251_as_utf8(std::string& out, std::string_view bytes);
 
 }  // namespace tariff

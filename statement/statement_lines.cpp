@@ -39,7 +39,8 @@ LineRead LineSource::next(StatementLine& line, LineFault& fault) {
         fault = {"очікувано знаки Windows-1251, а не байт 0x98", false};
         return LineRead::Bad;
     }
-    line.text = cp1251_to_utf8(bytes);
+    line.text.clear();
+    append_cp1251_as_utf8(line.text, bytes);
     return LineRead::Line;
 }
 

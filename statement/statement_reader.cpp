@@ -30,10 +30,13 @@ StatementError error_at(std::size_t line, std::string expected, std::uint64_t of
 // Reads one block after its first line.
 class BlockReader {
 public:
-    BlockReader(LineSource& source, std::optional<StatementError>& error) : source_(source), error_(error) {}
+    BlockReader(LineSource& source, std::vector<StatementLine>& lines, std::optional<StatementError>& error)
+        : source_(source), lines_(lines), error_(error) {}
 
-    std::optional<StatementBlock> block(StatementLine first) {
-        if (first.text.starts_with(labels::teacher)) return teacher(std::move(first));
+    // The block whose first line is lines[0].
+    std::optional<StatementBlock> block() {
+        const StatementLine& first = lines_[0];
+        if (first.text.starts_with(labels::teacher)) return teacher();
         if (first.text.starts_with(labels::title)) return title(first);
         if (first.text.starts_with(labels::summary[0])) return summary(first);
         error_ = error_at(first.number,
@@ -79,11 +82,11 @@ private:
     }
 
     std::optional<StatementBlock> summary(const StatementLine& first);
-    std::optional<StatementBlock> teacher(StatementLine first);
+    std::optional<StatementBlock> teacher();
 
     LineSource& source_;
+    std::vector<StatementLine>& lines_;
     std::optional<StatementError>& error_;
-    std::vector<StatementLine> lines_;
 };
 
 // A total that no teacher changed keeps its first text "0".
@@ -93,7 +96,7 @@ std::optional<StatementBlock> BlockReader::summary(const StatementLine& first) {
     SummaryBlock block;
     StatementLine current = first;
     for (std::size_t i = 0; i < labels::summary.size(); ++i) {
-        const std::string expected = quoted_label(labels::summary[i]);
+        const std::string expected = "«" + std::string(labels::summary[i]) + "…»";
         if (i > 0 && !line(current, first, expected)) return std::nullopt;
         const auto total = after_label(current.text, labels::summary[i]);
         if (!total || !is_total(*total)) {
@@ -111,40 +114,42 @@ std::optional<StatementBlock> BlockReader::summary(const StatementLine& first) {
 }
 
 // Lines up to the dash line, then read as a whole.
-std::optional<StatementBlock> BlockReader::teacher(StatementLine first) {
+std::optional<StatementBlock> BlockReader::teacher() {
+    // room for the longest block, so that `first` stays where it is
+    lines_.reserve(most_teacher_lines + 1);
+    const StatementLine& first = lines_[0];
     const std::string name = first.text.substr(labels::teacher.size());
-    const std::uint64_t offset = first.offset;
-    lines_.clear();
-    lines_.push_back(std::move(first));
     auto failed = [&] {
         error_->teacher = name;
         return std::nullopt;
     };
     const std::string dash = "«" + std::string(labels::dash_line) + "»";
-    while (lines_.back().text != labels::dash_line) {
-        StatementLine next;
-        if (!line(next, lines_.front(), dash)) return failed();
-        // a block cut off, and another one written after it
-        if (lines_.size() != 2 && opens_block(next.text)) {
-            error_ = error_at(next.number,
-                              "очікувано " + dash + " в кінці блоку вчителя з рядка " +
-                                  std::to_string(lines_.front().number) + " перед новим блоком",
-                              offset);
+    std::size_t n = 1;
+    for (; lines_[n - 1].text != labels::dash_line; ++n) {
+        if (n > most_teacher_lines) {
+            error_ = error_at(lines_[n - 1].number, "очікувано " + dash + ": блок вчителя задовгий", first.offset);
             return failed();
         }
-        lines_.push_back(std::move(next));
-        if (lines_.size() > most_teacher_lines && lines_.back().text != labels::dash_line) {
-            error_ = error_at(lines_.back().number, "очікувано " + dash + ": блок вчителя задовгий", offset);
+        if (lines_.size() == n) lines_.emplace_back();
+        StatementLine& next = lines_[n];
+        if (!line(next, first, dash)) return failed();
+        // a block cut off, and another one written after it
+        if (n != 2 && opens_block(next.text)) {
+            error_ = error_at(next.number,
+                              "очікувано " + dash + " в кінці блоку вчителя з рядка " + std::to_string(first.number) +
+                                  " перед новим блоком",
+                              first.offset);
             return failed();
         }
     }
+    const BlockLines block_lines(lines_.data(), n);
     ReadTeacher block;
     Expectations failure;
-    if (!read_teacher_block(lines_, block, failure)) {
-        error_ = error_at(failure.line(), failure.text(), offset);
+    if (!read_teacher_block(block_lines, block, failure)) {
+        error_ = error_at(failure.line(), failure.text(), first.offset);
         return failed();
     }
-    block.place = place(lines_.front(), lines_.back());
+    block.place = place(first, block_lines.back());
     return block;
 }
 
@@ -173,7 +178,8 @@ StatementReader& StatementReader::operator=(StatementReader&&) noexcept = defaul
 
 std::optional<StatementBlock> StatementReader::next() {
     if (error_) return std::nullopt;
-    StatementLine first;
+    if (block_.empty()) block_.emplace_back();
+    StatementLine& first = block_[0];
     LineFault fault;
     switch (lines_->next(first, fault)) {
         case LineRead::End: return std::nullopt;
@@ -182,7 +188,7 @@ std::optional<StatementBlock> StatementReader::next() {
             return std::nullopt;
         case LineRead::Line: break;
     }
-    return BlockReader(*lines_, error_).block(std::move(first));
+    return BlockReader(*lines_, block_, error_).block();
 }
 
 Statement read_statement(std::string_view bytes) {

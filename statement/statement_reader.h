@@ -117,12 +117,14 @@ struct StatementError {
 };
 
 class LineSource;
+struct StatementLine;
 
 // Reads a statement block by block, keeping no more than one block.
 class StatementReader {
 public:
     // The bytes must outlive the reader.
     explicit StatementReader(std::string_view bytes);
+    // A stream opened in binary mode, so that CR LF reaches the reader.
     explicit StatementReader(std::istream& in);
     ~StatementReader();
     StatementReader(StatementReader&&) noexcept;
@@ -135,6 +137,7 @@ public:
 
 private:
     std::unique_ptr<LineSource> lines_;
+    std::vector<StatementLine> block_;  // the lines of the block being read, their texts reused
     std::optional<StatementError> error_;
 };
 

@@ -65,13 +65,13 @@ private:
     // case nothing else can stand here either.
     bool is(std::string_view whole_line) {
         if (line() == whole_line) return true;
-        failure_.expect(number(), "«" + std::string(whole_line) + "»");
+        failure_.expect_line(number(), whole_line);
         return false;
     }
     std::optional<std::string_view> text_after(std::string_view label, std::string_view end = {}) {
         const auto text = after_label(line(), label);
         if (!text || !text->ends_with(end)) {
-            failure_.expect(number(), quoted_label(label, end));
+            failure_.expect_label(number(), label, end);
             return std::nullopt;
         }
         ++at_;
@@ -80,7 +80,7 @@ private:
     bool amount(std::string_view label, std::string& figure) {
         const auto text = after_label(line(), label);
         if (!text) {
-            failure_.expect(number(), quoted_label(label));
+            failure_.expect_label(number(), label);
             return false;
         }
         if (!is_written_amount(*text)) {
@@ -95,7 +95,7 @@ private:
     bool name() {
         const auto name = text_after(labels::teacher);
         // the add command writes nobody without a name
-        if (name && name->empty()) failure_.expect(number() - 1, "ім'я вчителя після «Вчитель: »");
+        if (name && name->empty()) failure_.expect_words(number() - 1, "ім'я вчителя після «Вчитель: »");
         if (!name || name->empty()) return false;
         input_.name = *name;
         return true;
@@ -108,7 +108,7 @@ private:
         const std::size_t first = date ? date->find('.') : std::string_view::npos;
         const std::size_t second = first == std::string_view::npos ? first : date->find('.', first + 1);
         if (second == std::string_view::npos) {
-            if (date) failure_.expect(number() - 1, "«Стаж роботи на день.місяць.рік:»");
+            if (date) failure_.expect_words(number() - 1, "«Стаж роботи на день.місяць.рік:»");
             return false;
         }
         input_.service_date = {std::string(date->substr(0, first)),
@@ -142,7 +142,7 @@ private:
         // the amount holds no "% =": the last one ends the percentage
         const std::size_t equals = salary ? salary->rfind(labels::post_salary_equals) : std::string_view::npos;
         if (equals == std::string_view::npos) {
-            failure_.expect(number(), quoted_label(labels::post_salary, "% = …"));
+            failure_.expect_label(number(), labels::post_salary, "% = …");
             return false;
         }
         const std::string_view figure = salary->substr(equals + labels::post_salary_equals.size());
@@ -189,8 +189,7 @@ bool HeadReader::service() {
             }
     }
     if (splits == 0) {
-        failure_.expect(number(), "«…" + std::string(labels::years) + "…" + std::string(labels::months) + "…" +
-                                      std::string(labels::days) + "»");
+        failure_.expect_words(number(), "«… років … місяців … днів»");
         return false;
     }
     if (splits > 1) block_.doubts.push_back(Doubt::Service);
@@ -207,9 +206,8 @@ std::optional<std::size_t> read_teacher_head(BlockLines lines, ReadTeacher& bloc
 bool read_teacher_block(BlockLines lines, ReadTeacher& block, Expectations& failure) {
     const auto sections = read_teacher_head(lines, block, failure);
     if (!sections || !read_teacher_sections(lines, *sections, block, failure)) return false;
-    std::ranges::sort(block.doubts);
-    const auto repeated = std::ranges::unique(block.doubts);
-    block.doubts.erase(repeated.begin(), repeated.end());
+    std::sort(block.doubts.begin(), block.doubts.end());
+    block.doubts.erase(std::unique(block.doubts.begin(), block.doubts.end()), block.doubts.end());
     return true;
 }
 

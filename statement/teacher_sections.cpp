@@ -8,72 +8,13 @@
 #include "number_text/number_text.h"
 #include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
+#include "statement/teacher_parts.h"
 
 namespace tariff {
 
 namespace {
 
-// The sections after the post, in block order. Each writes a fixed number of
-// lines or none; the last three are always written.
-enum class Section : std::uint8_t {
-    Subject,
-    Other,
-    Primary,
-    Club,
-    Sports,
-    Cabinet,
-    Additional,
-    Prestige,
-    Seniority,
-    Total
-};
-
-struct Part {
-    Section section;
-    std::size_t subject = 0;
-    std::size_t lines = 0;
-    bool always = false;
-};
-
-constexpr std::size_t part_count = subject_count + 9;  // other, primary, four duties, three supplements and total
-
-constexpr std::array<Part, part_count> parts = [] {
-    std::array<Part, part_count> p{};
-    for (std::size_t i = 0; i < subject_count; ++i)
-        p[i] = {Section::Subject, i, subjects[i].checking ? std::size_t{12} : std::size_t{6}};
-    std::size_t at = subject_count;
-    p[at++] = {Section::Other, 0, 6};
-    p[at++] = {Section::Primary, 0, 3};
-    for (const Section duty : {Section::Club, Section::Sports, Section::Cabinet, Section::Additional})
-        p[at++] = {duty, 0, 2};
-    p[at++] = {Section::Prestige, 0, 2, true};
-    p[at++] = {Section::Seniority, 0, 1, true};
-    p[at++] = {Section::Total, 0, 1, true};
-    return p;
-}();
-
-constexpr std::size_t checking_index(std::size_t subject) {
-    for (std::size_t c = 0; c < checking_subject_count; ++c)
-        if (checking_subjects[c] == subject) return c;
-    return checking_subject_count;
-}
-
-// Whether "Уроки " + the name makes the three lesson labels of a subject of the table.
-bool like_table_subject(std::string_view first_line_text, std::size_t name_size) {
-    const std::string_view name = first_line_text.substr(0, name_size);
-    for (const Subject& subject : subjects) {
-        bool same = true;
-        for (std::size_t stage = 0; stage < 3 && same; ++stage) {
-            const std::string_view label = subject.stage_labels[stage];
-            const std::string_view ending = OtherSubjectLabels::stage_endings[stage];
-            same = label.size() == labels::lessons.size() + name.size() + ending.size() &&
-                   label.starts_with(labels::lessons) && label.substr(labels::lessons.size(), name.size()) == name &&
-                   label.ends_with(ending);
-        }
-        if (same) return true;
-    }
-    return false;
-}
+using namespace teacher_parts;
 
 // How a part matches: an other subject whose name makes its lines those of a
 // subject of the table reads as that subject where it can.
@@ -93,19 +34,24 @@ struct Readings {
 class SectionReader {
 public:
     SectionReader(BlockLines lines, Expectations& failure)
-        : lines_(lines), end_(lines.size() - 1), failure_(failure), known_(part_count * lines.size()) {}
+        : lines_(lines),
+          end_(lines.size() - 1),
+          failure_(failure),
+          known_(part_count * lines.size()),
+          opening_(lines.size(), unknown_opening) {}
 
     Readings readings(std::size_t p, std::size_t at) {
         if (p == part_count) {
             if (at == end_) return {1, 1};
-            failure_.expect(line_number(lines_, at), "«" + std::string(labels::dash_line) + "»");
+            failure_.expect_line(line_number(lines_, at), labels::dash_line);
             return {};
         }
-        Known& known = known_[p * lines_.size() + at];
-        if (known.done) return known.readings;
+        // one byte each: 0 for not yet counted, else 1 + all + 3 × plain
+        std::uint8_t& known = known_[p * lines_.size() + at];
+        if (known != 0) return {static_cast<std::uint8_t>((known - 1) % 3), static_cast<std::uint8_t>((known - 1) / 3)};
         unsigned all = 0, plain = 0;
         // a part that matches ends before the dash line, which matches no label
-        const Match m = match(parts[p], at, nullptr);
+        const Match m = probe(p, at);
         if (m != Match::No) {
             const Readings after = readings(p + 1, at + parts[p].lines);
             all += after.all;
@@ -116,15 +62,17 @@ public:
             all += without.all;
             plain += without.plain;
         }
-        known = {{static_cast<std::uint8_t>(std::min(all, 2U)), static_cast<std::uint8_t>(std::min(plain, 2U))}, true};
-        return known.readings;
+        const Readings counted{static_cast<std::uint8_t>(std::min(all, 2U)),
+                               static_cast<std::uint8_t>(std::min(plain, 2U))};
+        known = static_cast<std::uint8_t>(1 + counted.all + 3 * counted.plain);
+        return counted;
     }
 
     // Along a plain reading where there is one.
     void fill(std::size_t at, ReadTeacher& block) {
         const bool plain = readings(0, at).plain > 0;
         for (std::size_t p = 0; p < part_count; ++p) {
-            const Match m = match(parts[p], at, nullptr);
+            const Match m = probe(p, at);
             if (m == Match::No || (plain && m != Match::Yes)) continue;
             const Readings after = readings(p + 1, at + parts[p].lines);
             if ((plain ? after.plain : after.all) == 0) continue;
@@ -134,17 +82,26 @@ public:
     }
 
 private:
+    static constexpr std::uint8_t unknown_opening = 0xFF;
+
     std::string_view line(std::size_t at) const { return lines_[at].text; }
 
-    static std::string other_first_line() {
-        return quoted_label(labels::lessons, OtherSubjectLabels::stage_endings[0]) + " з годинами";
+    // Only the part whose first label starts the line is matched, and the
+    // other subject; the rest are expected there without a look.
+    Match probe(std::size_t p, std::size_t at) {
+        std::uint8_t& opening = opening_[at];
+        if (opening == unknown_opening) opening = static_cast<std::uint8_t>(opening_part(line(at)));
+        if (p == other_part || p == opening) return match(parts[p], at, nullptr);
+        const FirstLine first = first_line(parts[p]);
+        failure_.expect_label(line_number(lines_, at), first.label, first.end);
+        return Match::No;
     }
 
     // The text after a label (and before an end), or none, noted as expected.
     std::optional<std::string_view> text(std::size_t at, std::string_view label, std::string_view end = {}) {
         const auto t = after_label(line(at), label);
         if (t && t->ends_with(end)) return t->substr(0, t->size() - end.size());
-        failure_.expect(line_number(lines_, at), quoted_label(label, end));
+        failure_.expect_label(line_number(lines_, at), label, end);
         return std::nullopt;
     }
     std::optional<std::string_view> amount(std::size_t at, std::string_view label) {
@@ -153,7 +110,7 @@ private:
         if (t)
             failure_.expect_amount(line_number(lines_, at), label);
         else
-            failure_.expect(line_number(lines_, at), quoted_label(label));
+            failure_.expect_label(line_number(lines_, at), label);
         return std::nullopt;
     }
     // A label line and its pay line.
@@ -175,11 +132,8 @@ private:
     BlockLines lines_;
     std::size_t end_;
     Expectations& failure_;
-    struct Known {
-        Readings readings;
-        bool done = false;
-    };
-    std::vector<Known> known_;
+    std::vector<std::uint8_t> known_;
+    std::vector<std::uint8_t> opening_;
 };
 
 bool SectionReader::subject(std::size_t s, std::size_t at, ReadTeacher* block) {
@@ -206,21 +160,33 @@ Match SectionReader::other(std::size_t at, ReadTeacher* block) {
     const auto first = after_label(line(at), labels::lessons);
     for (std::size_t e = first ? first->find(endings[0]) : std::string_view::npos; e != std::string_view::npos;
          e = first->find(endings[0], e + 1)) {
-        const std::string label = std::string(labels::lessons) + std::string(first->substr(0, e));
-        OtherSubjectInput* input = block ? &block->input.other : nullptr;
+        const std::string_view name = first->substr(0, e);
+        std::array<std::string_view, 3> hours{};
         bool reads = true;
-        for (std::size_t stage = 0; stage < 3 && reads; ++stage)
-            reads =
-                paid(at + 2 * stage, label + std::string(endings[stage]), {}, input ? &input->hours[stage] : nullptr,
-                     block ? &block->figures.other_lessons[stage] : nullptr);
+        for (std::size_t stage = 0; stage < 3 && reads; ++stage) {
+            const std::size_t label_at = at + 2 * stage;
+            const auto rest = after_label(line(label_at), labels::lessons);
+            reads = rest && rest->starts_with(name) && rest->substr(name.size()).starts_with(endings[stage]);
+            if (!reads) {
+                failure_.expect_owned_words(line_number(lines_, label_at),
+                                            "«Уроки " + std::string(name) + std::string(endings[stage]) + "…»");
+                break;
+            }
+            hours[stage] = rest->substr(name.size() + endings[stage].size());
+            const auto pay = amount(label_at + 1, labels::pay);
+            reads = pay.has_value();
+            if (reads && block) block->figures.other_lessons[stage] = *pay;
+        }
         if (!reads) continue;
-        if (input) {
-            input->ticked = true;
-            input->name = first->substr(0, e);
+        if (block) {
+            OtherSubjectInput& input = block->input.other;
+            input.ticked = true;
+            input.name = name;
+            for (std::size_t stage = 0; stage < 3; ++stage) input.hours[stage] = hours[stage];
         }
         return like_table_subject(*first, e) ? Match::LikeTableSubject : Match::Yes;
     }
-    failure_.expect(line_number(lines_, at), other_first_line());
+    failure_.expect_words(line_number(lines_, at), "«Уроки … в І ст.:   …» з годинами");
     return Match::No;
 }
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "number_text/number_text.h"
 #include "statement/cp1251.h"
+#include "statement/line_match.h"
 #include "statement/statement_reader.h"
 #include "tests/support.h"
 
@@ -43,7 +46,9 @@ TEST(StatementReader, EveryGoldenStatementReadsWholeBlockAfterBlock) {
     const std::vector<std::filesystem::path> files = golden_statements();
     ASSERT_GT(files.size(), 40U);
     for (const std::filesystem::path& file : files) {
-        SCOPED_TRACE(file.string());
+        // UTF-8 on every system: the folders of the replays have Cyrillic names
+        const std::u8string name = file.u8string();
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
         const std::string bytes = testing::read_bytes(file);
         const Statement statement = read_statement(bytes);
         ASSERT_FALSE(statement.error) << statement.error->message();
@@ -116,6 +121,43 @@ TEST(StatementReader, StreamReadsTheSameBlocksAsBytes) {
     }
     EXPECT_FALSE(stream.error());
     EXPECT_EQ(n, whole.blocks.size());
+}
+
+// An amount is what the number text writes: the same text read and written again.
+TEST(StatementReader, AmountsAreTheTextsTheNumberTextWrites) {
+    for (const char* written : {" 0", " 1397", " 155.1", " .5", "-.25", " 388.055555555556", " 100000000000000",
+                                " .000000000000001", " 1E15", " 1.5E20", "-2.5E-16"})
+        EXPECT_TRUE(is_written_amount(written)) << written;
+    for (const char* other : {"",
+                              "0",
+                              "1397",
+                              "+1397",
+                              " 01397",
+                              " 0.5",
+                              " 1.50",
+                              " 1.",
+                              " .",
+                              "-0",
+                              " 1,5",
+                              " 1e3",
+                              " inf",
+                              " nan",
+                              "  5",
+                              " 5 ",
+                              " 1397.000000000001",
+                              " 1000000000000000",
+                              " 1E14",
+                              " 1.50E20",
+                              " .0000000000000001"})
+        EXPECT_FALSE(is_written_amount(other)) << other;
+    // and any text at all agrees with reading it and writing it again
+    std::mt19937 random(7);
+    const std::string_view characters = " -0123456789.E";
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(1, random() % 2 ? ' ' : '-');
+        for (std::size_t k = 1 + random() % 18; k > 0; --k) text += characters[random() % characters.size()];
+        EXPECT_EQ(is_written_amount(text), num_to_text(text_to_num(text)) == text && is_finite_text(text)) << text;
+    }
 }
 
 // The smallest teacher block, as the add command writes it for a name alone.

@@ -25,6 +25,7 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
     WindowDesk desk;
     const Item expected[] = {
         {"Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N"},
+        {"Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O"},
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},

@@ -1,0 +1,112 @@
+#include "commands/continue_command.h"
+
+#include <fstream>
+
+#include "commands/command_messages.h"
+#include "number_text/number_text.h"
+#include "pay/teacher_block.h"
+#include "statement/data_folder.h"
+#include "statement/encoded_lines.h"
+#include "statement/statement_reader.h"
+
+namespace tariff {
+
+namespace {
+
+// The lesson hours of a block read as written, in the order the add sums them.
+void add_written_hours(const TeacherInput& t, TotalTexts& totals) {
+    auto add_stages = [&](const StageTexts& hours) {
+        for (std::size_t s = 0; s < 3; ++s) add_to_total(totals[first_lessons_total + s], text_to_num(hours[s]));
+    };
+    for (const SubjectInput& subject : t.subjects)
+        if (subject.ticked) add_stages(subject.hours);
+    if (t.other.ticked) add_stages(t.other.hours);
+    if (t.primary_classes) add_to_total(totals[first_lessons_total], text_to_num(t.primary_hours));
+}
+
+void add_as_written(const ReadTeacher& block, TotalTexts& totals) {
+    add_to_total(totals[rates_total], text_to_num(block.figures.working_rate()));
+    add_written_hours(block.input, totals);
+    add_to_total(totals[salaries_total], text_to_num(block.figures.total_accrued));
+}
+
+std::string bytes_at(std::istream& in, const BlockPlace& place) {
+    std::string bytes(place.size, '\0');
+    const std::streampos back = in.tellg();
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(place.offset));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) bytes.clear();
+    in.clear();
+    in.seekg(back);
+    return bytes;
+}
+
+// Adds one teacher to the run: the exact amounts where its block composes
+// again to the same bytes; false where it had to be read as written.
+bool add_teacher_block(std::istream& in, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
+    TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(scale), totals);
+    if (!composed.out_of_range && encode_lines(composed.lines).bytes == bytes_at(in, block.place)) {
+        totals = std::move(composed.totals);
+        return true;
+    }
+    add_as_written(block, totals);
+    return false;
+}
+
+}  // namespace
+
+std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& statement, const RateScale& scale) {
+    std::ifstream lines(statement, std::ios::binary);
+    std::ifstream blocks(statement, std::ios::binary);  // each block's bytes, to compare a composition with
+    if (!lines || !blocks)
+        return Message{error_title, "Файл «" + path_to_utf8(statement) +
+                                        "» не знайдено або його не вдалося прочитати, тож продовжувати нічого. "
+                                        "Перевірте назву школи й папку даних."};
+    ContinuedRun result;
+    StatementReader reader(lines);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block)) {
+            result = ContinuedRun{};
+        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            ++result.teachers;
+            if (!add_teacher_block(blocks, *teacher, scale, result.run.totals))
+                result.as_written.push_back(teacher->input.name);
+        }
+        result.run.file_named = true;
+    }
+    if (const auto& error = reader.error())
+        return Message{error_title, "Тарифікацію «" + path_to_utf8(statement.filename()) +
+                                        "» не продовжено: це не файл, який могла записати ця програма (" +
+                                        error->message() + "). Нічого не змінено."};
+    return result;
+}
+
+std::optional<ContinuedRun> continue_list(std::string_view school, const RateScale& scale, RunState& run,
+                                          const CommandOutput& out) {
+    if (school.empty()) {
+        out.messenger.show({error_title, no_school_text});
+        return std::nullopt;
+    }
+    if (const auto refusal = school_name_message(school, out.box_of)) {
+        out.messenger.show(*refusal);
+        return std::nullopt;
+    }
+    auto read = continued_run(tariffication_path(out.folder, school), scale);
+    if (const auto* refusal = std::get_if<Message>(&read)) {
+        out.messenger.show(*refusal);
+        return std::nullopt;
+    }
+    ContinuedRun& continued = std::get<ContinuedRun>(read);
+    run = continued.run;
+    if (!continued.as_written.empty()) {
+        std::string names;
+        for (const std::string& n : continued.as_written) names += (names.empty() ? "«" : ", «") + n + "»";
+        out.messenger.show({notice_title, "Суми продовжено. Блоки вчителів " + names +
+                                              " не складаються знову з того, що в них показано (їх, мабуть, "
+                                              "виправлено вручну), тож їхні суми взято так, як їх записано."});
+    }
+    return continued;
+}
+
+}  // namespace tariff

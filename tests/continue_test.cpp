@@ -1,0 +1,179 @@
+// "Продовжити тарифікацію": a list added over several sittings, each a window
+// of its own, ends with the summary one sitting would have written.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "commands/continue_command.h"
+#include "form/teacher_binding.h"
+#include "statement/cp1251.h"
+#include "statement/data_folder.h"
+#include "tests/random_teacher.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* school = "ЗОШ № 3";
+
+void set_scale(Form& form, const RateScale& scale) {
+    for (const TextBinding& b : text_bindings()) {
+        if (b.field.kind == FieldKind::CategoryRate) form.set_text(b.box, scale.category_rates[b.field.index]);
+        if (b.field.kind == FieldKind::PostRate) form.set_text(b.box, scale.post_rate);
+        if (b.field.kind == FieldKind::PrestigePercent) form.set_text(b.box, scale.prestige_percent);
+    }
+}
+
+// One window on a folder: opened, its teachers added, closed.
+struct Sitting {
+    Form form;
+    RecordingMessenger messages;
+    Commands commands;
+
+    Sitting(const fs::path& folder, const RateScale& scale) : commands(form, folder, messages, Flush::No) {
+        form.set_text("Text1", school);
+        set_scale(form, scale);
+    }
+    void add(const TeacherInput& teacher) {
+        fill_teacher(form, teacher);
+        commands.click("Command2");
+    }
+};
+
+// A random teacher whose block reads back and composes to the same bytes,
+// as every block of the add command does unless its texts are ambiguous.
+TeacherInput plain_teacher(std::mt19937& random, const RateScale& scale, const fs::path& scratch) {
+    for (;;) {
+        TeacherInput t = random_teacher(random).input;
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        Sitting one(scratch, scale);
+        one.add(t);
+        if (!one.messages.shown.empty()) continue;
+        const auto read = continued_run(tariffication_path(scratch, school), scale);
+        if (const auto* run = std::get_if<ContinuedRun>(&read); run && run->as_written.empty()) return t;
+    }
+}
+
+TEST(ContinueList, OverRandomSittingsWritesTheSummaryOfOneSitting) {
+    std::mt19937 random(20261224);
+    TempFolder work;
+    for (int list = 0; list < 1000; ++list) {
+        RateScale scale = random_teacher(random).scale;
+        // a tab in the prestige percentage would refuse every teacher of the list
+        while (scale.prestige_percent.find('\t') != std::string::npos) scale = random_teacher(random).scale;
+        const int count = std::uniform_int_distribution<int>(0, 6)(random);
+        std::vector<TeacherInput> teachers;
+        for (int k = 0; k < count; ++k) teachers.push_back(plain_teacher(random, scale, work.path() / "scratch"));
+
+        const fs::path whole = work.path() / "whole", split = work.path() / "split";
+        for (const fs::path& f : {whole, split}) {
+            fs::remove_all(f);
+            fs::create_directories(f);
+        }
+        {
+            Sitting one(whole, scale);
+            one.commands.click("Command1");
+            for (const TeacherInput& t : teachers) one.add(t);
+            one.commands.click("Command3");
+        }
+        {
+            auto sitting = std::make_unique<Sitting>(split, scale);
+            sitting->commands.click("Command1");
+            for (const TeacherInput& t : teachers) {
+                if (std::bernoulli_distribution(0.4)(random)) {
+                    sitting = std::make_unique<Sitting>(split, scale);
+                    sitting->commands.run_menu("mnuContinue");
+                    ASSERT_TRUE(sitting->messages.shown.empty()) << sitting->messages.shown[0].text;
+                }
+                sitting->add(t);
+            }
+            sitting->commands.click("Command3");
+        }
+        ASSERT_EQ(school_file(split, school), school_file(whole, school)) << "list " << list;
+    }
+}
+
+TEST(ContinueList, CountsOnlyTheTeachersAfterTheLastTitle) {
+    TempFolder folder;
+    const RateScale scale;
+    TeacherInput first;
+    first.name = "Перша";
+    first.subjects[3] = {true, {"", "18", ""}, {}};
+    TeacherInput second = first;
+    second.name = "Друга";
+    {
+        Sitting s(folder.path(), scale);
+        s.commands.click("Command1");
+        s.add(first);
+        s.commands.click("Command1");
+        s.add(second);
+    }
+    Sitting later(folder.path(), scale);
+    later.commands.run_menu("mnuContinue");
+    EXPECT_TRUE(later.messages.shown.empty());
+    EXPECT_EQ(later.form.text("Label15"), " 1397");
+    EXPECT_EQ(later.form.text("Label17"), " 18");
+    EXPECT_EQ(later.form.text("Label20"), "!");
+}
+
+// A block edited by hand is read as written, and its teacher named.
+TEST(ContinueList, ReadsAnEditedBlockAsWrittenAndNamesItsTeacher) {
+    TempFolder folder;
+    TeacherInput t;
+    t.name = "Бойко Ігор";
+    {
+        Sitting s(folder.path(), RateScale{});
+        s.add(t);
+    }
+    const fs::path file = tariffication_path(folder.path(), school);
+    std::string bytes = read_bytes(file);
+    const std::string total = to_cp1251("Всього нараховано:  0").bytes;
+    ASSERT_NE(bytes.find(total), std::string::npos);
+    bytes.replace(bytes.find(total), total.size(), to_cp1251("Всього нараховано:  100.5").bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    Sitting later(folder.path(), RateScale{});
+    later.commands.run_menu("mnuContinue");
+    ASSERT_EQ(later.messages.shown.size(), 1u);
+    EXPECT_NE(later.messages.shown[0].text.find("«Бойко Ігор»"), std::string::npos);
+    EXPECT_EQ(later.form.text("Label19"), " 100.5");
+}
+
+struct Refusal {
+    const char* name;
+    std::string bytes;  // the file as it stands; none for a missing one
+    bool exists;
+    const char* says;
+};
+
+class ContinueRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ContinueRefusal, SaysWhyAndChangesNothing) {
+    TempFolder folder;
+    const fs::path file = tariffication_path(folder.path(), school);
+    if (GetParam().exists) std::ofstream(file, std::ios::binary) << GetParam().bytes;
+    Sitting s(folder.path(), RateScale{});
+    const RunState before = s.commands.run();
+    s.commands.run_menu("mnuContinue");
+    ASSERT_EQ(s.messages.shown.size(), 1u);
+    EXPECT_NE(s.messages.shown[0].text.find(GetParam().says), std::string::npos) << s.messages.shown[0].text;
+    EXPECT_EQ(s.commands.run(), before);
+    if (GetParam().exists) {
+        EXPECT_EQ(read_bytes(file), GetParam().bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ContinueRefusal,
+    ::testing::Values(Refusal{"Missing", "", false, "не знайдено"},
+                      Refusal{"NotAStatement", "Hello\r\n", true, "рядок 1"},
+                      Refusal{"Torn", "\xD2\xE0\xF0\xE8\xF4\xB3\xEA\xE0\xF6\xB3\xFF \xC7\xCE\xD8 \xB9 3\r\n---", true,
+                              "рядок 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
