@@ -129,8 +129,9 @@ TEST_P(FaultPoint, LeavesTheFilesAsARunWithoutItOnceRetried) {
             // a failure says so in its first words; an input message is no failure
             std::istringstream out(faulty.out);
             for (std::string l; std::getline(out, l);) {
-                if (l.find("Помилка!") != std::string::npos && l.find("Задайте дані вчителя!") == std::string::npos)
+                if (l.find("Помилка!") != std::string::npos && l.find("Задайте дані вчителя!") == std::string::npos) {
                     EXPECT_TRUE(l.starts_with(c.failed)) << l;
+                }
             }
         }
 }

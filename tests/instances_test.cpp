@@ -85,7 +85,8 @@ TEST_P(SecondInstance, WaitsForTheFirstAndLosesNothing) {
             teachers += (teachers.empty() ? "" : "|") + line;
         at = end + 2;
     }
-    EXPECT_EQ(teachers, o.expected_title_and_teachers) << first.out;
+    EXPECT_EQ(teachers, o.expected_title_and_teachers)
+        << "first: " << first.out << "\nsecond: " << read_bytes(work.path() / "second" / "out");
     EXPECT_TRUE(file.ends_with("-----------\r\n"));
     EXPECT_EQ(count(file, block_of("Бондаренко Богдан")), 1u);
 }

@@ -52,7 +52,9 @@ TEST_P(NotARegularFile, IsRefusedNamingTheFileWithoutHanging) {
     EXPECT_NE(end.out.find(says), std::string::npos) << end.out << "\nwanted: " << says;
     EXPECT_EQ(read_bytes(outside), outside_bytes);
     // neither the add nor the create-new left a statement beside a refused spreadsheet
-    if (p.spreadsheet) EXPECT_FALSE(fs::exists(tariffication_path(data, school)));
+    if (p.spreadsheet) {
+        EXPECT_FALSE(fs::exists(tariffication_path(data, school)));
+    }
 }
 
 const auto symlink_to = [](const fs::path& place, const fs::path& outside) { fs::create_symlink(outside, place); };
@@ -74,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
         // create-new restarts both files or neither
         InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A CR LF pasted into a box would forge lines inside the block.
+TEST(PastedLineBreak, IsRefusedAndNothingIsWritten) {
+    TempFolder root;
+    const fs::path data = root.path() / "data";
+    fs::create_directory(data);
+    std::ofstream(root.path() / "replay.jsonl", std::ios::binary)
+        << "{\"set\": \"Text2\", \"text\": \"a\\r\\nВчитель: FAKE\\r\\n-----------\"}\n{\"click\": \"Command2\"}\n";
+    const RunEnd end =
+        ProgramRun({"--dir", data.string(), "--replay", (root.path() / "replay.jsonl").string()}, root.path())
+            .wait(std::chrono::seconds(20));
+    ASSERT_EQ(end.status, 0) << end.err;
+    EXPECT_NE(end.out.find("Поле «ПІП вчителя» (Text2) містить керівний символ U+000D (повернення каретки)"),
+              std::string::npos)
+        << end.out;
+    EXPECT_TRUE(fs::is_empty(data));
+}
 
 }  // namespace
 }  // namespace tariff::testing
