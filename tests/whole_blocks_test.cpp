@@ -265,10 +265,11 @@ TEST(ThreeInstances, TakingBackLosesNoBlockOfTheOthers) {
     }
     EXPECT_EQ(of_a, static_cast<std::size_t>(teachers));
     EXPECT_EQ(of_b, static_cast<std::size_t>(teachers));
-    // a take-back refused because another appended after it leaves its block, and says so
+    // a take-back refused because another appended after it (found before the cut or under
+    // the lock) leaves its block, and says so
     std::size_t refused = 0;
-    for (auto at = end_c.out.find("змінився після того"); at != std::string::npos;
-         at = end_c.out.find("змінився після того", at + 1))
+    for (auto at = end_c.out.find("не скасовано: "); at != std::string::npos;
+         at = end_c.out.find("не скасовано: ", at + 1))
         ++refused;
     EXPECT_EQ(of_c, refused) << end_c.out.substr(0, 2000);
 }
