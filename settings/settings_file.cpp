@@ -4,14 +4,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "statement/atomic_file.h"
 #include "statement/data_folder.h"
 #include "statement/file_output.h"
 #include "statement/utf8.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace tariff {
 
@@ -37,16 +33,6 @@ std::string_view damage(std::string_view line, std::string_view content) {
     if (trimmed(content.substr(0, equals)).empty()) return "немає назви перед знаком «=»";
     return {};
 }
-
-#ifndef _WIN32
-// A rename lasts only once the folder holding it is on the disk too.
-void flush_folder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-#endif
 
 }  // namespace
 
@@ -112,20 +98,7 @@ std::optional<std::string> write_settings(const std::filesystem::path& file, con
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return failure("не вдалося створити папку «" + path_to_utf8(file.parent_path()) + "»");
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    if (const auto written = replace_file(temporary, settings.text(), Flush::ToDisk)) {
-        std::filesystem::remove(temporary, ec);
-        return failure(written->reason);
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return failure("не вдалося замінити його новим");
-    }
-#ifndef _WIN32
-    flush_folder(file.parent_path());
-#endif
+    if (const auto written = write_file_atomically(file, settings.text())) return failure(written->reason);
     return std::nullopt;
 }
 

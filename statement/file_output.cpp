@@ -18,17 +18,6 @@ std::optional<WriteFailure> append_to_file(const std::filesystem::path& file, st
     return append_whole(file, AppendPlan{bytes, {}, false, flush}).failure;
 }
 
-std::optional<WriteFailure> replace_file(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
-    auto opened = LockedFile::open(file, IfMissing::Create, flush);
-    if (auto* failure = std::get_if<WriteFailure>(&opened)) return *failure;
-    LockedFile& f = std::get<LockedFile>(opened);
-    if (auto failure = f.cut(0)) return failure;
-    if (auto failure = f.append(bytes)) return failure;
-    if (flush == Flush::ToDisk)
-        if (auto failure = f.sync()) return failure;
-    return f.close();
-}
-
 std::variant<AppendedBlock, WriteFailure> append_block(const std::filesystem::path& file, std::string_view bytes,
                                                        Flush flush, std::string_view opening) {
     AppendResult result = append_whole(file, AppendPlan{bytes, opening, false, flush});

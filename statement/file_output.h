@@ -16,15 +16,11 @@ struct WriteFailure {
     std::string reason;
 };
 
-// Appends the bytes at the end of the file (created when missing) in one
-// write, flushes them to the disk and closes the file, so that a command
-// leaves either all of its lines or none.
+// Appends the bytes at the end of the file (created when missing) under its
+// lock, flushes them to the disk and closes the file; a write, flush or close
+// that fails cuts the file back, so that a command leaves all of its lines or none.
 std::optional<WriteFailure> append_to_file(const std::filesystem::path& file, std::string_view bytes,
                                            Flush flush = Flush::ToDisk);
-
-// Creates the file, or empties it when it exists, and writes the bytes.
-std::optional<WriteFailure> replace_file(const std::filesystem::path& file, std::string_view bytes,
-                                         Flush flush = Flush::ToDisk);
 
 // Bytes that an append left at the end of a file, as far as taking them back needs.
 struct AppendedBlock {

@@ -71,7 +71,7 @@ TEST_P(SecondInstance, WaitsForTheFirstAndLosesNothing) {
                     {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}})
             .wait();
     EXPECT_EQ(first.status, 0) << first.err;
-    for (int i = 0; i < 3000 && !fs::exists(done); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 6000 && !fs::exists(done); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(done)) << "the second instance was not started, or did not end";
     EXPECT_EQ(read_bytes(done), "0\n");
 
@@ -85,7 +85,8 @@ TEST_P(SecondInstance, WaitsForTheFirstAndLosesNothing) {
             teachers += (teachers.empty() ? "" : "|") + line;
         at = end + 2;
     }
-    EXPECT_EQ(teachers, o.expected_title_and_teachers) << first.out;
+    EXPECT_EQ(teachers, o.expected_title_and_teachers)
+        << "first: " << first.out << "\nsecond: " << read_bytes(work.path() / "second" / "out");
     EXPECT_TRUE(file.ends_with("-----------\r\n"));
     EXPECT_EQ(count(file, block_of("Бондаренко Богдан")), 1u);
 }

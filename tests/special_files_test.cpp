@@ -77,5 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
         InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A CR LF pasted into a box would forge lines inside the block.
+TEST(PastedLineBreak, IsRefusedAndNothingIsWritten) {
+    TempFolder root;
+    const fs::path data = root.path() / "data";
+    fs::create_directory(data);
+    std::ofstream(root.path() / "replay.jsonl", std::ios::binary)
+        << "{\"set\": \"Text2\", \"text\": \"a\\r\\nВчитель: FAKE\\r\\n-----------\"}\n{\"click\": \"Command2\"}\n";
+    const RunEnd end =
+        ProgramRun({"--dir", data.string(), "--replay", (root.path() / "replay.jsonl").string()}, root.path())
+            .wait(std::chrono::seconds(20));
+    ASSERT_EQ(end.status, 0) << end.err;
+    EXPECT_NE(end.out.find("Поле «ПІП вчителя» (Text2) містить керівний символ U+000D (повернення каретки)"),
+              std::string::npos)
+        << end.out;
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
 }  // namespace
 }  // namespace tariff::testing

@@ -228,5 +228,51 @@ TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
     EXPECT_GT(switches, 1) << "the two runs did not overlap";
 }
 
+// A third instance adds and takes back its teacher again and again while two
+// others append: a take-back cuts only its own block, at a length it looked at
+// under the lock, so none of the others' blocks vanish.
+TEST(ThreeInstances, TakingBackLosesNoBlockOfTheOthers) {
+    constexpr int teachers = 300, rounds = 100;
+    TempFolder work_a, work_b, work_c;
+    const auto replay_a = write_replay(work_a.path(), "Коваленко", teachers);
+    const auto replay_b = write_replay(work_b.path(), "Бондаренко", teachers);
+    const auto replay_c = work_c.path() / "c.jsonl";
+    {
+        std::ofstream c(replay_c, std::ios::binary);
+        for (int n = 0; n < rounds; ++n)
+            c << "{\"set\": \"Text2\", \"text\": \"Скасований " << n
+              << "\"}\n{\"click\": \"Command2\"}\n{\"menu\": \"mnuTakeBack\"}\n{\"set\": \"Text2\", \"text\": \"\"}\n";
+    }
+    TempFolder data;
+    RunEnd end_c;
+    {
+        ProgramRun a(replay_args(data.path(), replay_a), work_a.path());
+        ProgramRun b(replay_args(data.path(), replay_b), work_b.path());
+        ProgramRun c(replay_args(data.path(), replay_c), work_c.path());
+        EXPECT_EQ(a.wait().status, 0);
+        EXPECT_EQ(b.wait().status, 0);
+        end_c = c.wait();
+        EXPECT_EQ(end_c.status, 0);
+    }
+    const std::string file = school_file(data.path(), school);
+    const auto blocks = whole_blocks(file);
+    const std::string kept_opening = to_cp1251("Вчитель: Скасований ").bytes;
+    std::size_t of_a = 0, of_b = 0, of_c = 0;
+    for (const std::string_view block : blocks) {
+        of_a += block.starts_with(to_cp1251("Вчитель: Коваленко ").bytes);
+        of_b += block.starts_with(to_cp1251("Вчитель: Бондаренко ").bytes);
+        of_c += block.starts_with(kept_opening);
+    }
+    EXPECT_EQ(of_a, static_cast<std::size_t>(teachers));
+    EXPECT_EQ(of_b, static_cast<std::size_t>(teachers));
+    // a take-back refused because another appended after it (found before the cut or under
+    // the lock) leaves its block, and says so
+    std::size_t refused = 0;
+    for (auto at = end_c.out.find("не скасовано: "); at != std::string::npos;
+         at = end_c.out.find("не скасовано: ", at + 1))
+        ++refused;
+    EXPECT_EQ(of_c, refused) << end_c.out.substr(0, 2000);
+}
+
 }  // namespace
 }  // namespace tariff::testing

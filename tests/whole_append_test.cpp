@@ -1,0 +1,116 @@
+// The locked append of the statement, on every system the core is built for:
+// writers in threads take turns, a block a failed cut-back may have left is
+// not written twice, a torn tail is kept and cut off, and only regular files
+// of one name are opened.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "statement/cp1251.h"
+#include "statement/data_folder.h"
+#include "statement/system_reason.h"
+#include "statement/whole_append.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+const std::string block = to_cp1251("Вчитель: Бойко\r\nСтаж: 5\r\n-----------\r\n").bytes;
+const std::string title = to_cp1251("Тарифікація Ш\r\n-----------\r\n").bytes;
+
+std::filesystem::path statement_in(const TempFolder& folder) {
+    return folder.path() / path_from_utf8("Тарифікація Ш.txt");
+}
+
+AppendResult append(const std::filesystem::path& file, std::string_view bytes,
+                    std::optional<AppendedBlock>* uncertain = nullptr) {
+    return append_whole(file, AppendPlan{bytes, {}, true, Flush::No}, uncertain);
+}
+
+TEST(WholeAppend, WritersInThreadsTakeTurns) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&] {
+            for (int n = 0; n < 100; ++n) EXPECT_FALSE(append(file, block).failure);
+        });
+    for (std::thread& w : writers) w.join();
+    std::string all;
+    for (int n = 0; n < 400; ++n) all += block;
+    EXPECT_TRUE(read_bytes(file) == all);
+}
+
+TEST(WholeAppend, FindsABlockThatAFailedCutBackLeftInsteadOfWritingItTwice) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    std::ofstream(file, std::ios::binary) << title;
+    AppendResult first = append(file, block);
+    ASSERT_TRUE(first.block);
+    std::optional<AppendedBlock> uncertain = first.block;  // as if its cut-back had failed
+    const AppendResult retry = append(file, block, &uncertain);
+    ASSERT_TRUE(retry.block);
+    EXPECT_EQ(retry.block->length_before, title.size());
+    EXPECT_EQ(read_bytes(file), title + block);
+    EXPECT_FALSE(uncertain);
+    // once the file has moved on, the same bytes are a new block
+    uncertain = retry.block;
+    std::ofstream(file, std::ios::binary | std::ios::app) << block;
+    ASSERT_TRUE(append(file, block, &uncertain).block);
+    EXPECT_EQ(read_bytes(file), title + block + block + block);
+}
+
+TEST(WholeAppend, KeepsATornTailInACopyAndCutsItOff) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    const std::string torn = title + block.substr(0, 20);
+    std::ofstream(file, std::ios::binary) << torn;
+    const AppendResult result = append(file, block);
+    ASSERT_TRUE(result.block && result.healed);
+    EXPECT_EQ(result.healed->teacher, "Бойко");
+    EXPECT_EQ(result.healed->copy, folder.path() / path_from_utf8("Тарифікація Ш (копія 1).txt"));
+    EXPECT_EQ(read_bytes(result.healed->copy), torn);
+    EXPECT_EQ(read_bytes(file), title + block);
+}
+
+TEST(CutBack, LeavesAFileThatMovedOnAsItIs) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    std::ofstream(file, std::ios::binary) << title;
+    const AppendResult written = append(file, block);
+    ASSERT_TRUE(written.block);
+    std::ofstream(file, std::ios::binary | std::ios::app) << block;
+    const auto failure = cut_back(*written.block, Flush::No);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, changed_by_another);
+    EXPECT_EQ(read_bytes(file), title + block + block);
+}
+
+TEST(NotARegularFile, FolderInItsPlaceIsRefused) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    std::filesystem::create_directory(file);
+    const AppendResult result = append(file, block);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->reason, folder_in_place);
+}
+
+TEST(NotARegularFile, HardLinkIsRefusedAndTheOtherNameKeepsItsBytes) {
+    TempFolder folder;
+    const auto file = statement_in(folder);
+    const auto other = folder.path() / "other.txt";
+    std::ofstream(other, std::ios::binary) << title;
+    std::error_code ec;
+    std::filesystem::create_hard_link(other, file, ec);
+    if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
+    const AppendResult result = append(file, block);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->reason, hard_link_in_place);
+    EXPECT_EQ(read_bytes(other), title);
+}
+
+}  // namespace
+}  // namespace tariff::testing
