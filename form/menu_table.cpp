@@ -15,8 +15,11 @@ constexpr MenuCommand commands[] = {
     {"mnuCreate", "Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N", MenuAction::Click, "Command1"},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
+    {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::TakeBack},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
+    {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide},
+    {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About},
 };
 
 }  // namespace
@@ -26,6 +29,11 @@ std::span<const MenuCommand> menu_commands() { return commands; }
 const MenuCommand* menu_command(std::string_view name) {
     const auto found = std::ranges::find(commands, name, &MenuCommand::name);
     return found == std::end(commands) ? nullptr : &*found;
+}
+
+bool replayable(const MenuCommand& command) {
+    return command.action == MenuAction::Click || command.action == MenuAction::TakeBack ||
+           command.action == MenuAction::Preview;
 }
 
 }  // namespace tariff
