@@ -22,10 +22,10 @@ QString choose_family() {
         "Helvetica",     "Nimbus Sans",          "Noto Sans", "DejaVu Sans",     "FreeSans"};
     const QStringList installed = QFontDatabase::families();
     for (const char* name : alike) {
-        const QString family = QString::fromLatin1(name);
+        QString family = QString::fromLatin1(name);
         if (installed.contains(family) && has_cyrillic(family)) return family;
     }
-    const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (has_cyrillic(general)) return general;
     // a machine without any of them: the walk over every family, once
     const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
