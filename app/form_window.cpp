@@ -59,6 +59,12 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     fit_to_screen();
 }
 
+// The preview goes with the window's children, after the window has stopped
+// being a FormWindow: it must not tell the window it is hidden then.
+FormWindow::~FormWindow() {
+    if (preview_) preview_->set_shown_listener({});
+}
+
 void FormWindow::build() {
     const double dpi = logicalDpiX();
     QWidget* frame = nullptr;
