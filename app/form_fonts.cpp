@@ -7,18 +7,29 @@ namespace tariff {
 
 namespace {
 
+bool has_cyrillic(const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+// Each candidate is asked for by name, which reads that family's faces alone:
+// listing the families with Cyrillic letters would read every installed font
+// at every start, the more the more fonts a machine has.
 QString choose_family() {
-    QString original = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::families().contains(original)) return original;
     // closest in width first, so that the captions with runs of blanks keep
     // their boxes in the gaps
-    const QStringList alike{"Microsoft Sans Serif", "Arial",     "Liberation Sans", "Arimo",   "Helvetica",
-                            "Nimbus Sans",          "Noto Sans", "DejaVu Sans",     "FreeSans"};
-    const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
-    for (const QString& family : alike)
-        if (cyrillic.contains(family)) return family;
+    static const char* const alike[] = {
+        "MS Sans Serif", "Microsoft Sans Serif", "Arial",     "Liberation Sans", "Arimo",
+        "Helvetica",     "Nimbus Sans",          "Noto Sans", "DejaVu Sans",     "FreeSans"};
+    const QStringList installed = QFontDatabase::families();
+    for (const char* name : alike) {
+        QString family = QString::fromLatin1(name);
+        if (installed.contains(family) && has_cyrillic(family)) return family;
+    }
     QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    if (cyrillic.contains(general) || cyrillic.isEmpty()) return general;
+    if (has_cyrillic(general)) return general;
+    // a machine without any of them: the walk over every family, once
+    const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
+    if (cyrillic.isEmpty()) return general;
     for (const QString& family : cyrillic)
         if (!QFontDatabase::isFixedPitch(family)) return family;
     return cyrillic.first();

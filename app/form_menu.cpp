@@ -1,5 +1,7 @@
 #include "app/form_menu.h"
 
+#include "app/form_fonts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,9 +45,11 @@ QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuComm
     bar->setObjectName("MenuBar");
     // inside the window on every desktop, so the form below keeps its place
     bar->setNativeMenuBar(false);
-    // the system's face, every property of it set: the form's own bold italic is for the form
+    // the form's face at the system's size, upright and regular, every property
+    // of it set: the form's own bold italic is for the form, and a face the
+    // form already loads costs the start-up nothing more
     const QFont system = QApplication::font("QMenuBar");
-    bar->setFont(QFont(system.family(), system.pointSize(), QFont::Normal, false));
+    bar->setFont(QFont(form_font_family(), system.pointSize(), QFont::Normal, false));
     QMenu* menu = nullptr;
     for (const MenuCommand& c : menu_commands()) {
         if (!menu || menu->title() != qtext(c.menu)) menu = bar->addMenu(qtext(c.menu));

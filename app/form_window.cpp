@@ -17,9 +17,11 @@
 #include <QStyle>
 
 #include "app/control_widgets.h"
+#include "app/data_folder_dialog.h"
 #include "app/form_fonts.h"
 #include "app/form_menu.h"
 #include "app/gap_label.h"
+#include "app/help_dialogs.h"
 #include "app/preview_window.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
@@ -55,6 +57,12 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
         if (preview_ && preview_->isVisible()) preview_update_.start();
     });
     fit_to_screen();
+}
+
+// The preview goes with the window's children, after the window has stopped
+// being a FormWindow: it must not tell the window it is hidden then.
+FormWindow::~FormWindow() {
+    if (preview_) preview_->set_shown_listener({});
 }
 
 void FormWindow::build() {
@@ -182,6 +190,9 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
             show_title();
             break;
         case MenuAction::Preview: show_preview(!(preview_ && preview_->isVisible())); break;
+        case MenuAction::DataFolder: DataFolderDialog::run(this, commands_, settings_file_); break;
+        case MenuAction::Guide: show_operator_guide(this); break;
+        case MenuAction::About: show_about(this); break;
     }
 }
 

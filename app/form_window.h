@@ -29,6 +29,9 @@ class PreviewWindow;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(std::filesystem::path folder, QWidget* parent = nullptr);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
 
     // The widget of a control by its name, or nullptr.
     QWidget* widget(std::string_view name) const;

@@ -1,8 +1,10 @@
 // The form's window without the form: the same menu bar and the same widgets
 // from the same control table, with their captions, fonts, places, visibility
 // and colours, and no model, commands or connections. It quits after its first
-// paint, the floor of the program's start-up.
+// paint, the floor of the program's start-up. With --no-menu it has no menu
+// bar either: the floor of the form alone.
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -45,6 +47,7 @@ void fit_gaps(const std::vector<QWidget*>& widgets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool menu = !(argc > 1 && std::string_view(argv[1]) == "--no-menu");
     int qt_argc = std::min(argc, 1);
     QApplication app(qt_argc, argv);
     QWidget window;
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(tariff::make_menu_bar(&window, [](const tariff::MenuCommand&) {}));
+    if (menu) layout->setMenuBar(tariff::make_menu_bar(&window, [](const tariff::MenuCommand&) {}));
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     std::vector<QWidget*> widgets;

@@ -37,7 +37,8 @@ Message write_failure_message(const std::filesystem::path& file, const WriteFail
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return {error_title, "Папку «" + path_to_utf8(folder) + "» не знайдено, тому файл «" +
-                                 path_to_utf8(file.filename()) + "» не записано."};
+                                 path_to_utf8(file.filename()) +
+                                 "» не записано. Створіть її або виберіть іншу в меню «Файл → Папка даних…»."};
     return {error_title, "Не вдалося записати файл «" + path_to_utf8(file) + "»: " + failure.reason + "."};
 }
 

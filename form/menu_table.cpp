@@ -16,9 +16,12 @@ constexpr MenuCommand commands[] = {
     {"mnuContinue", "Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O", MenuAction::Command},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
+    {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
+    {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide},
+    {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About},
 };
 
 }  // namespace
@@ -28,6 +31,11 @@ std::span<const MenuCommand> menu_commands() { return commands; }
 const MenuCommand* menu_command(std::string_view name) {
     const auto found = std::ranges::find(commands, name, &MenuCommand::name);
     return found == std::end(commands) ? nullptr : &*found;
+}
+
+bool replayable(const MenuCommand& command) {
+    return command.action == MenuAction::Click || command.action == MenuAction::Command ||
+           command.action == MenuAction::Preview;
 }
 
 }  // namespace tariff

@@ -6,9 +6,12 @@
 namespace tariff {
 
 enum class MenuAction {
-    Click,    // clicks a button of the form, as a person would
-    Command,  // a command of the core, which Commands::run_menu runs by the name
-    Preview,  // shows or hides the preview of the block
+    Click,       // clicks a button of the form, as a person would
+    Command,     // a command of the core, which Commands::run_menu runs by the name
+    Preview,     // shows or hides the preview of the block
+    DataFolder,  // "Папка даних…": chooses or makes the data folder, kept in the settings
+    Guide,       // "Як працювати": the operator's guide
+    About,       // "Про програму": version and licence
 };
 
 // One command of the menu bar above the form.
@@ -25,5 +28,8 @@ struct MenuCommand {
 std::span<const MenuCommand> menu_commands();
 
 const MenuCommand* menu_command(std::string_view name);
+
+// Whether a replay may run the command: not one that waits for a person in a dialog.
+bool replayable(const MenuCommand& command);
 
 }  // namespace tariff

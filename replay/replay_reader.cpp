@@ -63,7 +63,9 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
         text = &*t;
     }
     if (rule->verb == ReplayVerb::Menu) {
-        if (!menu_command(action->value)) return "unknown menu command " + quoted(action->value);
+        const MenuCommand* command = menu_command(action->value);
+        if (!command) return "unknown menu command " + quoted(action->value);
+        if (!replayable(*command)) return "menu command " + quoted(action->value) + " opens a dialog, not replayed";
         return ReplayAction{line, rule->verb, action->value, {}};
     }
     const auto index = control_index(action->value);

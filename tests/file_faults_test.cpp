@@ -66,7 +66,9 @@ TEST(MissingDataFolder, IsNamedAndNotCreated) {
     commands.click("Command2");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Папку «" + path_to_utf8(folder) + "» не знайдено, тому файл «Тарифікація " +
-                                          school + ".txt» не записано. Усуньте причину і натисніть кнопку ще раз.");
+                                          school +
+                                          ".txt» не записано. Створіть її або виберіть іншу в меню «Файл → Папка "
+                                          "даних…». Усуньте причину і натисніть кнопку ще раз.");
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(form.text("Text2"), "Іваненко І. І.");
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the built program into a staging folder, packs it as a .deb and
 # unpacks that into another, and checks in both that the program, its
-# launcher and its icon land where a Linux desktop looks for them.
-# Usage: install_test.sh BUILD_DIR VERSION. Exits 77 (skipped) if a tool is missing.
+# launcher, its icon, its manual page and its documents land where a Linux
+# desktop and Debian look for them; lintian finds nothing in the package but
+# the tags the README explains.
+# Usage: install_test.sh BUILD_DIR PACKAGE_VERSION. Exits 77 (skipped) if a tool is missing.
 set -euo pipefail
 build=$1
 version=$2
 
-for tool in cpack desktop-file-validate dpkg dpkg-deb dpkg-query dpkg-shlibdeps file xmllint; do
+for tool in cpack desktop-file-validate dpkg dpkg-deb dpkg-query dpkg-shlibdeps file xmllint lintian; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
 
@@ -18,7 +20,10 @@ fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 app_id=ua.tarifikatsiya.Tarifikatsiya
 desktop=usr/share/applications/$app_id.desktop
 icon=usr/share/icons/hicolor/scalable/apps/$app_id.svg
-expected=$(printf '%s\n' usr/bin/tarifikatsiya "$desktop" "$icon" | sort)
+doc=usr/share/doc/tarifikatsiya
+man=usr/share/man/man1/tarifikatsiya.1.gz
+expected=$(printf '%s\n' usr/bin/tarifikatsiya "$desktop" "$icon" "$doc/copyright" "$doc/changelog.Debian.gz" "$man" |
+           sort)
 
 # root: a folder holding usr/ as a system would
 check_tree() {
@@ -34,6 +39,8 @@ check_tree() {
     [ "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" = "$root/$icon" ] ||
         fail "the launcher shows icon '$icon_name', not the installed one"
     xmllint --noout "$root/$icon" || fail "$icon is not well-formed"
+    gzip -t "$root/$man" "$root/$doc/changelog.Debian.gz" || fail "the manual page or the changelog is no gzip file"
+    zcat "$root/$man" | grep -q '^\.SH OPTIONS' || fail "$man holds no options"
     # the installed program finds every library it needs outside the build
     "$root/usr/bin/tarifikatsiya" --help >/dev/null || fail "the installed program does not start"
 }
@@ -68,6 +75,12 @@ for group in "${groups[@]}"; do
     done
     [ -n "$found" ] || fail "no package installed here satisfies '$group'"
 done
+
+# initial-upload-closes-no-bugs asks an upload to the Debian archive to close
+# its "intent to package" bug; this package is not uploaded there (README)
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian"; }
+grep -E '^[EW]:' "$work/lintian.log" && fail "lintian tags above"
 
 dpkg -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked"

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ClickTheFrame", "{\"click\": \"Frame1\"}", "\"click\" needs a command button, not Frame1"},
         BadLine{"UnknownMenuCommand", "{\"menu\": \"Undo\"}", "unknown menu command \"Undo\""},
         BadLine{"ButtonAsAMenuCommand", "{\"menu\": \"Command2\"}", "unknown menu command \"Command2\""},
+        BadLine{"DialogMenuCommand", "{\"menu\": \"mnuDataFolder\"}",
+                "menu command \"mnuDataFolder\" opens a dialog, not replayed"},
         BadLine{"TextOnAMenuCommand", "{\"menu\": \"mnuPreview\", \"text\": \"x\"}",
                 "unexpected key \"text\" in a \"menu\""},
         BadLine{"UntickATextBox", "{\"untick\": \"Text9\"}", "\"untick\" needs a check box, not Text9"},

@@ -2,14 +2,22 @@
 // teacher back from the keyboard.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
+#include "app/data_folder_dialog.h"
+#include "statement/data_folder.h"
 #include "tests/window_desk.h"
 
 namespace tariff::testing {
@@ -28,9 +36,12 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O"},
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
+        {"Файл", "Папка даних…", ""},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},
         {"Правка", "Повернути введене", "Ctrl+Shift+R"},
         {"Вигляд", "Перегляд", "F5"},
+        {"Довідка", "Як працювати", "F1"},
+        {"Довідка", "Про програму", ""},
     };
     std::vector<std::tuple<QString, QString, QString>> items;
     for (QAction* menu : desk.window.menu_bar()->actions())
@@ -178,6 +189,89 @@ INSTANTIATE_TEST_SUITE_P(
                                   "abc"},
                       EditingCase{"DeleteWord", [] { return QKeySequence("Ctrl+Backspace"); }, ""},
                       EditingCase{"SelectAllAndCut", [] { return QKeySequence("Ctrl+A, Ctrl+X"); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Довідка": the guide is the README's part for the operator, the other window
+// tells the version and the licence; both open beside the form and stay.
+TEST(WindowMenu, HelpShowsTheGuideAndTheVersion) {
+    WindowDesk desk;
+    desk.window.action("mnuGuide")->trigger();
+    auto* guide = desk.window.findChild<QTextBrowser*>("GuideText");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const QString text = guide->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Для оператора"))) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Що означають повідомлення.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("For developers")));
+    desk.window.action("mnuAbout")->trigger();
+    auto* about = desk.window.findChild<QLabel*>("AboutText");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->text().contains(QStringLiteral("версія " TARIFF_VERSION)));
+    EXPECT_TRUE(about->text().contains(QStringLiteral("Ліцензія MIT")));
+}
+
+struct FolderCase {
+    const char* name;
+    bool folder_exists;
+    DataFolderDialog::MissingAnswer missing;  // the answer when it does not
+    bool chooses_other;                       // the chooser gives another folder, else it is cancelled
+    const char* written_to;                   // "data", "other" or nullptr: the folder Command1 writes to
+    bool kept;                                // the setting names that folder
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowDataFolder : public ::testing::TestWithParam<FolderCase> {};
+
+// "Файл → Папка даних…" makes the missing folder or takes another, gives it to
+// the next command and keeps it in the settings file; a cancel changes nothing.
+TEST_P(WindowDataFolder, ChoosesMakesAndKeepsTheFolder) {
+    const FolderCase& c = GetParam();
+    TempFolder root;
+    const auto data = root.path() / "Tar", other = root.path() / "Інша";
+    std::filesystem::create_directory(other);
+    if (c.folder_exists) std::filesystem::create_directory(data);
+    const auto settings = root.path() / "config" / "settings.ini";
+    std::filesystem::create_directory(root.path() / "config");
+    std::ofstream(settings) << "# kept\nschool=x\n";
+    MessageRecorder messages;
+    FormWindow window(data);
+    window.set_settings_file(settings);
+    int chooser_asked = 0;
+    DataFolderDialog::set_asker({[&](QWidget*, const std::filesystem::path&) { return c.missing; },
+                                 [&](QWidget*, const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+                                     ++chooser_asked;
+                                     if (c.chooses_other) return other;
+                                     return std::nullopt;
+                                 }});
+    window.action("mnuDataFolder")->trigger();
+    DataFolderDialog::set_asker({});
+    static_cast<QAbstractButton*>(window.widget("Command1"))->click();
+    const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
+    const bool in_data = !school_file(data, school).empty(), in_other = !school_file(other, school).empty();
+    EXPECT_EQ(in_data, c.written_to && std::string_view(c.written_to) == "data");
+    EXPECT_EQ(in_other, c.written_to && std::string_view(c.written_to) == "other");
+    const std::string kept = c.written_to ? path_to_utf8(std::string_view(c.written_to) == "data" ? data : other) : "";
+    EXPECT_EQ(read_bytes(settings), c.kept ? "# kept\nschool=x\ndata_folder=" + kept + "\n" : "# kept\nschool=x\n");
+    EXPECT_EQ(chooser_asked, c.folder_exists || c.missing == DataFolderDialog::MissingAnswer::ChooseOther ? 1 : 0);
+    // without a folder the command says where to make or choose one
+    if (!c.written_to) {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("«Файл → Папка даних…»"), std::string::npos);
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+using Answer = DataFolderDialog::MissingAnswer;
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WindowDataFolder,
+    ::testing::Values(FolderCase{"MissingMade", false, Answer::Create, false, "data", true},
+                      FolderCase{"MissingOtherChosen", false, Answer::ChooseOther, true, "other", true},
+                      FolderCase{"MissingLeftAlone", false, Answer::Cancel, false, nullptr, false},
+                      FolderCase{"ExistingOtherChosen", true, Answer::Cancel, true, "other", true},
+                      FolderCase{"ExistingKeptOnCancel", true, Answer::Cancel, false, "data", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {

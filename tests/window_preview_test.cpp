@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -108,6 +109,16 @@ TEST(WindowPreview, IsHiddenByF5AndByItsOwnCloseButton) {
     ASSERT_TRUE(desk.window.preview()->isVisible());
     desk.window.preview()->hide();
     EXPECT_FALSE(item->isChecked());
+}
+
+// Nothing the operator has not asked for is built at start-up: the preview,
+// the guide and the about window come with their first use.
+TEST(WindowPreview, IsBuiltOnFirstUse) {
+    WindowDesk desk;
+    EXPECT_EQ(desk.window.preview(), nullptr);
+    EXPECT_TRUE(desk.window.findChildren<QDialog*>().isEmpty());
+    press_f5(desk);
+    EXPECT_NE(desk.window.preview(), nullptr);
 }
 
 // The preview beside the form: showing it leaves the keyboard where the operator

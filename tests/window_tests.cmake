@@ -9,7 +9,8 @@ target_link_libraries(tariff_window_test_support PUBLIC tariff_window tariff_tes
 function(tariff_window_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE tariff_window_test_support)
-  target_compile_definitions(${name} PRIVATE TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
+  target_compile_definitions(${name} PRIVATE TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden"
+                                             TARIFF_VERSION="${PROJECT_VERSION}")
   gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
