@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view thin_space = "\u202F";
 
 constexpr std::string_view style = R"(@page { size: A4 landscape; margin: 9mm 8mm; }
-body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; font-size: 7.5pt; margin: 0; }
-.approval { float: right; width: 70mm; font-size: 9pt; }
+body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; font-size: 7pt; margin: 0; }
+.approval { float: right; width: 95mm; font-size: 9pt; }
 .approval p { margin: 0 0 1.5mm; }
 h1 { clear: both; text-align: center; font-size: 12pt; margin: 2mm 0 0; }
 p.school, p.date { text-align: center; font-size: 9pt; margin: 1mm 0; }
@@ -24,17 +24,25 @@ p.school, p.date { text-align: center; font-size: 9pt; margin: 1mm 0; }
 table { width: 100%; border-collapse: collapse; table-layout: fixed; margin-top: 2mm; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
-th, td { border: 0.5pt solid #000; padding: 0.6mm 0.8mm; vertical-align: top; overflow-wrap: anywhere; }
-th { font-weight: normal; vertical-align: middle; text-align: center; }
+th, td { border: 0.5pt solid #000; padding: 0.4mm 0.7mm; vertical-align: top; }
+td { overflow-wrap: anywhere; }
+th { font-weight: normal; vertical-align: middle; text-align: center; font-size: 7pt; }
 tr.numbers th { font-size: 6.5pt; padding: 0 0.5mm; }
-td.number { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
+td.number { text-align: right; white-space: nowrap; font-size: 7pt; }
 tr.totals td { font-weight: bold; }
+tr.totals td.number { font-size: 6.5pt; }
 .signatures { break-inside: avoid; margin-top: 5mm; font-size: 9pt; }
 .signatures p { margin: 0 0 3mm; }
 )";
 
 // Widths in per mille of the table, column by column.
-constexpr std::array<int, 20> widths{20, 100, 95, 45, 50, 62, 45, 30, 30, 32, 50, 48, 48, 48, 45, 45, 45, 48, 46, 68};
+constexpr std::array<int, list_column_count> widths{18, 94, 125, 36, 56, 78, 42, 27, 27, 28,
+                                                    50, 44, 44,  44, 44, 44, 44, 44, 44, 67};
+static_assert([] {
+    int sum = 0;
+    for (const int w : widths) sum += w;
+    return sum;
+}() == 1000);
 
 std::string signature_line(const std::string& name) {
     return R"(<span class="line"></span> )" +

@@ -81,12 +81,12 @@ constexpr std::string_view monthly = "Оплата за місяць, грн";
 constexpr std::string_view extra = "Доплати й надбавки, грн";
 
 // clang-format off
-const std::array<ColumnRule, 20> rules{{
+const std::array<ColumnRule, list_column_count> rules{{
     {{{}, "№", CellKind::Text}, nullptr, nullptr},
     {{{}, "Прізвище, ім'я, по батькові", CellKind::Text}, [](const ListTeacher& t) { return t.input.name; }, nullptr},
     {{{}, "Посада, предмети", CellKind::Text}, posts_and_subjects, nullptr},
     {{{}, "Освіта", CellKind::Text}, [](const ListTeacher&) { return std::string(); }, nullptr},
-    {{{}, "Педагогічний стаж", CellKind::Text}, service_text, nullptr},
+    {{{}, "Педагогіч\u00ADний стаж", CellKind::Text}, service_text, nullptr},
     {{{}, "Категорія, звання", CellKind::Text}, category_and_title, nullptr},
     {{{}, "Ставка, грн", CellKind::Money}, nullptr, [](const ListTeacher& t) {
         return Figures{t.figures.working_rate.empty() ? t.figures.category_rate : t.figures.working_rate}; }},
@@ -94,16 +94,16 @@ const std::array<ColumnRule, 20> rules{{
     {{load, "5–9 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 1); }},
     {{load, "10–11 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 2); }},
     {{monthly, "за години", CellKind::Money}, nullptr, lesson_pay},
-    {{monthly, "посадовий оклад", CellKind::Money}, nullptr,
+    {{monthly, "посадо\u00ADвий оклад", CellKind::Money}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.post_salary}; }},
-    {{extra, "перевірка зошитів", CellKind::Money}, nullptr, checking_pay},
-    {{extra, "класне керівництво", CellKind::Money}, nullptr,
+    {{extra, "пере\u00ADвірка зошитів", CellKind::Money}, nullptr, checking_pay},
+    {{extra, "класне керів\u00ADництво", CellKind::Money}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.class_teacher}; }},
     {{extra, "кабінет", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.cabinet}; }},
     {{extra, "гуртки", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.club}; }},
     {{extra, "інша робота", CellKind::Money}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.sports, t.figures.additional}; }},
-    {{extra, "престижність", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.prestige}; }},
+    {{extra, "прести\u00ADжність", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.prestige}; }},
     {{extra, "вислуга років", CellKind::Money}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.seniority}; }},
     {{{}, "Всього на місяць, грн", CellKind::Money}, nullptr,

@@ -21,6 +21,10 @@ struct ListColumn {
     CellKind kind;
 };
 
+inline constexpr std::size_t list_column_count = 20;
+
+// Headings may hold soft hyphens (U+00AD) where a narrow printed column may
+// break a long word; a spreadsheet's header leaves them out.
 std::span<const ListColumn> list_columns();
 
 // A typed text, or an amount in kopecks (hours in hundredths).

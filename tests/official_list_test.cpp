@@ -99,8 +99,11 @@ TeacherInput historian() {
 
 std::size_t column(std::string_view heading) {
     const auto columns = list_columns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].heading == heading) return i;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::string plain(columns[i].heading);
+        for (std::size_t at; (at = plain.find("\u00AD")) != std::string::npos;) plain.erase(at, 2);
+        if (plain == heading) return i;
+    }
     ADD_FAILURE() << "no column " << heading;
     return 0;
 }
