@@ -11,6 +11,7 @@
 #include "official_list/kopecks.h"
 #include "official_list/list_csv.h"
 #include "official_list/list_files.h"
+#include "official_list/list_html.h"
 #include "official_list/list_table.h"
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
@@ -162,6 +163,32 @@ TEST(ListTable, RefusesAFigureItCannotRound) {
 
 TEST(HtmlText, WritesMarkupCharactersAsReferences) {
     EXPECT_EQ(html_escaped("<b>Гончар & \"Ко\" 'А'</b>"), "&lt;b&gt;Гончар &amp; &quot;Ко&quot; &#39;А&#39;&lt;/b&gt;");
+}
+
+TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
+    const ListTable table = list_table({list_teacher_of(historian())});
+    const auto count = [](const std::string& html, std::string_view what) {
+        std::size_t n = 0;
+        for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::string blank = list_html(ListHeading{}, table);
+    EXPECT_NE(blank.find("<p>ЗАТВЕРДЖУЮ</p><p>Директор</p>"), std::string::npos);
+    // the head, the school, the chair and three members to write in by hand
+    EXPECT_EQ(count(blank, R"(<span class="name"></span>)"), 6U);
+    EXPECT_NE(blank.find("станом на <span class=\"line\"></span>"), std::string::npos);
+
+    ListHeading named;
+    named.head_name = "Петренко М. І.";
+    named.school = "ЗОШ \"Надія\" <№ 5>";
+    named.as_of = "01.09.2024";
+    named.commission_chair = "Сидоренко О. В.";
+    named.commission_members = {"Кравченко Н. П."};
+    const std::string html = list_html(named, table);
+    EXPECT_EQ(count(html, R"(<span class="name"></span>)"), 0U);
+    EXPECT_NE(html.find("педагогічних працівників: ЗОШ &quot;Надія&quot; &lt;№ 5&gt;</p>"), std::string::npos);
+    EXPECT_NE(html.find("станом на 01.09.2024</p>"), std::string::npos);
+    EXPECT_NE(html.find(R"(<span class="line"></span> Кравченко Н. П.)"), std::string::npos);
 }
 
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
