@@ -16,7 +16,10 @@ need() {
     local tool=$1
     shift
     command -v "$tool" >/dev/null && return
-    "$here/../scripts/setup.sh" "$@" >/dev/null 2>&1 || true
+    # never wait for a password that no one will type
+    if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+        "$here/../scripts/setup.sh" "$@" </dev/null >/dev/null 2>&1 || true
+    fi
     command -v "$tool" >/dev/null || { echo "skipped: $tool cannot be installed ($*)"; exit 77; }
 }
 
