@@ -16,8 +16,26 @@ std::string csv_field(std::string_view text) {
     return quoted + '"';
 }
 
+namespace {
+
+// "-?digits[,digits]": a spreadsheet with the decimal comma reads it as a
+// number and nothing else, so a negative percentage stays a number.
+bool wholly_a_number(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t comma = text.find(',');
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view decimals = comma == std::string_view::npos ? "0" : text.substr(comma + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(whole) && digits(decimals);
+}
+
+}  // namespace
+
 std::string typed_cell(std::string_view text) {
     constexpr std::string_view formula_starts = "=+-@\t\r";
+    if (wholly_a_number(text)) return std::string(text);
     if (!text.empty() && formula_starts.find(text.front()) != std::string_view::npos) return "'" + std::string(text);
     return std::string(text);
 }

@@ -14,7 +14,8 @@ std::string csv_field(std::string_view text);
 
 // A typed text as a spreadsheet cell: one that starts like a formula ("=",
 // "+", "-", "@", a tab or a CR) gets an apostrophe in front, so opening the
-// spreadsheet never runs what a box held.
+// spreadsheet never runs what a box held. A text that is wholly a number
+// ("-5", "-2,5") stays as it is.
 std::string typed_cell(std::string_view text);
 
 // One record: the fields joined by ";", which a spreadsheet in a Ukrainian

@@ -168,6 +168,12 @@ std::vector<std::string> sheet_header() {
     return header;
 }
 
+std::vector<bool> sheet_amount_columns() {
+    std::vector<bool> amounts;
+    for (const Column& c : sheet_columns()) amounts.push_back(c.source == Source::Amount);
+    return amounts;
+}
+
 std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher) {
     std::vector<std::string> fields;
     fields.reserve(sheet_columns().size());

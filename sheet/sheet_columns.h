@@ -17,6 +17,9 @@ std::vector<std::string> sheet_header();
 // empty; every amount is written, 0 where the item is not paid.
 std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher);
 
+// Whether each column, in order, holds a pay item rather than a text.
+std::vector<bool> sheet_amount_columns();
+
 // What a new spreadsheet file opens with: the byte-order mark and the header row.
 std::string sheet_opening();
 

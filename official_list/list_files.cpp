@@ -1,0 +1,60 @@
+#include "official_list/list_files.h"
+
+#include "official_list/list_csv.h"
+#include "official_list/list_html.h"
+#include "official_list/list_table.h"
+#include "statement/atomic_file.h"
+#include "statement/data_folder.h"
+#include "statement/file_output.h"
+
+namespace tariff {
+
+namespace {
+
+std::filesystem::path list_path(const std::filesystem::path& folder, std::string_view school, std::string_view ending) {
+    return folder / path_from_utf8("Тарифікаційний список " + std::string(school) + std::string(ending));
+}
+
+}  // namespace
+
+std::filesystem::path list_document_path(const std::filesystem::path& folder, std::string_view school) {
+    return list_path(folder, school, ".html");
+}
+
+std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::string_view school) {
+    return list_path(folder, school, ".csv");
+}
+
+std::filesystem::path detail_sheet_path(const std::filesystem::path& folder, std::string_view school) {
+    return list_path(folder, school, " (докладно).csv");
+}
+
+ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
+                                 const std::vector<ListTeacher>& teachers) {
+    ListFilesResult result;
+    if (auto problem = school_name_problem(heading.school)) {
+        result.problems.push_back("Тарифікаційний список не записано. " + *problem);
+        return result;
+    }
+    const ListTable table = list_table(teachers);
+    if (table.problem) {
+        result.problems.push_back(*table.problem);
+        return result;
+    }
+    const std::pair<std::filesystem::path, std::string> files[] = {
+        {list_document_path(folder, heading.school), list_html(heading, table)},
+        {list_sheet_path(folder, heading.school), list_csv(table)},
+        {detail_sheet_path(folder, heading.school), detail_csv(teachers)},
+    };
+    for (const auto& [path, bytes] : files) {
+        if (auto failure = write_file_atomically(path, bytes)) {
+            result.problems.push_back("Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +
+                                      ". Файл тарифікації не змінено; усуньте причину і складіть список ще раз.");
+        } else {
+            result.written.push_back(path);
+        }
+    }
+    return result;
+}
+
+}  // namespace tariff

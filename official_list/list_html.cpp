@@ -1,0 +1,129 @@
+#include "official_list/list_html.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "official_list/html_text.h"
+
+namespace tariff {
+
+namespace {
+
+// The space between thousands: narrow and never broken.
+constexpr std::string_view thin_space = "\u202F";
+
+constexpr std::string_view style = R"(@page { size: A4 landscape; margin: 9mm 8mm; }
+body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; font-size: 7pt; margin: 0; }
+.approval { float: right; width: 95mm; font-size: 9pt; }
+.approval p { margin: 0 0 1.5mm; }
+h1 { clear: both; text-align: center; font-size: 12pt; margin: 2mm 0 0; }
+p.school, p.date { text-align: center; font-size: 9pt; margin: 1mm 0; }
+.line { display: inline-block; min-width: 35mm; border-bottom: 0.5pt solid #000; }
+.name { display: inline-block; min-width: 45mm; border-bottom: 0.5pt solid #000; }
+table { width: 100%; border-collapse: collapse; table-layout: fixed; margin-top: 2mm; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; }
+th, td { border: 0.5pt solid #000; padding: 0.4mm 0.7mm; vertical-align: top; }
+td { overflow-wrap: anywhere; }
+th { font-weight: normal; vertical-align: middle; text-align: center; font-size: 7pt; }
+tr.numbers th { font-size: 6.5pt; padding: 0 0.5mm; }
+td.number { text-align: right; white-space: nowrap; font-size: 7pt; }
+tr.totals td { font-weight: bold; }
+tr.totals td.number { font-size: 6.5pt; }
+.signatures { break-inside: avoid; margin-top: 5mm; font-size: 9pt; }
+.signatures p { margin: 0 0 3mm; }
+)";
+
+// Widths in per mille of the table, column by column.
+constexpr std::array<int, list_column_count> widths{18, 94, 125, 36, 56, 78, 42, 27, 27, 28,
+                                                    50, 44, 44,  44, 44, 44, 44, 44, 44, 67};
+static_assert([] {
+    int sum = 0;
+    for (const int w : widths) sum += w;
+    return sum;
+}() == 1000);
+
+std::string signature_line(const std::string& name) {
+    return R"(<span class="line"></span> )" +
+           (name.empty() ? std::string(R"(<span class="name"></span>)") : html_escaped(name));
+}
+
+std::string heading_html(const ListHeading& h) {
+    std::string out = R"(<div class="approval"><p>)" + html_escaped(h.approval) + "</p><p>" +
+                      html_escaped(h.head_title) + "</p><p>" + signature_line(h.head_name) +
+                      "</p><p>«____» ____________ 20___ р.</p></div>\n";
+    out += "<h1>Тарифікаційний список</h1>\n<p class=\"school\">педагогічних працівників: " +
+           (h.school.empty() ? std::string(R"(<span class="name"></span>)") : html_escaped(h.school)) + "</p>\n";
+    out += "<p class=\"date\">станом на " +
+           (h.as_of.empty() ? std::string(R"(<span class="line"></span>)") : html_escaped(h.as_of)) + "</p>\n";
+    return out;
+}
+
+// Three rows: the groups over their columns, the columns under a group, and
+// the columns' numbers, as the official form has them.
+std::string table_head() {
+    const std::span<const ListColumn> columns = list_columns();
+    std::string top = "<tr>", under = "<tr>", numbers = "<tr class=\"numbers\">";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        numbers += "<th>" + std::to_string(i + 1) + "</th>";
+        const ListColumn& c = columns[i];
+        if (c.group.empty()) {
+            top += "<th rowspan=\"2\">" + html_escaped(c.heading) + "</th>";
+            continue;
+        }
+        under += "<th>" + html_escaped(c.heading) + "</th>";
+        if (i > 0 && columns[i - 1].group == c.group) continue;
+        std::size_t span = 1;
+        while (i + span < columns.size() && columns[i + span].group == c.group) ++span;
+        top += "<th colspan=\"" + std::to_string(span) + "\">" + html_escaped(c.group) + "</th>";
+    }
+    return "<thead>\n" + top + "</tr>\n" + under + "</tr>\n" + numbers + "</tr>\n</thead>\n";
+}
+
+std::string figure_cell(CellKind kind, Hundredths value) {
+    return "<td class=\"number\">" + (kind == CellKind::Money ? money_text(value, thin_space) : hours_text(value)) +
+           "</td>";
+}
+
+std::string table_body(const ListTable& table) {
+    const std::span<const ListColumn> columns = list_columns();
+    std::string out = "<tbody>\n";
+    for (const std::vector<ListCell>& row : table.rows) {
+        out += "<tr>";
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
+                                                     : figure_cell(columns[i].kind, row[i].value);
+        out += "</tr>\n";
+    }
+    out += "<tr class=\"totals\">";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
+                                                 : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
+    return out + "</tr>\n</tbody>\n";
+}
+
+std::string signatures_html(const ListHeading& h) {
+    std::string out = "<div class=\"signatures\">\n<p>Голова тарифікаційної комісії " +
+                      signature_line(h.commission_chair) + "</p>\n<p>Члени комісії:</p>\n";
+    const std::vector<std::string> members =
+        h.commission_members.empty() ? std::vector<std::string>(3) : h.commission_members;
+    for (const std::string& m : members) out += "<p>" + signature_line(m) + "</p>\n";
+    return out + "</div>\n";
+}
+
+}  // namespace
+
+std::string list_html(const ListHeading& heading, const ListTable& table) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += "Тарифікаційний список " + html_escaped(heading.school) + "</title>\n<style>\n" + std::string(style) +
+           "</style>\n</head>\n<body>\n";
+    out += heading_html(heading);
+    out += "<table>\n<colgroup>";
+    for (const int w : widths)
+        out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
+    out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
+    return out + signatures_html(heading) + "</body>\n</html>\n";
+}
+
+}  // namespace tariff

@@ -1,0 +1,207 @@
+"""Checks the tariffication list against the figures the statement writes.
+
+    official_list_check.py html DOCUMENT EXPECTED
+    official_list_check.py pdf INFO TEXT EXPECTED PAGES
+    official_list_check.py calc LIST_XLSX DETAIL_XLSX EXPECTED
+
+EXPECTED is the sample's expected.tsv: per teacher the name and, column by
+column, the statement's texts of the cell's figures. Each is rounded here on
+its own, half up to hundredths with Python's decimals, and summed.
+"""
+import re
+import sys
+import zipfile
+import xml.etree.ElementTree as ElementTree
+from decimal import ROUND_HALF_UP, Decimal
+from html.parser import HTMLParser
+
+# the list's columns that hold figures, in the order of expected.tsv
+FIGURE_COLUMNS = list(range(6, 20))
+HOURS_COLUMNS = {7, 8, 9}
+THIN = "\u202f"
+
+
+def hundredths(text):
+    return int(Decimal(text.strip()).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP) * 100)
+
+
+def written(value, column, thousands):
+    sign = "-" if value < 0 else ""
+    whole, cents = divmod(abs(value), 100)
+    groups = f"{whole:,}".replace(",", thousands)
+    text = f"{sign}{groups},{cents:02d}"
+    if column in HOURS_COLUMNS:
+        text = text.rstrip("0").rstrip(",")
+    return text
+
+
+def expected_rows(path):
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().split("\n"):
+            if not line:
+                continue
+            fields = line.split("\t")
+            values = {c: sum(hundredths(t) for t in fields[1 + i].split("|") if t)
+                      for i, c in enumerate(FIGURE_COLUMNS)}
+            rows.append((fields[0], values))
+    totals = {c: sum(values[c] for _, values in rows) for c in FIGURE_COLUMNS}
+    return rows, totals
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+class Table(HTMLParser):
+    """The rows of the list's table: the heading's and the body's cells."""
+
+    def __init__(self):
+        super().__init__()
+        self.part = None
+        self.head, self.body, self.classes = [], [], []
+        self.cell = None
+        self.tags = []
+        self.styles = []
+        self.in_style = False
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.append((tag, dict(attrs)))
+        if tag in ("thead", "tbody"):
+            self.part = tag
+        elif tag == "tr" and self.part:
+            (self.head if self.part == "thead" else self.body).append([])
+            if self.part == "tbody":
+                self.classes.append(dict(attrs).get("class", ""))
+        elif tag in ("td", "th") and self.part:
+            self.cell = ""
+        elif tag == "style":
+            self.in_style = True
+            self.styles.append("")
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self.cell is not None:
+            (self.head if self.part == "thead" else self.body)[-1].append(self.cell)
+            self.cell = None
+        elif tag in ("thead", "tbody"):
+            self.part = None
+        elif tag == "style":
+            self.in_style = False
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+        if self.in_style:
+            self.styles[-1] += data
+
+
+def check_html(document, expected):
+    rows, totals = expected_rows(expected)
+    table = Table()
+    with open(document, encoding="utf-8") as f:
+        table.feed(f.read())
+    table.close()
+    if [t for t, _ in table.tags if t == "script"] or any("src" in a or "href" in a for _, a in table.tags):
+        fail("the document runs or fetches something")
+    if len(table.styles) != 1 or not re.search(r"@page\s*\{[^}]*size:\s*A4 landscape", table.styles[0]):
+        fail("no one style sheet with an A4 landscape page")
+    if not re.search(r"thead\s*\{[^}]*display:\s*table-header-group", table.styles[0]):
+        fail("the table's heading is not repeated on every page")
+    if len(table.head) != 3 or table.head[0][0] != "№":
+        fail(f"the heading is {table.head}")
+    if len(table.body) != len(rows) + 1 or table.classes[-1] != "totals":
+        fail(f"{len(table.body)} rows for {len(rows)} teachers and the totals")
+    for n, ((name, values), cells) in enumerate(zip(rows, table.body)):
+        if len(cells) != 20 or cells[0] != str(n + 1) or cells[1] != name:
+            fail(f"row {n + 1}: {cells[:2]} for {name}")
+        for c in FIGURE_COLUMNS:
+            if cells[c] != written(values[c], c, THIN):
+                fail(f"{name}, column {c + 1}: {cells[c]!r}, not {written(values[c], c, THIN)!r}")
+    last = table.body[-1]
+    if last[1] != "Разом" or any(last[c] != written(totals[c], c, THIN) for c in FIGURE_COLUMNS):
+        fail(f"the totals row is {last}")
+    print(f"{len(rows)} teachers and the totals as the statement's figures rounded")
+
+
+def check_pdf(info, text, expected, pages):
+    rows, totals = expected_rows(expected)
+    with open(info, encoding="utf-8") as f:
+        fields = dict(line.split(":", 1) for line in f if ":" in line)
+    size = re.match(r"\s*([\d.]+) x ([\d.]+) pts", fields["Page size"])
+    width, height = float(size.group(1)), float(size.group(2))
+    if abs(width - 841.9) > 2 or abs(height - 595.3) > 2:
+        fail(f"pages of {width} x {height} pts, not A4 landscape")
+    printed = int(fields["Pages"])
+    if printed > pages:
+        fail(f"{len(rows)} teachers on {printed} pages, more than {pages}")
+    with open(text, encoding="utf-8") as f:
+        plain = "".join(f.read().split())  # a cell's lines joined, thin spaces gone
+    for name, _ in rows:
+        if "".join(name.split()) not in plain:
+            fail(f"{name} is not printed")
+    for c in FIGURE_COLUMNS:
+        if "".join(written(totals[c], c, "").split()) not in plain:
+            fail(f"the total of column {c + 1} is not printed")
+    if "Разом" not in plain:
+        fail("no totals row printed")
+    print(f"{len(rows)} teachers and the totals on {printed} A4 landscape pages")
+
+
+NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+
+
+def sheet_cells(xlsx):
+    """Per row, per column index: (type, value); and whether any cell is a formula."""
+    with zipfile.ZipFile(xlsx) as z:
+        root = ElementTree.fromstring(z.read("xl/worksheets/sheet1.xml"))
+    rows = []
+    formulas = root.findall(".//m:f", NS)
+    for row in root.findall(".//m:sheetData/m:row", NS):
+        cells = {}
+        for c in row.findall("m:c", NS):
+            letters = re.match(r"[A-Z]+", c.get("r")).group(0)
+            index = 0
+            for ch in letters:
+                index = index * 26 + ord(ch) - 64
+            v = c.find("m:v", NS)
+            cells[index - 1] = (c.get("t", "n"), v.text if v is not None else None)
+        rows.append(cells)
+    return rows, bool(formulas)
+
+
+def check_calc(list_xlsx, detail_xlsx, expected):
+    rows, totals = expected_rows(expected)
+    sheet, formulas = sheet_cells(list_xlsx)
+    if formulas:
+        fail("a typed text became a formula")
+    if len(sheet) != len(rows) + 2:
+        fail(f"{len(sheet)} rows for a header, {len(rows)} teachers and the totals")
+    for c in FIGURE_COLUMNS:
+        column = [r.get(c, ("", None)) for r in sheet[1:]]
+        if any(t != "n" for t, _ in column):
+            fail(f"column {c + 1} holds texts: {[v for t, v in column if t != 'n'][:3]}")
+        values = [round(Decimal(v) * 100) for _, v in column]
+        if sum(values[:-1]) != values[-1] or values[-1] != totals[c]:
+            fail(f"column {c + 1} sums to {sum(values[:-1])}, its totals row says {values[-1]}, "
+                 f"the statement {totals[c]}")
+    detail, formulas = sheet_cells(detail_xlsx)
+    if formulas or len(detail) != len(rows) + 1:
+        fail(f"the detail has {len(detail)} rows or a formula")
+    last = max(detail[0])
+    accrued = [r.get(last, ("", None)) for r in detail[1:]]
+    if any(t != "n" for t, _ in accrued):
+        fail("the detail's totals accrued are texts")
+    if sum(hundredths(v) for _, v in accrued) != totals[19]:
+        fail("the detail's totals accrued do not sum to the list's")
+    print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row")
+
+
+if __name__ == "__main__":
+    mode = sys.argv[1]
+    if mode == "html":
+        check_html(sys.argv[2], sys.argv[3])
+    elif mode == "pdf":
+        check_pdf(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]))
+    else:
+        check_calc(sys.argv[2], sys.argv[3], sys.argv[4])

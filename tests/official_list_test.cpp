@@ -1,0 +1,287 @@
+// The tariffication list: amounts rounded to kopecks from the statement's
+// texts, its rows and totals, the spreadsheets a Ukrainian office sums, and
+// the files written beside the statement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "number_text/number_text.h"
+#include "official_list/html_text.h"
+#include "official_list/kopecks.h"
+#include "official_list/list_csv.h"
+#include "official_list/list_files.h"
+#include "official_list/list_html.h"
+#include "official_list/list_table.h"
+#include "pay/teacher_block.h"
+#include "sheet/csv_line.h"
+#include "sheet/sheet_columns.h"
+#include "statement/data_folder.h"
+#include "tests/csv_reader.h"
+#include "tests/list_teachers.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+struct RoundingCase {
+    const char* figure;
+    std::optional<Hundredths> kopecks;
+};
+
+TEST(Kopecks, AreRoundedHalfUpFromTheWrittenDigits) {
+    const RoundingCase cases[] = {
+        {" 1536.7", 153670},
+        {" .5", 50},
+        {" 0", 0},
+        {"-0", 0},
+        {" 450.144444444444", 45014},
+        {" 209.549999999999", 20955},  // the third decimal decides, not the ones after it
+        {" .005", 1},
+        {" .00499999999999", 0},
+        {" 2.675", 268},  // the double nearest 2.675 is below it
+        {" 1.005", 101},
+        {" 99.995", 10000},
+        {"-.005", -1},  // a negative amount rounds as its magnitude
+        {"-1536.705", -153671},
+        {" 1.5E15", 150000000000000000},
+        {" 1E-16", 0},
+        {" 9.2E16", 9200000000000000000},
+        {" 1E17", std::nullopt},  // more kopecks than a total can hold
+        {" 1.5E+20", std::nullopt},
+        {" inf", std::nullopt},
+        {" nan", std::nullopt},
+        {"", std::nullopt},
+        {" 1,5", std::nullopt},
+        {" 1.2.3", std::nullopt},
+        {"-", std::nullopt},
+        {" 12 ", 1200},
+    };
+    for (const RoundingCase& c : cases) EXPECT_EQ(hundredths_of(c.figure), c.kopecks) << '"' << c.figure << '"';
+}
+
+TEST(Kopecks, AreWrittenWithADecimalCommaAndThousandsApart) {
+    constexpr Hundredths most = std::numeric_limits<Hundredths>::max();
+    const std::pair<Hundredths, const char*> money[] = {
+        {153670, "1_536,70"},
+        {5, "0,05"},
+        {0, "0,00"},
+        {-153670, "-1_536,70"},
+        {99999, "999,99"},
+        {100000, "1_000,00"},
+        {100000000, "1_000_000,00"},
+        {most, "92_233_720_368_547_758,07"},
+        {-most - 1, "-92_233_720_368_547_758,08"},
+    };
+    for (const auto& [kopecks, text] : money) EXPECT_EQ(money_text(kopecks, "_"), text);
+    EXPECT_EQ(money_text(153670, {}), "1536,70");
+    const std::pair<Hundredths, const char*> hours[] = {
+        {1350, "13,5"}, {1800, "18"}, {5, "0,05"}, {-200, "-2"}, {0, "0"}};
+    for (const auto& [hundredths, text] : hours) EXPECT_EQ(hours_text(hundredths), text);
+}
+
+TEST(Kopecks, TotalsRefuseToOverflow) {
+    Hundredths total = std::numeric_limits<Hundredths>::max() - 1;
+    EXPECT_TRUE(add_hundredths(total, 1));
+    EXPECT_FALSE(add_hundredths(total, 1));
+    EXPECT_EQ(total, std::numeric_limits<Hundredths>::max());
+    total = std::numeric_limits<Hundredths>::min();
+    EXPECT_FALSE(add_hundredths(total, -1));
+}
+
+// Working rate 1397, history 9, nothing and 4.5: lessons 698.5 and 349.25.
+TeacherInput historian() {
+    TeacherInput t;
+    t.name = "Коваль Іван";
+    t.service = {"12", "3", ""};
+    t.subjects[4] = {true, {"9", "", "4.5"}, {}};
+    return t;
+}
+
+std::size_t column(std::string_view heading) {
+    const auto columns = list_columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::string plain(columns[i].heading);
+        for (std::size_t at; (at = plain.find("\u00AD")) != std::string::npos;) plain.erase(at, 2);
+        if (plain == heading) return i;
+    }
+    ADD_FAILURE() << "no column " << heading;
+    return 0;
+}
+
+TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
+    TeacherInput senior = historian();
+    senior.name = "Бойко Ганна";
+    senior.senior = true;
+    senior.category = "І категорія";  // 1678 × 1.1 = 1845.8000000000002
+    senior.class_teacher = true;
+    senior.primary_classes = true;
+    senior.primary_hours = "5";
+    senior.cabinet = {true, "15"};
+    senior.sports = {true, "10"};
+    senior.additional = {true, "-5"};
+    const ListTable table = list_table({list_teacher_of(historian()), list_teacher_of(senior)});
+    ASSERT_FALSE(table.problem) << *table.problem;
+    ASSERT_EQ(table.rows.size(), 2U);
+    const auto& first = table.rows[0];
+    EXPECT_EQ(first[0].text, "1");
+    EXPECT_EQ(first[column("Педагогічний стаж")].text, "12 р. 3 міс.");
+    EXPECT_EQ(first[column("Посада, предмети")].text, "Історія");
+    EXPECT_EQ(first[column("Ставка, грн")].value, 139700);
+    EXPECT_EQ(first[column("1–4 кл.")].value, 900);
+    EXPECT_EQ(first[column("10–11 кл.")].value, 450);
+    EXPECT_EQ(first[column("за години")].value, 104775);
+    EXPECT_EQ(first[column("престижність")].value, 20955);  // 1047.75 × 20 %
+    const auto& second = table.rows[1];
+    EXPECT_EQ(second[column("Категорія, звання")].text, "І категорія, старший вчитель");
+    EXPECT_EQ(second[column("Посада, предмети")].text, "Історія, Початкові класи");
+    EXPECT_EQ(second[column("Ставка, грн")].value, 184580);
+    EXPECT_EQ(second[column("1–4 кл.")].value, 1400);
+    EXPECT_EQ(second[column("перевірка зошитів")].value, 27687);   // 276.87 of the primary classes
+    EXPECT_EQ(second[column("класне керівництво")].value, 36916);  // a fifth with the primary classes
+    EXPECT_EQ(second[column("інша робота")].value, 18458 - 9229);  // sports 10 % and additional -5 %
+    for (std::size_t c = 0; c < list_columns().size(); ++c)
+        if (list_columns()[c].kind != CellKind::Text) {
+            EXPECT_EQ(table.totals[c], first[c].value + second[c].value);
+        }
+}
+
+TEST(ListTable, RefusesAFigureItCannotRound) {
+    ListTeacher t = list_teacher_of(historian());
+    t.figures.cabinet = " inf";
+    const ListTable table = list_table({list_teacher_of(historian()), t});
+    ASSERT_TRUE(table.problem);
+    EXPECT_EQ(
+        *table.problem,
+        "Тарифікаційний список не складено: число « inf» у блоці вчителя «Коваль Іван» не вдалося прочитати "
+        "або воно завелике для суми в копійках. Виправте цей рядок у файлі тарифікації і складіть список ще раз.");
+    t.figures.cabinet = " 9E16";
+    ListTeacher twin = t;
+    EXPECT_NE(list_table({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
+              std::string::npos);
+}
+
+TEST(HtmlText, WritesMarkupCharactersAsReferences) {
+    EXPECT_EQ(html_escaped("<b>Гончар & \"Ко\" 'А'</b>"), "&lt;b&gt;Гончар &amp; &quot;Ко&quot; &#39;А&#39;&lt;/b&gt;");
+}
+
+TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
+    const ListTable table = list_table({list_teacher_of(historian())});
+    const auto count = [](const std::string& html, std::string_view what) {
+        std::size_t n = 0;
+        for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::string blank = list_html(ListHeading{}, table);
+    EXPECT_NE(blank.find("<p>ЗАТВЕРДЖУЮ</p><p>Директор</p>"), std::string::npos);
+    // the head, the school, the chair and three members to write in by hand
+    EXPECT_EQ(count(blank, R"(<span class="name"></span>)"), 6U);
+    EXPECT_NE(blank.find("станом на <span class=\"line\"></span>"), std::string::npos);
+
+    ListHeading named;
+    named.head_name = "Петренко М. І.";
+    named.school = "ЗОШ \"Надія\" <№ 5>";
+    named.as_of = "01.09.2024";
+    named.commission_chair = "Сидоренко О. В.";
+    named.commission_members = {"Кравченко Н. П."};
+    const std::string html = list_html(named, table);
+    EXPECT_EQ(count(html, R"(<span class="name"></span>)"), 0U);
+    EXPECT_NE(html.find("педагогічних працівників: ЗОШ &quot;Надія&quot; &lt;№ 5&gt;</p>"), std::string::npos);
+    EXPECT_NE(html.find("станом на 01.09.2024</p>"), std::string::npos);
+    EXPECT_NE(html.find(R"(<span class="line"></span> Кравченко Н. П.)"), std::string::npos);
+}
+
+TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
+    TeacherInput t = historian();
+    t.name = "=2+3";
+    const std::vector<CsvRecord> records = read_csv(list_csv(list_table({list_teacher_of(t)})).substr(utf8_bom.size()));
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_EQ(records[0][column("1–4 кл.")], "Тижневе навантаження, годин: 1–4 кл.");
+    EXPECT_EQ(records[1][1], "'=2+3");
+    EXPECT_EQ(records[1][column("Ставка, грн")], "1397,00");
+    EXPECT_EQ(records[1][column("10–11 кл.")], "4,5");
+    EXPECT_EQ(records[1][column("за години")], "1047,75");
+    EXPECT_EQ(records[2][1], "Разом");
+    EXPECT_EQ(records[2][column("за години")], "1047,75");
+}
+
+TEST(ListCsv, CommaAmountsKeepEveryDigitTheStatementWrites) {
+    const std::pair<const char*, const char*> cases[] = {{" .5", "0,5"},
+                                                         {"-.5", "-0,5"},
+                                                         {" 1536.7", "1536,7"},
+                                                         {" 18", "18"},
+                                                         {"450.144444444444", "450,144444444444"},
+                                                         {" 1.5E15", "1,5E15"},
+                                                         {"-0", "-0"}};
+    for (const auto& [figure, written] : cases) EXPECT_EQ(comma_amount(figure), written) << figure;
+}
+
+// The detail is today's spreadsheet row made from the statement's figures
+// instead of the window's: every text and amount the same, amounts with a comma.
+TEST(DetailCsv, HoldsTheSpreadsheetsRowOfEveryTeacher) {
+    const std::vector<TeacherInput> teachers = varied_teachers(24);
+    std::vector<ListTeacher> list;
+    for (const TeacherInput& t : teachers) list.push_back(list_teacher_of(t));
+    const std::vector<CsvRecord> records = read_csv(detail_csv(list).substr(utf8_bom.size()));
+    ASSERT_EQ(records.size(), teachers.size() + 1);
+    EXPECT_EQ(records[0], sheet_header());
+    const std::vector<bool> amounts = sheet_amount_columns();
+    const RateScale scale;
+    for (std::size_t n = 0; n < teachers.size(); ++n) {
+        const TeacherBlock b = compose_teacher(teachers[n], scale, zero_totals());
+        std::vector<ShownText> shown;
+        for (const auto& c : b.lines.copied_fields()) shown.push_back({c.field, std::string(c.text)});
+        std::vector<std::string> row =
+            sheet_fields({b.working_rate, b.items, b.base_pay, b.total_accrued, shown}, teachers[n]);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (amounts[i]) row[i] = comma_amount(row[i]);
+        ASSERT_EQ(records[n + 1].size(), row.size());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (records[0][i] != "Основна оплата") {
+                EXPECT_EQ(records[n + 1][i], row[i]) << teachers[n].name << ", " << records[0][i];
+                continue;
+            }
+            // no line shows the base pay: summed again from the written items, it may
+            // differ from the window's in the last of its 15 digits
+            std::string written = records[n + 1][i], composed = row[i];
+            std::replace(written.begin(), written.end(), ',', '.');
+            std::replace(composed.begin(), composed.end(), ',', '.');
+            EXPECT_NEAR(text_to_num(written), text_to_num(composed), 1e-9) << teachers[n].name;
+        }
+    }
+}
+
+TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
+    TempFolder folder;
+    ListHeading heading;
+    heading.school = "ЗОШ № 5";
+    const std::vector<ListTeacher> list{list_teacher_of(historian())};
+    const ListFilesResult written = write_list_files(folder.path(), heading, list);
+    EXPECT_TRUE(written.problems.empty());
+    ASSERT_EQ(written.written.size(), 3U);
+    EXPECT_EQ(written.written[0], list_document_path(folder.path(), "ЗОШ № 5"));
+    EXPECT_TRUE(read_bytes(written.written[0]).starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(read_bytes(list_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
+    EXPECT_TRUE(read_bytes(detail_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
+
+    // a folder where the document should be: the spreadsheets are still written
+    std::filesystem::remove(written.written[0]);
+    std::filesystem::create_directory(written.written[0]);
+    const ListFilesResult blocked = write_list_files(folder.path(), heading, list);
+    ASSERT_EQ(blocked.problems.size(), 1U);
+    EXPECT_TRUE(
+        blocked.problems[0].starts_with("Не вдалося записати файл «" + path_to_utf8(written.written[0]) + "»: "))
+        << blocked.problems[0];
+    EXPECT_TRUE(
+        blocked.problems[0].ends_with(". Файл тарифікації не змінено; усуньте причину і складіть список ще раз."));
+    EXPECT_EQ(blocked.written.size(), 2U);
+
+    heading.school = "5/6";
+    const ListFilesResult refused = write_list_files(folder.path(), heading, list);
+    ASSERT_EQ(refused.problems.size(), 1U);
+    EXPECT_TRUE(refused.problems[0].starts_with("Тарифікаційний список не записано. Назва школи містить символ «/»"));
+    EXPECT_TRUE(refused.written.empty());
+}
+
+}  // namespace
+}  // namespace tariff::testing
