@@ -47,7 +47,10 @@ public:
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // The settings file in which "Папка даних…" keeps its choice; empty for none.
-    void set_settings_file(std::filesystem::path file) { settings_file_ = std::move(file); }
+    void set_settings_file(std::filesystem::path file) {
+        settings_file_ = file;
+        commands_.use_settings(std::move(file));
+    }
     // Shows the messages about damaged lines of the settings files.
     void tell_problems(const std::vector<std::string>& problems);
     // Set once the summary command has ended the program.

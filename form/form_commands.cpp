@@ -7,8 +7,11 @@
 #include "commands/create_command.h"
 #include "commands/summary_command.h"
 #include "form/form_entry.h"
+#include "form/remembered_form.h"
 #include "form/teacher_binding.h"
+#include "settings/settings_file.h"
 #include "statement/data_folder.h"
+#include "teacher/field_words.h"
 
 namespace tariff {
 
@@ -18,6 +21,9 @@ namespace {
 constexpr std::array<std::string_view, 5> total_labels{"Label15", "Label16", "Label17", "Label18", "Label19"};
 constexpr std::string_view file_flag_label = "Label20";
 constexpr std::string_view file_flag_set = "!";
+
+constexpr const char* no_settings_text =
+    "Цей запуск не має файлу налаштувань (відтворення без --settings), тож запам'ятовувати й забувати нікуди.";
 
 constexpr const char* nothing_kept_text =
     "Немає введеного, яке можна повернути: у цьому вікні форму ще не очищено і жодного вчителя не скасовано.";
@@ -120,9 +126,56 @@ void Commands::continue_list() {
     mirror_run();
 }
 
+void Commands::use_settings(std::filesystem::path file) {
+    settings_file_ = std::move(file);
+    if (settings_file_.empty()) return;
+    fill_remembered(form_, read_settings(settings_file_).settings);
+}
+
+void Commands::remember() {
+    if (settings_file_.empty()) {
+        out_.messenger.show({notice_title, no_settings_text});
+        return;
+    }
+    if (const auto field = unkeepable_field(form_)) {
+        out_.messenger.show({error_title, "Поле «" + field_words(*field) + "» (" + std::string(tariff::box_of(*field)) +
+                                              ") містить перехід на новий рядок, тож його не запам'ятати. "
+                                              "Приберіть його і запам'ятайте ще раз."});
+        return;
+    }
+    SettingsRead read = read_settings(settings_file_);
+    remember_form(form_, read.settings);
+    if (const auto failure = write_settings(settings_file_, read.settings)) {
+        out_.messenger.show({error_title, *failure + " Нічого не запам'ятовано."});
+        return;
+    }
+    out_.messenger.show({notice_title, "Назву школи, розряди й відсоток доплати запам'ятовано у файлі «" +
+                                           path_to_utf8(settings_file_) + "»: з них почнеться кожне нове вікно."});
+}
+
+void Commands::forget() {
+    if (settings_file_.empty()) {
+        out_.messenger.show({notice_title, no_settings_text});
+        return;
+    }
+    SettingsRead read = read_settings(settings_file_);
+    forget_remembered(read.settings);
+    if (const auto failure = write_settings(settings_file_, read.settings)) {
+        out_.messenger.show({error_title, *failure + " Нічого не забуто."});
+        return;
+    }
+    out_.messenger.show({notice_title,
+                         "Запам'ятовані назву школи, розряди й відсоток доплати забуто: нове вікно "
+                         "почнеться з назви й розрядів, що стоять у програмі від початку."});
+}
+
 bool Commands::run_menu(std::string_view name) {
     if (name == "mnuContinue")
         continue_list();
+    else if (name == "mnuRemember")
+        remember();
+    else if (name == "mnuForget")
+        forget();
     else if (name == "mnuTakeBack")
         take_back();
     else if (name == "mnuRestoreForm")

@@ -41,6 +41,10 @@ public:
     // "Продовжити тарифікацію": the run of the school's list in the file, as if
     // this window had added its teachers.
     void continue_list();
+    // The operator's settings file, which "Запам'ятати школу й розряди" writes;
+    // the form takes what it holds. Empty: nothing is kept between windows.
+    void use_settings(std::filesystem::path file);
+    const std::filesystem::path& settings_file() const { return settings_file_; }
 
     const std::filesystem::path& folder() const { return out_.folder; }
     // Where the next command writes: "Файл → Папка даних…" chooses it anew.
@@ -59,6 +63,8 @@ public:
 
 private:
     void add();
+    void remember();
+    void forget();
     // The hidden labels show the run as it stands.
     void mirror_run();
 
@@ -71,6 +77,7 @@ private:
     TitleFacts facts_;
     std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
     std::optional<std::filesystem::path> kept_copy_;
+    std::filesystem::path settings_file_;
 };
 
 }  // namespace tariff

@@ -76,6 +76,10 @@ void Settings::set(std::string_view key, std::string_view value) {
     lines_.push_back(std::move(line));
 }
 
+void Settings::erase(std::string_view key) {
+    std::erase_if(lines_, [&](const Line& line) { return line.key == key; });
+}
+
 std::string Settings::text() const {
     std::string text;
     for (const Line& line : lines_) text.append(line.text).append("\n");

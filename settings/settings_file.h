@@ -24,6 +24,8 @@ public:
     std::optional<std::string> value(std::string_view key) const;
     // Sets a key: its last line takes the value, or a line is added at the end.
     void set(std::string_view key, std::string_view value);
+    // Drops every line of a key.
+    void erase(std::string_view key);
     // The text to write: the lines as read, the keys set since, LF after each.
     std::string text() const;
 

@@ -57,11 +57,13 @@ TEST_P(SecondInstance, WaitsForTheFirstAndLosesNothing) {
     }
     std::ofstream(work.path() / "first.jsonl") << o.first;
     std::ofstream(work.path() / "second.jsonl") << teacher("Бондаренко Богдан");
+    // the status is written beside and renamed into place, so it is never seen half-written
     const fs::path done = work.path() / "second.done";
     fs::create_directory(work.path() / "second");
-    const std::string second = "env -u LD_PRELOAD -u FAULT_RUN " + quoted(TARIFF_PROGRAM) + " --dir " +
-                               quoted(data.path()) + " --replay " + quoted(work.path() / "second.jsonl") + " > " +
-                               quoted(work.path() / "second" / "out") + "; echo $? > " + quoted(done);
+    const std::string second =
+        "env -u LD_PRELOAD -u FAULT_RUN " + quoted(TARIFF_PROGRAM) + " --dir " + quoted(data.path()) + " --replay " +
+        quoted(work.path() / "second.jsonl") + " > " + quoted(work.path() / "second" / "out") + "; echo $? > " +
+        quoted(work.path() / "second.status") + " && mv " + quoted(work.path() / "second.status") + " " + quoted(done);
     const RunEnd first =
         ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "first.jsonl").string()}, work.path(),
                    {{"LD_PRELOAD", TARIFF_FAULT_SHIM},

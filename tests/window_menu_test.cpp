@@ -36,6 +36,8 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O"},
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
+        {"Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M"},
+        {"Файл", "Забути збережене", "Ctrl+Shift+G"},
         {"Файл", "Папка даних…", ""},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},
         {"Правка", "Повернути введене", "Ctrl+Shift+R"},
@@ -234,7 +236,7 @@ TEST_P(WindowDataFolder, ChoosesMakesAndKeepsTheFolder) {
     if (c.folder_exists) std::filesystem::create_directory(data);
     const auto settings = root.path() / "config" / "settings.ini";
     std::filesystem::create_directory(root.path() / "config");
-    std::ofstream(settings) << "# kept\nschool=x\n";
+    std::ofstream(settings) << "# kept\ncolour=x\n";
     MessageRecorder messages;
     FormWindow window(data);
     window.set_settings_file(settings);
@@ -253,7 +255,7 @@ TEST_P(WindowDataFolder, ChoosesMakesAndKeepsTheFolder) {
     EXPECT_EQ(in_data, c.written_to && std::string_view(c.written_to) == "data");
     EXPECT_EQ(in_other, c.written_to && std::string_view(c.written_to) == "other");
     const std::string kept = c.written_to ? path_to_utf8(std::string_view(c.written_to) == "data" ? data : other) : "";
-    EXPECT_EQ(read_bytes(settings), c.kept ? "# kept\nschool=x\ndata_folder=" + kept + "\n" : "# kept\nschool=x\n");
+    EXPECT_EQ(read_bytes(settings), c.kept ? "# kept\ncolour=x\ndata_folder=" + kept + "\n" : "# kept\ncolour=x\n");
     EXPECT_EQ(chooser_asked, c.folder_exists || c.missing == DataFolderDialog::MissingAnswer::ChooseOther ? 1 : 0);
     // without a folder the command says where to make or choose one
     if (!c.written_to) {
