@@ -62,18 +62,28 @@ bool gone_within_a_minute(const fs::path& path) {
     return !fs::exists(path);
 }
 
+// Where the installer puts its things, and running it and its uninstaller.
+struct Installed {
+    fs::path folder = known_folder(CSIDL_PROGRAM_FILES) / "Tarifikatsiya";
+    fs::path program = folder / "tarifikatsiya.exe";
+    fs::path settings = known_folder(CSIDL_COMMON_APPDATA) / L"Тарифікація" / "settings.ini";
+    fs::path shortcut = known_folder(CSIDL_COMMON_PROGRAMS) / L"Тарифікація.lnk";
+
+    int install(const std::vector<std::wstring>& switches) const {
+        return run_windows_program(fs::absolute(TARIFF_WINDOWS_SETUP), switches).status;
+    }
+    bool uninstall() const {
+        return run_windows_program(folder / "uninstall.exe", {L"/S"}).status == 0 && gone_within_a_minute(folder);
+    }
+};
+
 TEST(Installer, InstallsSilentlyAndUninstallsAllButTheData) {
     TempFolder place;
     // the installer's own switches take no quotes, so the folder has no blank
     const fs::path data = place.path() / L"Дані";
-    const ProcessEnd install =
-        run_windows_program(fs::absolute(TARIFF_WINDOWS_SETUP), {L"/S", L"/DATA=" + data.wstring()});
-    ASSERT_EQ(install.status, 0) << install.err;
-
-    const fs::path folder = known_folder(CSIDL_PROGRAM_FILES) / "Tarifikatsiya";
-    const fs::path program = folder / "tarifikatsiya.exe";
-    const fs::path settings = known_folder(CSIDL_COMMON_APPDATA) / L"Тарифікація" / "settings.ini";
-    const fs::path shortcut = known_folder(CSIDL_COMMON_PROGRAMS) / L"Тарифікація.lnk";
+    const Installed installed;
+    ASSERT_EQ(installed.install({L"/S", L"/DATA=" + data.wstring()}), 0);
+    const auto& [folder, program, settings, shortcut] = installed;
     EXPECT_TRUE(fs::exists(program));
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_EQ(read_bytes(settings), "data_folder=" + data.string() + "\r\n");
@@ -92,13 +102,24 @@ TEST(Installer, InstallsSilentlyAndUninstallsAllButTheData) {
     EXPECT_EQ(written, read_bytes(fs::path(TARIFF_GOLDEN_DIR) / "replay/create_add_summary/files" /
                                   fs::path(u8"Тарифікація ЗОШ № 5.txt")));
 
-    const ProcessEnd uninstall = run_windows_program(folder / "uninstall.exe", {L"/S"});
-    EXPECT_EQ(uninstall.status, 0);
-    EXPECT_TRUE(gone_within_a_minute(folder));
+    EXPECT_TRUE(installed.uninstall());
     EXPECT_FALSE(fs::exists(shortcut));
     EXPECT_FALSE(fs::exists(settings));
     EXPECT_EQ(registry_text(L"DisplayName"), L"(none)");
     EXPECT_EQ(school_file(data, "ЗОШ № 5"), written) << "the school's statements stay";
+}
+
+// D:\Tar where D: is a fixed disk of the machine, C:\Tar where it is not.
+TEST(Installer, ChoosesTheDataFolderByDriveD) {
+    const fs::path expected = GetDriveTypeW(L"D:\\") == DRIVE_FIXED ? L"D:\\Tar" : L"C:\\Tar";
+    const bool existed = fs::exists(expected);
+    const Installed installed;
+    ASSERT_EQ(installed.install({L"/S"}), 0);
+    EXPECT_EQ(read_bytes(installed.settings), "data_folder=" + expected.string() + "\r\n");
+    EXPECT_TRUE(fs::is_directory(expected));
+    EXPECT_TRUE(installed.uninstall());
+    EXPECT_TRUE(fs::is_directory(expected)) << "the data folder stays";
+    if (!existed) fs::remove(expected);
 }
 
 }  // namespace
