@@ -7,13 +7,19 @@ target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_GOLDEN_DIR="$
   TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
 
 # Shown windows take the display's focus and activation from each other, so
-# the tests that show one run one at a time (LOCK names what they share).
+# the tests that show one run one at a time (LOCK names what they share), and
+# each file's tests in one process, as every wine process takes seconds to start.
 function(tariff_win32_test name lock)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE tariff_win32_test_support GTest::gtest_main)
   add_dependencies(${name} tarifikatsiya_win32)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK ${lock})
+  if(lock STREQUAL "none")
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${lock})
+  endif()
 endfunction()
 
 tariff_win32_test(win32_view_test display win32_view_test.cpp)
