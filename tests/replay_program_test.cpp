@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include "statement/data_folder.h"
+#include "tests/replay_cases.h"
 #include "tests/support.h"
 
 namespace tariff::testing {
@@ -78,15 +79,6 @@ Expected golden_run(const std::string& name, const std::string& out, const fs::p
     return {read_bytes(dir / "stdout.jsonl"), files_in(dir / "files")};
 }
 
-struct ReplayCase {
-    const char* name;  // tests/replay/NAME.jsonl
-    bool from_stdin;
-    int status;
-    const char* error;  // the line on standard error that stops the replay
-};
-
-void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
-
 class ReplayProgram : public ::testing::TestWithParam<ReplayCase> {};
 
 TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
@@ -110,17 +102,7 @@ TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
     EXPECT_TRUE(fs::is_empty(home.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram,
-                         ::testing::Values(ReplayCase{"create_add_summary", false, 0, nullptr},
-                                           ReplayCase{"messages", false, 0, nullptr},
-                                           ReplayCase{"actions_run_out", false, 0, nullptr},
-                                           ReplayCase{"school_with_blanks", true, 0, nullptr},
-                                           ReplayCase{"take_back", false, 0, nullptr},
-                                           ReplayCase{"restore_form", false, 0, nullptr},
-                                           ReplayCase{"hidden_text_box", false, 2, "line 4: Text9 is hidden"},
-                                           ReplayCase{"hidden_check_box", false, 2, "line 5: Check31 is hidden"},
-                                           ReplayCase{"disabled_option", false, 2, "line 4: Option1 is disabled"},
-                                           ReplayCase{"disabled_text_box", false, 2, "line 5: Text104 is disabled"}),
+INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram, ::testing::ValuesIn(replay_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadReplay {

@@ -24,7 +24,7 @@ fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 # Xvfb picks a free display and writes its number once it is ready
 Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$(head -n1 "$work/display")
 
@@ -38,13 +38,13 @@ cat >"$work/openbox/rc.xml" <<'EOF'
 EOF
 openbox --sm-disable --config-file "$work/openbox/rc.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 # the id of the shown top-level window with this exact title
 window_of() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
         sleep 0.1
     done
@@ -57,7 +57,7 @@ geometry_of() {
 }
 # waits up to 10 seconds for a condition, as a loaded machine may need
 until_true() {
-    for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+    for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done
     return 1
 }
 

@@ -56,7 +56,7 @@ FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
 
 FormWindow::~FormWindow() {
     form_.set_listener({});
-    if (IsWindow(window_)) DestroyWindow(window_);
+    if (IsWindow(window_)) close_window();
     if (accelerators_) DestroyAcceleratorTable(accelerators_);
     for (const auto& entry : brushes_) DeleteObject(entry.second);
 }
@@ -191,6 +191,12 @@ void FormWindow::show_preview(bool shown) {
 void FormWindow::run_command(std::size_t control) {
     if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
     ended_ = true;
+    close_window();
+}
+
+// Hidden first, so that the controls going one by one repaint nothing.
+void FormWindow::close_window() {
+    ShowWindow(window_, SW_HIDE);
     DestroyWindow(window_);
 }
 

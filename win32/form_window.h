@@ -67,6 +67,7 @@ private:
     void show_control(std::size_t control);
     void take_change(std::size_t control, WORD notification);
     void run_command(std::size_t control);
+    void close_window();
     void show_preview(bool shown);
     LRESULT control_colour(UINT message, HDC dc, HWND control);
     HBRUSH brush(COLORREF colour);

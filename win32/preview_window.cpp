@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "commands/preview_command.h"
 #include "win32/control_windows.h"
 #include "win32/pixels.h"

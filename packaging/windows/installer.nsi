@@ -5,7 +5,7 @@
 ;
 ; makensis -DVERSION=0.1 -DEXE=tarifikatsiya.exe -DICON=tarifikatsiya.ico -DOUTFILE=setup.exe installer.nsi
 ;
-; Silent: setup.exe /S [/DATA=E:\Тар] [/DESKTOP] [/D=C:\Program Files\Тарифікація]
+; Silent: setup.exe /S [/DATA=E:\Тар] [/DESKTOP] [/D=C:\Program Files\Tarifikatsiya]
 ; (/D= comes last and without quotes, as NSIS wants it).
 Unicode true
 Target amd64-unicode
@@ -23,7 +23,8 @@ RequestExecutionLevel admin
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; a Latin folder name, which every tool that records a path keeps intact
+InstallDir "$PROGRAMFILES64\Tarifikatsiya"
 BrandingText "${PRODUCT} ${VERSION}"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1058 "ProductName" "${PRODUCT}"

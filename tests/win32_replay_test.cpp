@@ -1,0 +1,119 @@
+// The Windows program on the recorded replays under wine: the same message
+// lines, files and exit statuses as the Linux program's goldens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "statement/data_folder.h"
+#include "tests/replay_cases.h"
+#include "tests/support.h"
+#include "tests/windows_process.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path program = fs::absolute(TARIFF_WINDOWS_PROGRAM);
+
+std::map<std::string, std::string> files_in(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (fs::is_directory(folder))
+        for (const auto& e : fs::directory_iterator(folder))
+            files[path_to_utf8(e.path().filename())] = read_bytes(e.path());
+    return files;
+}
+
+// The same goldens as the Linux program's: a school's name that Windows
+// cannot hold in a file name is refused on every system.
+fs::path golden_folder(const std::string& name) { return fs::path(TARIFF_GOLDEN_DIR) / "replay" / name; }
+
+class WindowsReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(WindowsReplay, LeavesTheGoldenFilesAndMessages) {
+    const ReplayCase& c = GetParam();
+    TempFolder data;
+    const fs::path replay = fs::absolute(fs::path(TARIFF_REPLAY_DIR) / (std::string(c.name) + ".jsonl"));
+    const std::wstring file = c.from_stdin ? L"-" : replay.wstring();
+    const ProcessEnd run = run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", file},
+                                               c.from_stdin ? read_bytes(replay) : std::string());
+    const fs::path golden = golden_folder(c.name);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, read_bytes(golden / "stdout.jsonl"));
+    EXPECT_EQ(files_in(data.path()), files_in(golden / "files"));
+    if (c.error) {
+        EXPECT_EQ(run.err, std::string(c.error) + "\n");
+    } else {
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, WindowsReplay, ::testing::ValuesIn(replay_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowsReplays, EveryRecordedReplayIsACase) {
+    std::set<std::string> cases;
+    for (const ReplayCase& c : replay_cases) cases.insert(c.name);
+    for (const auto& e : fs::directory_iterator(TARIFF_REPLAY_DIR))
+        if (e.path().extension() == ".jsonl") {
+            EXPECT_TRUE(cases.contains(e.path().stem().string())) << e.path();
+        }
+}
+
+struct BadStart {
+    const char* name;
+    std::vector<std::wstring> args;
+    std::string input;
+    std::string error;  // all that standard error says
+};
+
+void PrintTo(const BadStart& c, std::ostream* out) { *out << c.name; }
+
+class WindowsProgramRefuses : public ::testing::TestWithParam<BadStart> {};
+
+TEST_P(WindowsProgramRefuses, WithOneLineAndStatus2) {
+    TempFolder data;
+    std::vector<std::wstring> args = GetParam().args;
+    args.insert(args.begin(), {L"--dir", data.path().wstring()});
+    const ProcessEnd run = run_windows_program(program, args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, GetParam().error + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(fs::is_empty(data.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WindowsProgramRefuses,
+    ::testing::Values(
+        BadStart{"BadLine", {L"--replay", L"-"}, "{\"click\": \"Command1\"}\n[1]\n", "line 2: not a JSON object"},
+        BadStart{"UnknownControl",
+                 {L"--replay", L"-"},
+                 "{\"set\": \"Text103\", \"text\": \"1\"}\n",
+                 "line 1: unknown control \"Text103\""},
+        BadStart{
+            "UnknownOption", {L"--replay", L"-", L"/S"}, "", "tarifikatsiya: unexpected argument /S (see --help)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowsProgram, HelpNamesTheOptions) {
+    const ProcessEnd run = run_windows_program(program, {L"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--dir DIR", "--replay FILE", "D:\\Tar"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+// Whatever the replay, the window ends when its summary is written.
+TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
+    TempFolder data;
+    const ProcessEnd run = run_windows_program(
+        program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+        "{\"click\": \"Command1\"}\n{\"click\": \"Command3\"}\n{\"set\": \"Text9\", \"text\": \"1\"}\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(files_in(data.path()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tariff::testing

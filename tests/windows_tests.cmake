@@ -1,0 +1,38 @@
+# Tests of the Windows program, cross-built with mingw-w64 and run under wine
+# on a display of their own (scripts/windows-test starts it): the window,
+# its replays and its installer.
+add_library(tariff_win32_test_support STATIC win32_desk.cpp windows_process.cpp)
+target_link_libraries(tariff_win32_test_support PUBLIC tariff_win32 tariff_test_support)
+target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden"
+  TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
+
+# Shown windows take the display's focus and activation from each other, so
+# the tests that show one run one at a time (LOCK names what they share), and
+# each file's tests in one process, as every wine process takes seconds to start.
+function(tariff_win32_test name lock)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tariff_win32_test_support GTest::gtest_main)
+  add_dependencies(${name} tarifikatsiya_win32)
+  if(lock STREQUAL "none")
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${lock})
+  endif()
+endfunction()
+
+tariff_win32_test(win32_view_test display win32_view_test.cpp)
+tariff_win32_test(win32_keys_test display win32_keys_test.cpp)
+tariff_win32_test(win32_commands_test display win32_commands_test.cpp)
+tariff_win32_test(win32_replay_test none win32_replay_test.cpp)
+
+# The installer that windows_packages makes, when makensis is there; one
+# machine has one Program Files, so it runs alone.
+if(TARIFF_MAKENSIS)
+  tariff_win32_test(win32_install_test program_files win32_install_test.cpp)
+  target_link_libraries(win32_install_test PRIVATE ole32 uuid shell32 advapi32)
+  target_compile_definitions(win32_install_test PRIVATE
+    TARIFF_WINDOWS_SETUP="${CMAKE_BINARY_DIR}/dist/tarifikatsiya-${PROJECT_VERSION}-setup.exe")
+  add_dependencies(win32_install_test windows_packages)
+endif()
