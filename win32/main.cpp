@@ -50,6 +50,7 @@ int replay(const tariff::CommandLine& line) {
     if (const int* status = std::get_if<int>(&actions)) return *status;
     const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
     tariff::win32::FormWindow window(settings.data_folder, true);
+    window.use_settings(settings.user_file);
     window.messenger().set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
     return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
@@ -75,6 +76,7 @@ int run(int show_command) {
     // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar
     const tariff::StartSettings settings = tariff::load_start_settings(dir_option(*line), settings_option(*line));
     tariff::win32::FormWindow window(settings.data_folder);
+    window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
     window.show(show_command);
     return tariff::win32::run_message_loop(window);
