@@ -27,8 +27,9 @@ std::wstring window_text(HWND window);
 // The box that takes the typing of an editable list, or the box itself.
 HWND typing_box(HWND window, Kind kind);
 
-// A box holds no more than this many UTF-16 units, typed or set.
-inline constexpr int box_limit = 32767;
+// No box cuts a text: the largest limit the system's edit boxes take, as the
+// form rejects nothing (only a command that cannot write a text refuses it).
+inline constexpr int box_limit = 0x7FFFFFFE;
 
 // The colour of a background, or none for the kind's own.
 std::optional<COLORREF> background_colour(Background background);

@@ -13,8 +13,7 @@ namespace {
 void perform(HWND w, Kind kind, const ReplayAction& action) {
     switch (action.verb) {
         case ReplayVerb::Set: {
-            std::wstring text = wide(action.text);
-            if (text.size() > static_cast<std::size_t>(box_limit)) text.resize(box_limit);
+            const std::wstring text = wide(action.text);
             const auto typed = reinterpret_cast<LPARAM>(text.c_str());
             if (kind != Kind::ComboBox) {
                 SendMessageW(w, WM_SETTEXT, 0, typed);
