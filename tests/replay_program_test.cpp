@@ -110,18 +110,17 @@ TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
     EXPECT_TRUE(fs::is_empty(home.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram,
-                         ::testing::Values(ReplayCase{"create_add_summary", false, 0, nullptr},
-                                           ReplayCase{"messages", false, 0, nullptr},
-                                           ReplayCase{"actions_run_out", false, 0, nullptr},
-                                           ReplayCase{"school_with_blanks", true, 0, nullptr},
-                                           ReplayCase{"take_back", false, 0, nullptr},
-                                           ReplayCase{"restore_form", false, 0, nullptr},
-                                           ReplayCase{"hidden_text_box", false, 2, "line 4: Text9 is hidden"},
-                                           ReplayCase{"hidden_check_box", false, 2, "line 5: Check31 is hidden"},
-                                           ReplayCase{"disabled_option", false, 2, "line 4: Option1 is disabled"},
-                                           ReplayCase{"disabled_text_box", false, 2, "line 5: Text104 is disabled"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ReplayProgram,
+    ::testing::Values(ReplayCase{"create_add_summary", false, 0, nullptr}, ReplayCase{"messages", false, 0, nullptr},
+                      ReplayCase{"actions_run_out", false, 0, nullptr},
+                      ReplayCase{"school_with_blanks", true, 0, nullptr}, ReplayCase{"take_back", false, 0, nullptr},
+                      ReplayCase{"restore_form", false, 0, nullptr}, ReplayCase{"correct_teacher", false, 0, nullptr},
+                      ReplayCase{"hidden_text_box", false, 2, "line 4: Text9 is hidden"},
+                      ReplayCase{"hidden_check_box", false, 2, "line 5: Check31 is hidden"},
+                      ReplayCase{"disabled_option", false, 2, "line 4: Option1 is disabled"},
+                      ReplayCase{"disabled_text_box", false, 2, "line 5: Text104 is disabled"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadReplay {
     const char* name;
