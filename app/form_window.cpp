@@ -23,6 +23,7 @@
 #include "app/gap_label.h"
 #include "app/help_dialogs.h"
 #include "app/preview_window.h"
+#include "app/teacher_list_dialog.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
 
@@ -189,11 +190,27 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
             commands_.run_menu(command.name);
             show_title();
             break;
+        case MenuAction::Teachers: list_teachers(false); break;
         case MenuAction::Preview: show_preview(!(preview_ && preview_->isVisible())); break;
         case MenuAction::DataFolder: DataFolderDialog::run(this, commands_, settings_file_); break;
         case MenuAction::Guide: show_operator_guide(this); break;
         case MenuAction::About: show_about(this); break;
     }
+}
+
+void FormWindow::list_teachers(bool as_message) {
+    const ListedStatement* listed = commands_.list_teachers();
+    if (!listed) return;
+    if (as_message) {
+        messenger_.show(teachers_message(*listed));
+        return;
+    }
+    if (const auto number = pick_teacher(this, *listed)) pick(*number);
+}
+
+void FormWindow::pick(std::size_t number) {
+    commands_.pick(number);
+    show_title();
 }
 
 void FormWindow::show_preview(bool shown) {

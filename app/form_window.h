@@ -53,6 +53,11 @@ public:
     }
     // Shows the messages about damaged lines of the settings files.
     void tell_problems(const std::vector<std::string>& problems);
+    // "Вчителі списку…": the list in a dialog to pick from, or, for a replay,
+    // written as one message.
+    void list_teachers(bool as_message);
+    // Puts the Nth teacher of the list on the form, to correct.
+    void pick(std::size_t number);
     // Set once the summary command has ended the program.
     bool ended() const { return ended_; }
 

@@ -28,7 +28,8 @@ void perform(QWidget* w, const ReplayAction& action) {
         }
         case ReplayVerb::Choose:
         case ReplayVerb::Click: static_cast<QAbstractButton*>(w)->click(); break;
-        case ReplayVerb::Menu: break;  // not a control
+        case ReplayVerb::Menu:
+        case ReplayVerb::Pick: break;  // not a control
     }
 }
 
@@ -36,7 +37,11 @@ void perform(QWidget* w, const ReplayAction& action) {
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
     for (const ReplayAction& action : actions) {
-        if (action.verb == ReplayVerb::Menu) {
+        if (action.verb == ReplayVerb::Pick) {
+            window.pick(action.number);
+        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Teachers) {
+            window.list_teachers(true);  // the list as a message: no dialog waits for a person
+        } else if (action.verb == ReplayVerb::Menu) {
             // as a shortcut reaches it: a menu command is never hidden or disabled
             window.action(action.control)->trigger();
         } else {

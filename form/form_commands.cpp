@@ -180,6 +180,10 @@ bool Commands::run_menu(std::string_view name) {
         take_back();
     else if (name == "mnuRestoreForm")
         restore_form();
+    else if (name == "mnuReplace")
+        replace_teacher();
+    else if (name == "mnuRemove")
+        remove_teacher();
     else
         return false;
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/command_output.h"
+#include "commands/list_teachers.h"
 #include "commands/messages.h"
 #include "commands/preview_command.h"
 #include "commands/run_state.h"
@@ -45,6 +46,16 @@ public:
     // the form takes what it holds. Empty: nothing is kept between windows.
     void use_settings(std::filesystem::path file);
     const std::filesystem::path& settings_file() const { return settings_file_; }
+    // "Вчителі списку…": the teachers of the school's statement, read anew;
+    // nullptr when it cannot be read, which a message has said.
+    const ListedStatement* list_teachers();
+    // The Nth teacher of the list (from 1) on the form, to correct; the form
+    // it replaces is kept for "Повернути введене".
+    void pick(std::size_t number);
+    // "Замінити вчителя" and "Вилучити вчителя": the picked teacher's block
+    // rewritten as the form composes it now, or removed.
+    void replace_teacher();
+    void remove_teacher();
 
     const std::filesystem::path& folder() const { return out_.folder; }
     // Where the next command writes: "Файл → Папка даних…" chooses it anew.
@@ -67,6 +78,8 @@ private:
     void forget();
     // The hidden labels show the run as it stands.
     void mirror_run();
+    // The picked teacher's block replaced (or removed when none) in the listed file.
+    bool correct(const std::optional<std::string>& replacement);
 
     Form& form_;
     CommandOutput out_;
@@ -78,6 +91,8 @@ private:
     std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
     std::optional<std::filesystem::path> kept_copy_;
     std::filesystem::path settings_file_;
+    std::optional<ListedStatement> listed_;  // the list as "Вчителі списку…" last read it
+    std::optional<std::size_t> picked_;      // the index of the teacher on the form for correcting
 };
 
 }  // namespace tariff

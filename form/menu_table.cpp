@@ -21,6 +21,9 @@ constexpr MenuCommand commands[] = {
     {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
+    {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", MenuAction::Teachers},
+    {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", MenuAction::Command},
+    {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
     {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide},
     {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About},
@@ -37,7 +40,7 @@ const MenuCommand* menu_command(std::string_view name) {
 
 bool replayable(const MenuCommand& command) {
     return command.action == MenuAction::Click || command.action == MenuAction::Command ||
-           command.action == MenuAction::Preview;
+           command.action == MenuAction::Preview || command.action == MenuAction::Teachers;
 }
 
 }  // namespace tariff

@@ -6,9 +6,10 @@
 namespace tariff {
 
 enum class MenuAction {
-    Click,       // clicks a button of the form, as a person would
-    Command,     // a command of the core, which Commands::run_menu runs by the name
-    Preview,     // shows or hides the preview of the block
+    Click,    // clicks a button of the form, as a person would
+    Command,  // a command of the core, which Commands::run_menu runs by the name
+    Preview,  // shows or hides the preview of the block
+    Teachers,  // "Вчителі списку…": lists the statement's teachers to pick one; a replay gets them as a message
     DataFolder,  // "Папка даних…": chooses or makes the data folder, kept in the settings
     Guide,       // "Як працювати": the operator's guide
     About,       // "Про програму": version and licence

@@ -30,11 +30,12 @@ public:
                 skip_blanks();
                 if (!take(':')) return JsonError{"expected ':' after the key \"" + *key + "\""};
                 skip_blanks();
-                if (peek() != '"') return JsonError{"the value of \"" + *key + "\" is not a string"};
-                auto value = string();
+                const bool number = peek() >= '0' && peek() <= '9';
+                if (!number && peek() != '"') return JsonError{"the value of \"" + *key + "\" is not a string"};
+                auto value = number ? digits() : string();
                 if (!value) return JsonError{error_};
                 if (!keys.insert(*key).second) return JsonError{"duplicate key \"" + *key + "\""};
-                fields.push_back({std::move(*key), std::move(*value)});
+                fields.push_back({std::move(*key), std::move(*value), number});
                 skip_blanks();
                 if (take('}')) break;
                 if (!take(',')) return JsonError{"expected ',' or '}' after a value"};
@@ -53,6 +54,16 @@ private:
             return true;
         }
         return false;
+    }
+    // A whole number: digits alone, no sign, fraction or exponent, at most 9.
+    std::optional<std::string> digits() {
+        const std::size_t start = pos_;
+        while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
+        if (pos_ - start > 9) {
+            error_ = "a number of more than 9 digits";
+            return std::nullopt;
+        }
+        return std::string(s_.substr(start, pos_ - start));
     }
     void skip_blanks() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))

@@ -9,12 +9,13 @@ namespace tariff {
 
 struct JsonField {
     std::string key;
-    std::string value;
+    std::string value;    // a number's digits as written
+    bool number = false;  // a whole number of up to 9 digits, not a string
 
     bool operator==(const JsonField&) const = default;
 };
 
-// A flat JSON object whose values are all strings, fields in the order written.
+// A flat JSON object whose values are strings or whole numbers, fields in the order written.
 using JsonObject = std::vector<JsonField>;
 
 struct JsonError {

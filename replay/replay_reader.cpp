@@ -20,13 +20,14 @@ struct VerbRule {
     bool takes_text;
 };
 
-const std::array<VerbRule, 6> verbs{{
+const std::array<VerbRule, 7> verbs{{
     {"set", ReplayVerb::Set, {Kind::TextBox, Kind::ComboBox}, "a text box or Combo1", true},
     {"tick", ReplayVerb::Tick, {Kind::CheckBox}, "a check box", false},
     {"untick", ReplayVerb::Untick, {Kind::CheckBox}, "a check box", false},
     {"choose", ReplayVerb::Choose, {Kind::OptionButton}, "an option button", false},
     {"click", ReplayVerb::Click, {Kind::CommandButton}, "a command button", false},
     {"menu", ReplayVerb::Menu, {}, "a menu command", false},
+    {"pick", ReplayVerb::Pick, {}, "the number of a teacher of the list", false},
 }};
 
 constexpr std::string_view text_key = "text";
@@ -61,6 +62,16 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
         const auto t = std::ranges::find(object, text_key, &JsonField::key);
         if (t == object.end()) return quoted(rule->key) + " needs a \"text\"";
         text = &*t;
+    }
+    if ((rule->verb == ReplayVerb::Pick) != action->number)
+        return rule->verb == ReplayVerb::Pick ? quoted(rule->key) + " needs " + std::string(rule->kind_words)
+                                              : "the value of " + quoted(rule->key) + " is not a string";
+    if (text && text->number) return "the value of \"text\" is not a string";
+    if (rule->verb == ReplayVerb::Pick) {
+        std::size_t number = 0;
+        for (const char c : action->value) number = number * 10 + static_cast<std::size_t>(c - '0');
+        if (number == 0) return quoted(rule->key) + " counts the teachers from 1";
+        return ReplayAction{line, rule->verb, {}, {}, number};
     }
     if (rule->verb == ReplayVerb::Menu) {
         const MenuCommand* command = menu_command(action->value);

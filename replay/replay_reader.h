@@ -8,15 +8,16 @@
 
 namespace tariff {
 
-enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu };
+enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu, Pick };
 
 // One recorded action of an operator, checked against the control table or,
 // for a menu command, against the menu's.
 struct ReplayAction {
     int line;
     ReplayVerb verb;
-    std::string control;  // a control's name, or a menu command's
-    std::string text;     // of a "set"
+    std::string control;     // a control's name, or a menu command's
+    std::string text;        // of a "set"
+    std::size_t number = 0;  // of a "pick": the teacher of the list, from 1
 
     bool operator==(const ReplayAction&) const = default;
 };

@@ -23,7 +23,9 @@ TEST(ReplayReader, ReadsActionsAndSkipsBlankAndCommentLines) {
         "{ \"choose\" : \"Option3\" }\n"
         "{\"set\": \"Combo1\", \"text\": \"\"}\n"
         "{\"click\": \"Command3\"}\n"
-        "{\"menu\": \"mnuTakeBack\"}";
+        "{\"menu\": \"mnuTakeBack\"}\n"
+        "{\"menu\": \"mnuTeachers\"}\n"
+        "{\"pick\": 12}";
     const auto read = read_replay(content);
     ASSERT_TRUE(std::holds_alternative<Actions>(read)) << describe(std::get<ReplayError>(read));
     const Actions expected{
@@ -35,6 +37,8 @@ TEST(ReplayReader, ReadsActionsAndSkipsBlankAndCommentLines) {
         {10, ReplayVerb::Set, "Combo1", ""},
         {11, ReplayVerb::Click, "Command3", ""},
         {12, ReplayVerb::Menu, "mnuTakeBack", ""},
+        {13, ReplayVerb::Menu, "mnuTeachers", ""},
+        {14, ReplayVerb::Pick, "", "", 12},
     };
     EXPECT_EQ(std::get<Actions>(read), expected);
 }
@@ -105,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "menu command \"mnuDataFolder\" opens a dialog, not replayed"},
         BadLine{"TextOnAMenuCommand", "{\"menu\": \"mnuPreview\", \"text\": \"x\"}",
                 "unexpected key \"text\" in a \"menu\""},
+        BadLine{"PickAsText", "{\"pick\": \"2\"}", "\"pick\" needs the number of a teacher of the list"},
+        BadLine{"PickZero", "{\"pick\": 0}", "\"pick\" counts the teachers from 1"},
+        BadLine{"PickFraction", "{\"pick\": 2.5}", "expected ',' or '}' after a value"},
+        BadLine{"PickHuge", "{\"pick\": 1234567890}", "a number of more than 9 digits"},
+        BadLine{"PickWithText", "{\"pick\": 2, \"text\": \"x\"}", "unexpected key \"text\" in a \"pick\""},
+        BadLine{"NumberForControl", "{\"click\": 1}", "the value of \"click\" is not a string"},
         BadLine{"UntickATextBox", "{\"untick\": \"Text9\"}", "\"untick\" needs a check box, not Text9"},
         BadLine{"HugeLine", "{\"set\": \"Text2\", \"text\": \"" + std::string(max_replay_line, 'a') + "\"}",
                 "longer than 1048576 bytes"}),

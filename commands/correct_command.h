@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "commands/command_output.h"
+#include "commands/continue_command.h"
+#include "commands/list_teachers.h"
+
+namespace tariff {
+
+// The statement's bytes with the teacher block at `place` replaced by
+// `replacement` (removed when it is empty) and every summary block after it
+// dropped; every other byte as it was. `dropped` counts the summaries.
+std::string corrected_bytes(std::string_view bytes, const BlockPlace& place, std::string_view replacement,
+                            const std::vector<BlockPlace>& summaries, std::size_t& dropped);
+
+// "Замінити вчителя" (a replacement given) or "Вилучити вчителя" (none): the
+// listed statement rewritten atomically under its lock, its previous bytes
+// first kept in a numbered copy, then the run of the list as rewritten.
+// Refuses, changing nothing, when the file is not the one listed.
+std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::size_t index,
+                                            const std::optional<std::string>& replacement, const RateScale& scale,
+                                            const CommandOutput& out);
+
+}  // namespace tariff

@@ -1,0 +1,103 @@
+// The teachers of a list: read, one put on the form, its block replaced or removed.
+#include "commands/add_command.h"
+#include "commands/command_messages.h"
+#include "commands/correct_command.h"
+#include "form/form_commands.h"
+#include "form/teacher_binding.h"
+#include "statement/data_folder.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr const char* nothing_picked_text =
+    "Вчителя не вибрано: спершу виберіть «Правка → Вчителі списку…», а в списку — вчителя, якого треба "
+    "виправити. Нічого не змінено.";
+
+}  // namespace
+
+const ListedStatement* Commands::list_teachers() {
+    picked_.reset();
+    const std::string school = form_.text("Text1");
+    if (school.empty()) {
+        out_.messenger.show({error_title, no_school_text});
+        return nullptr;
+    }
+    if (const auto refusal = school_name_message(school, out_.box_of)) {
+        out_.messenger.show(*refusal);
+        return nullptr;
+    }
+    auto read = tariff::list_teachers(tariffication_path(out_.folder, school));
+    if (auto* refusal = std::get_if<Message>(&read)) {
+        listed_.reset();
+        out_.messenger.show(*refusal);
+        return nullptr;
+    }
+    listed_ = std::get<ListedStatement>(std::move(read));
+    return &*listed_;
+}
+
+void Commands::pick(std::size_t number) {
+    if (!listed_) {
+        out_.messenger.show({error_title, nothing_picked_text});
+        return;
+    }
+    if (number < 1 || number > listed_->teachers.size()) {
+        out_.messenger.show({error_title, "Вчителя № " + std::to_string(number) + " у списку немає: їх там " +
+                                              std::to_string(listed_->teachers.size()) + ". Нічого не змінено."});
+        return;
+    }
+    picked_ = number - 1;
+    const ReadTeacher& teacher = listed_->teachers[*picked_];
+    kept_.keep(KeptForms::of(form_));
+    fill_teacher(form_, teacher.input);
+    out_.messenger.show(picked_message(number, teacher));
+}
+
+void Commands::replace_teacher() {
+    if (!listed_ || !picked_) {
+        out_.messenger.show({error_title, nothing_picked_text});
+        return;
+    }
+    // composed with the rates the block shows; the form's own only where it shows none
+    FormValues now = values();
+    now.scale = listed_->teachers[*picked_].rate_scale_over(now.scale);
+    const TeacherEntry entry = compose_teacher_entry(now, run_, out_.box_of);
+    if (entry.refused || !entry.writes_block()) {
+        for (const Message& m : entry.messages) out_.messenger.show(m);
+        return;
+    }
+    KeptForm before = KeptForms::of(form_);
+    if (!correct(entry.bytes)) return;
+    form_.reset();
+    kept_.keep(before);
+}
+
+void Commands::remove_teacher() {
+    if (!listed_ || !picked_) {
+        out_.messenger.show({error_title, nothing_picked_text});
+        return;
+    }
+    correct(std::nullopt);  // the form keeps the teacher removed, to add again if that was a mistake
+}
+
+bool Commands::correct(const std::optional<std::string>& replacement) {
+    const auto continued = correct_teacher(*listed_, *picked_, replacement, values().scale, out_);
+    if (!continued) return false;
+    run_ = continued->run;
+    // the blocks the take-back knows of may have moved in the file
+    history_.forget();
+    added_.clear();
+    facts_.school_file = path_to_utf8(listed_->file.filename());
+    facts_.summary_pending = true;
+    picked_.reset();
+    auto read = tariff::list_teachers(listed_->file);
+    if (auto* again = std::get_if<ListedStatement>(&read))
+        listed_ = std::move(*again);
+    else
+        listed_.reset();
+    mirror_run();
+    return true;
+}
+
+}  // namespace tariff

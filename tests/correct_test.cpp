@@ -1,0 +1,255 @@
+// "Вчителі списку…", "Замінити вчителя", "Вилучити вчителя": a teacher of a
+// list written earlier corrected or removed, the file rewritten as if the list
+// had been added that way.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "commands/correct_command.h"
+#include "form/control_table.h"
+#include "form/teacher_binding.h"
+#include "statement/cp1251.h"
+#include "statement/data_folder.h"
+#include "tests/list_teachers.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* school = "ЗОШ № 7";
+
+// One window on a folder.
+struct Sitting {
+    Form form;
+    RecordingMessenger messages;
+    Commands commands;
+
+    explicit Sitting(const fs::path& folder) : commands(form, folder, messages, Flush::No) {
+        form.set_text("Text1", school);
+    }
+    void add(const TeacherInput& teacher) {
+        fill_teacher(form, teacher);
+        commands.click("Command2");
+    }
+    // The list started anew and the teachers added.
+    void add_list(const std::vector<TeacherInput>& teachers) {
+        commands.click("Command1");
+        for (const TeacherInput& t : teachers) add(t);
+    }
+    std::string file() const { return school_file(commands.folder(), school); }
+    std::vector<std::string> totals() const {
+        std::vector<std::string> labels;
+        for (const char* l : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
+            labels.push_back(form.text(l));
+        return labels;
+    }
+};
+
+// Every box of the rate scale other than the form's default, so that a block
+// composed with the form's own rates could not match.
+void change_scale(Form& form) {
+    for (const TextBinding& b : text_bindings()) {
+        const FieldKind k = b.field.kind;
+        if (k == FieldKind::CategoryRate || k == FieldKind::PostRate) form.set_text(b.box, "3000");
+        if (k == FieldKind::PrestigePercent) form.set_text(b.box, "35");
+    }
+}
+
+std::vector<ControlState> form_state(const Form& form) {
+    std::vector<ControlState> states;
+    for (std::size_t i = 0; i < controls().size(); ++i) states.push_back(form.state(i));
+    return states;
+}
+
+std::vector<TeacherInput> five_teachers() { return varied_teachers(5); }
+
+TeacherInput corrected(TeacherInput t) {
+    t.name += " (виправлено)";
+    t.class_teacher = !t.class_teacher;
+    return t;
+}
+
+struct Correction {
+    const char* name;
+    bool replace;
+};
+
+class CorrectTeacher : public ::testing::TestWithParam<Correction> {};
+
+// The 2nd of 5 teachers corrected (or removed) after a summary: the file and
+// the run are those of adding the list that way, the summary dropped and said so.
+TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
+    const bool replace = GetParam().replace;
+    std::vector<TeacherInput> teachers = five_teachers();
+    std::vector<TeacherInput> expected_list = teachers;
+    if (replace)
+        expected_list[1] = corrected(teachers[1]);
+    else
+        expected_list.erase(expected_list.begin() + 1);
+    TempFolder reference_folder, folder;
+    Sitting reference(reference_folder.path());
+    reference.add_list(expected_list);
+
+    {
+        Sitting first(folder.path());
+        first.add_list(teachers);
+        first.commands.click("Command3");
+    }
+    Sitting later(folder.path());
+    const std::string before = later.file();
+    const ListedStatement* listed = later.commands.list_teachers();
+    ASSERT_NE(listed, nullptr);
+    ASSERT_EQ(listed->teachers.size(), 5U);
+    later.commands.pick(2);
+    ASSERT_EQ(later.messages.shown.size(), 1U);
+    EXPECT_EQ(later.form.text("Text2"), teachers[1].name);
+    EXPECT_EQ(teacher_input(later.form), listed->teachers[1].input);
+    change_scale(later.form);  // the block's own rates compose it, not the form's
+    if (replace) fill_teacher(later.form, corrected(teachers[1]));
+    later.messages.shown.clear();
+    later.commands.run_menu(replace ? "mnuReplace" : "mnuRemove");
+
+    EXPECT_EQ(later.file(), reference.file());
+    EXPECT_EQ(later.totals(), reference.totals());
+    EXPECT_EQ(read_bytes(fs::path(folder.path()) / "Тарифікація ЗОШ № 7 (копія 1).txt"), before);
+    ASSERT_EQ(later.messages.shown.size(), 1U);
+    const std::string name = teachers[1].name;
+    EXPECT_EQ(later.messages.shown[0],
+              (Message{"Повідомлення!",
+                       "Вчителя «" + name + "» " + (replace ? "замінено у файлі" : "вилучено з файлу") +
+                           " «Тарифікація ЗОШ № 7.txt». Попередній вміст файлу збережено як «Тарифікація ЗОШ № 7 "
+                           "(копія 1).txt». Підсумок, записаний після цього вчителя, вилучено з файлу: його суми "
+                           "вже не відповідають списку. Запишіть підсумок ще раз, коли закінчите."}));
+    EXPECT_EQ(later.form.text("Text2"), replace ? "" : teachers[1].name);
+
+    // the summary written now is the one the list added that way writes
+    later.form.set_text("Text110", reference.form.text("Text110"));
+    reference.commands.click("Command3");
+    later.commands.click("Command3");
+    EXPECT_EQ(later.file(), reference.file());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CorrectTeacher,
+                         ::testing::Values(Correction{"Replace", true}, Correction{"Remove", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CorrectTeacher, KeepsEveryOtherByteOfAFileWithTwoTitles) {
+    TempFolder folder;
+    std::vector<TeacherInput> teachers = five_teachers();
+    Sitting s(folder.path());
+    s.add_list({teachers[0], teachers[1]});
+    s.add_list({teachers[2], teachers[3]});
+    const std::string before = s.file();
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.commands.pick(1);  // teachers[2]: the first after the last title
+    fill_teacher(s.form, corrected(teachers[2]));
+    s.commands.run_menu("mnuReplace");
+
+    TempFolder other;
+    Sitting reference(other.path());
+    reference.add_list({teachers[0], teachers[1]});
+    reference.add_list({corrected(teachers[2]), teachers[3]});
+    EXPECT_EQ(s.file(), reference.file());
+    Sitting continued(other.path());  // the run counts the teachers after the last title
+    continued.commands.run_menu("mnuContinue");
+    EXPECT_EQ(s.totals(), continued.totals());
+}
+
+// What a refusal finds: the file made unreadable or changed after the list
+// was read, or a list that cannot be read at all.
+struct Refusal {
+    const char* name;
+    bool after_pick;  // the file changes between the pick and the rewrite
+    void (*spoil)(const fs::path& file);
+    const char* says;
+};
+
+void append_line(const fs::path& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "\r\n"; }
+void remove(const fs::path& file) { fs::remove(file); }
+void garble(const fs::path& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << "Hello\r\n"; }
+void tear(const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 9); }
+
+class RefuseCorrection : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefuseCorrection, LeavesFilesAndFormUnchangedWithAMessage) {
+    const Refusal& c = GetParam();
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(five_teachers());
+    const fs::path file = tariffication_path(folder.path(), school);
+    if (c.after_pick) {
+        ASSERT_NE(s.commands.list_teachers(), nullptr);
+        s.commands.pick(2);
+        fill_teacher(s.form, corrected(five_teachers()[1]));
+    }
+    c.spoil(file);
+    const bool existed = fs::exists(file);
+    const std::string bytes = existed ? read_bytes(file) : std::string();
+    const std::vector<std::string> totals = s.totals();
+    const auto form = form_state(s.form);
+    s.messages.shown.clear();
+    if (c.after_pick)
+        s.commands.run_menu("mnuReplace");
+    else
+        EXPECT_EQ(s.commands.list_teachers(), nullptr);
+
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_EQ(s.messages.shown[0].title, "Помилка!");
+    EXPECT_NE(s.messages.shown[0].text.find(c.says), std::string::npos) << s.messages.shown[0].text;
+    EXPECT_EQ(fs::exists(file), existed);
+    if (existed) {
+        EXPECT_EQ(read_bytes(file), bytes);
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "Тарифікація ЗОШ № 7 (копія 1).txt"));
+    EXPECT_EQ(form_state(s.form), form);
+    EXPECT_EQ(s.totals(), totals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefuseCorrection,
+    ::testing::Values(Refusal{"ChangedSinceRead", true, append_line, "змінився після того, як його прочитала"},
+                      Refusal{"RemovedSinceRead", true, remove, "змінився після того, як його прочитала"},
+                      Refusal{"NotAStatement", false, garble, "не файл, який могла записати ця програма (рядок 1"},
+                      Refusal{"TornTail", false, tear, "обривається"},
+                      Refusal{"NoSuchFile", false, remove, "не знайдено"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PickTeacher, NamesTheInputsItsBlockCannotGiveBack) {
+    TempFolder folder;
+    Sitting s(folder.path());
+    TeacherInput t = five_teachers()[0];
+    t.service_date = {"1.5", "09", "2001"};
+    s.add_list({t});
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.messages.shown.clear();
+    s.commands.pick(1);
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_NE(s.messages.shown[0].text.find("перевірте у формі: дату стажу"), std::string::npos)
+        << s.messages.shown[0].text;
+}
+
+TEST(PickTeacher, RefusesANumberOutsideTheListAndAPickWithoutAList) {
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(five_teachers());
+    const auto form = form_state(s.form);
+    s.commands.pick(1);
+    s.commands.run_menu("mnuRemove");
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.commands.pick(6);
+    s.commands.run_menu("mnuReplace");
+    const std::string not_picked =
+        "Вчителя не вибрано: спершу виберіть «Правка → Вчителі списку…», а в списку — вчителя, якого треба "
+        "виправити. Нічого не змінено.";
+    EXPECT_EQ(s.messages.shown,
+              (std::vector<Message>{{"Помилка!", not_picked},
+                                    {"Помилка!", not_picked},
+                                    {"Помилка!", "Вчителя № 6 у списку немає: їх там 5. Нічого не змінено."},
+                                    {"Помилка!", not_picked}}));
+    EXPECT_EQ(form_state(s.form), form);
+}
+
+}  // namespace
+}  // namespace tariff::testing
