@@ -45,6 +45,8 @@ StartSettings load_replay_settings(std::optional<std::filesystem::path> dir_opti
         start.user_file = *settings_file;
         sources.user_setting = read_folder(*settings_file, start.problems);
     }
+    // the folder the installer chose for the machine is where its program writes, replayed or not
+    sources.machine_setting = read_folder(machine_settings_path(), start.problems);
     start.data_folder = choose_data_folder(sources);
     return start;
 }

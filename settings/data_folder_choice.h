@@ -31,8 +31,9 @@ struct StartSettings {
 // The window's settings: the operator's file (or the one --settings names) and the machine's.
 StartSettings load_start_settings(std::optional<std::filesystem::path> dir_option,
                                   const std::optional<std::filesystem::path>& settings_file);
-// A replay reads no settings file unless it names one (--settings FILE):
-// its runs do not hang on the machine it runs on.
+// A replay reads no operator's settings file unless it names one (--settings
+// FILE), so its runs do not hang on who runs it; the data folder the
+// installer chose for the machine still stands behind --dir.
 StartSettings load_replay_settings(std::optional<std::filesystem::path> dir_option,
                                    const std::optional<std::filesystem::path>& settings_file);
 

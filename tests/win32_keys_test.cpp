@@ -92,7 +92,7 @@ TEST(WindowMenu, ShortcutsRunTheCommandsFromInsideABox) {
     EXPECT_NE(school_file(desk.folder.path(), school).find("\xb2\xe2\xe0\xed\xe5\xed\xea\xee"), std::string::npos);
     EXPECT_EQ(desk.window.form().text("Text2"), "");
     SetFocus(desk["Text3"]);
-    desk.press('Z', true);  // Ctrl+Z: taken back into the form, not undone in the box
+    desk.press(VK_BACK, true, true);  // Ctrl+Shift+Backspace: taken back into the form
     EXPECT_EQ(desk.window.form().text("Text2"), "Іваненко Іван Іванович");
     EXPECT_EQ(win32::narrow(win32::window_text(desk["Text2"])), "Іваненко Іван Іванович");
     desk.press(VK_F5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/list_teachers.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
@@ -174,6 +175,8 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
         case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
         case MenuAction::Command: commands_.run_menu(command.name); break;
         case MenuAction::Preview: show_preview(!preview_->shown()); break;
+        // the list of teachers as a message: the Windows window has no list to pick from yet
+        case MenuAction::Teachers: list_teachers(); break;
         // the Windows window has no dialogs of its own yet; the replay refuses them too
         case MenuAction::DataFolder:
         case MenuAction::Guide:
@@ -208,6 +211,10 @@ int run_message_loop(FormWindow& window) {
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+void FormWindow::list_teachers() {
+    if (const ListedStatement* listed = commands_.list_teachers()) messenger_.show(teachers_message(*listed));
 }
 
 }  // namespace tariff::win32

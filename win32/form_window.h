@@ -58,6 +58,9 @@ public:
     // controls (Tab, Shift+Tab); true when the message is taken.
     bool translate(MSG& message);
     void run_menu_command(const MenuCommand& command);
+    // "Вчителі списку…" as a message, and the replay's pick of one of them.
+    void list_teachers();
+    void pick(std::size_t number) { commands_.pick(number); }
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
