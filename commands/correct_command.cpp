@@ -1,5 +1,8 @@
 #include "commands/correct_command.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "commands/correct_sheet.h"
 #include "statement/atomic_file.h"
 #include "statement/backup.h"
@@ -22,6 +25,29 @@ std::string changed_text(const std::filesystem::path& file) {
 Message failed(const std::filesystem::path& file, const WriteFailure& failure) {
     return {error_title,
             "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
+}
+
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    std::ifstream in(file, std::ios::binary);
+    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
+}
+
+// Writes the file anew. The new bytes may stand in its place although the
+// write failed (the folder's flush comes after the rename): then the old
+// bytes are put back, and `stuck` tells when even that failed.
+std::optional<WriteFailure> rewrite(const std::filesystem::path& file, std::string_view bytes, std::string_view old,
+                                    bool& stuck) {
+    auto failure = write_file_atomically(file, bytes);
+    if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
+    return failure;
+}
+
+Message stuck_message(const std::filesystem::path& file, const WriteFailure& failure,
+                      const std::filesystem::path& copy) {
+    return {error_title, "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason +
+                             ". Файл, можливо, уже переписано, а повернути йому попередній вміст не вдалося; увесь "
+                             "попередній вміст збережено як " +
+                             quoted_file(copy) + "."};
 }
 
 // A file open under its lock with its bytes as read.
@@ -122,16 +148,21 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     auto copy = keep_numbered_copy(listed.file, bytes, out.flush);
     if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(failed(listed.file, *failure));
     const std::filesystem::path& kept = std::get<std::filesystem::path>(copy);
-    if (auto failure = write_file_atomically(listed.file, after)) {
+    bool stuck = false;
+    const auto give_up = [&](const std::filesystem::path& file, const WriteFailure& failure) {
+        if (stuck) return refuse(stuck_message(file, failure, kept));
         std::filesystem::remove(kept, ec);
-        return refuse(failed(listed.file, *failure));
-    }
-    if (rows.after)
-        if (auto failure = write_file_atomically(rows.locked.file->file(), *rows.after)) {
+        return refuse(failed(file, failure));
+    };
+    if (auto failure = rewrite(listed.file, after, bytes, stuck)) return give_up(listed.file, *failure);
+    if (rows.after) {
+        const std::filesystem::path& sheet_file = rows.locked.file->file();
+        if (auto failure = rewrite(sheet_file, *rows.after, rows.locked.bytes, stuck)) {
             // both files or neither: the statement gets its bytes back
-            if (!write_file_atomically(listed.file, bytes)) std::filesystem::remove(kept, ec);
-            return refuse(failed(rows.locked.file->file(), *failure));
+            if (write_file_atomically(listed.file, bytes) && !holds(listed.file, bytes)) stuck = true;
+            return give_up(sheet_file, *failure);
         }
+    }
     auto run = continued_run(listed.file, scale);
     if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
     out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,
