@@ -174,6 +174,10 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
         case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
         case MenuAction::Command: commands_.run_menu(command.name); break;
         case MenuAction::Preview: show_preview(!preview_->shown()); break;
+        // no list dialog here yet: the teachers come as a message, as in a replay
+        case MenuAction::Teachers:
+            if (const ListedStatement* listed = commands_.list_teachers()) messenger_.show(teachers_message(*listed));
+            break;
         // the Windows window has no dialogs of its own yet; the replay refuses them too
         case MenuAction::DataFolder:
         case MenuAction::Guide:

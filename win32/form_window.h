@@ -55,6 +55,8 @@ public:
     // controls (Tab, Shift+Tab); true when the message is taken.
     bool translate(MSG& message);
     void run_menu_command(const MenuCommand& command);
+    // Puts the Nth teacher of the list on the form, to correct.
+    void pick(std::size_t number) { commands_.pick(number); }
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
