@@ -104,6 +104,14 @@ std::string done_text(const ReadTeacher& teacher, bool replaced, const ListedSta
     return text;
 }
 
+// The teachers whose sums the run takes as written, as the continue names them.
+std::string as_written_text(const std::vector<std::string>& names) {
+    if (names.empty()) return {};
+    std::string text = " Суми вчителів ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "«" : ", «") + names[i] + "»";
+    return text + " взято так, як їх записано: їхні блоки не складаються знову з того, що в них показано.";
+}
+
 }  // namespace
 
 std::string corrected_bytes(std::string_view bytes, const BlockPlace& place, std::string_view replacement,
@@ -166,7 +174,8 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     auto run = continued_run(listed.file, scale);
     if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
     out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,
-                                                rows.unmatched)});
+                                                rows.unmatched) +
+                                          as_written_text(std::get<ContinuedRun>(run).as_written)});
     return std::get<ContinuedRun>(std::move(run));
 }
 

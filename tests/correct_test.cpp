@@ -179,6 +179,32 @@ TEST(CorrectTeacher, LeavesASheetThatDoesNotMatchTheListAndSaysSo) {
     EXPECT_NE(s.messages.shown[0].text.find("Таблицю поруч із файлом не змінено"), std::string::npos);
 }
 
+// A block edited by hand elsewhere in the list keeps its written sums in the
+// run, and the message names its teacher.
+TEST(CorrectTeacher, NamesTheTeachersWhoseSumsAreTakenAsWritten) {
+    TempFolder folder;
+    TeacherInput edited;
+    edited.name = "Бойко Ігор";
+    Sitting s(folder.path());
+    s.add_list({five_teachers()[0], edited});
+    const fs::path file = tariffication_path(folder.path(), school);
+    std::string bytes = read_bytes(file);
+    const std::string total = to_cp1251("Всього нараховано:  0").bytes;
+    ASSERT_NE(bytes.rfind(total), std::string::npos);
+    bytes.replace(bytes.rfind(total), total.size(), to_cp1251("Всього нараховано:  100.5").bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.commands.pick(1);
+    s.messages.shown.clear();
+    s.commands.run_menu("mnuRemove");
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_TRUE(
+        s.messages.shown[0].text.ends_with(" Суми вчителів «Бойко Ігор» взято так, як їх записано: їхні "
+                                           "блоки не складаються знову з того, що в них показано."))
+        << s.messages.shown[0].text;
+    EXPECT_EQ(s.form.text("Label19"), " 100.5");
+}
+
 // What a refusal finds: the file made unreadable or changed after the list
 // was read, or a list that cannot be read at all.
 struct Refusal {
