@@ -1,5 +1,9 @@
 #include "commands/correct_command.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "commands/correct_sheet.h"
 #include "statement/atomic_file.h"
 #include "statement/backup.h"
 #include "statement/data_folder.h"
@@ -23,26 +27,89 @@ Message failed(const std::filesystem::path& file, const WriteFailure& failure) {
             "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
 }
 
-// The file's bytes under the lock, when they are still those listed.
-std::variant<std::string, Message> listed_bytes(const LockedFile& f, const ListedStatement& listed) {
-    auto read = f.read_from(0);
-    if (auto* failure = std::get_if<WriteFailure>(&read)) return failed(listed.file, *failure);
-    std::string& bytes = std::get<std::string>(read);
-    if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
-        return Message{error_title, changed_text(listed.file)};
-    return std::move(bytes);
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    std::ifstream in(file, std::ios::binary);
+    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
 }
 
-std::string done_text(const ReadTeacher& teacher, bool replaced, const std::filesystem::path& file,
-                      const std::filesystem::path& copy, std::size_t dropped) {
+// Writes the file anew. The new bytes may stand in its place although the
+// write failed (the folder's flush comes after the rename): then the old
+// bytes are put back, and `stuck` tells when even that failed.
+std::optional<WriteFailure> rewrite(const std::filesystem::path& file, std::string_view bytes, std::string_view old,
+                                    bool& stuck) {
+    auto failure = write_file_atomically(file, bytes);
+    if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
+    return failure;
+}
+
+Message stuck_message(const std::filesystem::path& file, const WriteFailure& failure,
+                      const std::filesystem::path& copy) {
+    return {error_title, "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason +
+                             ". Файл, можливо, уже переписано, а повернути йому попередній вміст не вдалося; увесь "
+                             "попередній вміст збережено як " +
+                             quoted_file(copy) + "."};
+}
+
+// A file open under its lock with its bytes as read.
+struct LockedBytes {
+    std::optional<LockedFile> file;
+    std::string bytes;
+};
+
+std::variant<LockedBytes, Message> open_locked(const std::filesystem::path& path, Flush flush) {
+    auto opened = LockedFile::open(path, IfMissing::Fail, flush);
+    if (auto* failure = std::get_if<WriteFailure>(&opened)) return failed(path, *failure);
+    LockedBytes locked{std::move(std::get<LockedFile>(opened)), {}};
+    auto read = locked.file->read_from(0);
+    if (auto* failure = std::get_if<WriteFailure>(&read)) return failed(path, *failure);
+    locked.bytes = std::move(std::get<std::string>(read));
+    return locked;
+}
+
+// The spreadsheet's new bytes; none when there is no sheet or no row is
+// known to be the teacher's (`unmatched`).
+struct SheetChange {
+    LockedBytes locked;
+    std::optional<std::string> after;
+    bool unmatched = false;
+};
+
+std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, std::size_t index,
+                                                const std::optional<TeacherCorrection>& replacement, Flush flush) {
+    const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
+    std::error_code ec;
+    if (!std::filesystem::exists(sheet, ec)) return SheetChange{};
+    auto opened = open_locked(sheet, flush);
+    if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
+    SheetChange change{std::get<LockedBytes>(std::move(opened)), {}, false};
+    change.after = corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
+                                   replacement ? std::string_view(replacement->row) : std::string_view());
+    change.unmatched = !change.after;
+    return change;
+}
+
+std::string done_text(const ReadTeacher& teacher, bool replaced, const ListedStatement& listed,
+                      const std::filesystem::path& copy, std::size_t dropped, bool sheet_unmatched) {
     std::string text = "Вчителя «" + teacher.input.name + "» " +
-                       (replaced ? "замінено у файлі " : "вилучено з файлу ") + quoted_file(file) +
+                       (replaced ? "замінено у файлі " : "вилучено з файлу ") + quoted_file(listed.file) +
                        ". Попередній вміст файлу збережено як " + quoted_file(copy) + ".";
     if (dropped > 0)
         text +=
             " Підсумок, записаний після цього вчителя, вилучено з файлу: його суми вже не відповідають списку. "
             "Запишіть підсумок ще раз, коли закінчите.";
+    if (sheet_unmatched)
+        text +=
+            " Таблицю поруч із файлом не змінено: у ній не по рядку на кожного вчителя списку, тож рядок цього "
+            "вчителя не знайти. Виправте її вручну.";
     return text;
+}
+
+// The teachers whose sums the run takes as written, as the continue names them.
+std::string as_written_text(const std::vector<std::string>& names) {
+    if (names.empty()) return {};
+    std::string text = " Суми вчителів ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "«" : ", «") + names[i] + "»";
+    return text + " взято так, як їх записано: їхні блоки не складаються знову з того, що в них показано.";
 }
 
 }  // namespace
@@ -64,47 +131,51 @@ std::string corrected_bytes(std::string_view bytes, const BlockPlace& place, std
 }
 
 std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::size_t index,
-                                            const std::optional<std::string>& replacement, const RateScale& scale,
+                                            const std::optional<TeacherCorrection>& replacement, const RateScale& scale,
                                             const CommandOutput& out) {
-    const ReadTeacher& teacher = listed.teachers.at(index);
+    const auto refuse = [&](const Message& m) {
+        out.messenger.show(m);
+        return std::nullopt;
+    };
     std::error_code ec;
-    if (!std::filesystem::exists(listed.file, ec)) {
-        out.messenger.show({error_title, changed_text(listed.file)});
-        return std::nullopt;
-    }
-    auto opened = LockedFile::open(listed.file, IfMissing::Fail, out.flush);
-    if (auto* failure = std::get_if<WriteFailure>(&opened)) {
-        out.messenger.show(failed(listed.file, *failure));
-        return std::nullopt;
-    }
-    LockedFile& f = std::get<LockedFile>(opened);
-    auto before = listed_bytes(f, listed);
-    if (auto* refusal = std::get_if<Message>(&before)) {
-        out.messenger.show(*refusal);
-        return std::nullopt;
-    }
-    const std::string& bytes = std::get<std::string>(before);
+    if (!std::filesystem::exists(listed.file, ec)) return refuse({error_title, changed_text(listed.file)});
+    auto opened = open_locked(listed.file, out.flush);
+    if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
+    LockedBytes& statement = std::get<LockedBytes>(opened);
+    const std::string& bytes = statement.bytes;
+    if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
+        return refuse({error_title, changed_text(listed.file)});
+    auto sheet = sheet_change(listed, index, replacement, out.flush);
+    if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
+    const SheetChange& rows = std::get<SheetChange>(sheet);
+
     std::size_t dropped = 0;
     const std::string after =
-        corrected_bytes(bytes, teacher.place, replacement.value_or(std::string()), listed.summaries, dropped);
+        corrected_bytes(bytes, listed.teachers.at(index).place, replacement ? replacement->block : std::string(),
+                        listed.summaries, dropped);
     auto copy = keep_numbered_copy(listed.file, bytes, out.flush);
-    if (auto* failure = std::get_if<WriteFailure>(&copy)) {
-        out.messenger.show(failed(listed.file, *failure));
-        return std::nullopt;
-    }
+    if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(failed(listed.file, *failure));
     const std::filesystem::path& kept = std::get<std::filesystem::path>(copy);
-    if (auto failure = write_file_atomically(listed.file, after)) {
+    bool stuck = false;
+    const auto give_up = [&](const std::filesystem::path& file, const WriteFailure& failure) {
+        if (stuck) return refuse(stuck_message(file, failure, kept));
         std::filesystem::remove(kept, ec);
-        out.messenger.show(failed(listed.file, *failure));
-        return std::nullopt;
+        return refuse(failed(file, failure));
+    };
+    if (auto failure = rewrite(listed.file, after, bytes, stuck)) return give_up(listed.file, *failure);
+    if (rows.after) {
+        const std::filesystem::path& sheet_file = rows.locked.file->file();
+        if (auto failure = rewrite(sheet_file, *rows.after, rows.locked.bytes, stuck)) {
+            // both files or neither: the statement gets its bytes back
+            if (write_file_atomically(listed.file, bytes) && !holds(listed.file, bytes)) stuck = true;
+            return give_up(sheet_file, *failure);
+        }
     }
-    f.close();  // the rename has put the new bytes in place: the lock held the old ones
     auto run = continued_run(listed.file, scale);
-    if (auto* refusal = std::get_if<Message>(&run)) {
-        out.messenger.show(*refusal);
-        return std::nullopt;
-    }
-    out.messenger.show({notice_title, done_text(teacher, replacement.has_value(), listed.file, kept, dropped)});
+    if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
+    out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,
+                                                rows.unmatched) +
+                                          as_written_text(std::get<ContinuedRun>(run).as_written)});
     return std::get<ContinuedRun>(std::move(run));
 }
 

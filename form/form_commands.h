@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/command_output.h"
+#include "commands/correct_command.h"
 #include "commands/list_teachers.h"
 #include "commands/messages.h"
 #include "commands/preview_command.h"
@@ -79,7 +80,7 @@ private:
     // The hidden labels show the run as it stands.
     void mirror_run();
     // The picked teacher's block replaced (or removed when none) in the listed file.
-    bool correct(const std::optional<std::string>& replacement);
+    bool correct(const std::optional<TeacherCorrection>& replacement);
 
     Form& form_;
     CommandOutput out_;

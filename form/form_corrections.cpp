@@ -4,6 +4,7 @@
 #include "commands/correct_command.h"
 #include "form/form_commands.h"
 #include "form/teacher_binding.h"
+#include "sheet/sheet_columns.h"
 #include "statement/data_folder.h"
 
 namespace tariff {
@@ -68,7 +69,7 @@ void Commands::replace_teacher() {
         return;
     }
     KeptForm before = KeptForms::of(form_);
-    if (!correct(entry.bytes)) return;
+    if (!correct(TeacherCorrection{entry.bytes, sheet_row(entry, now.teacher)})) return;
     form_.reset();
     kept_.keep(before);
 }
@@ -81,7 +82,7 @@ void Commands::remove_teacher() {
     correct(std::nullopt);  // the form keeps the teacher removed, to add again if that was a mistake
 }
 
-bool Commands::correct(const std::optional<std::string>& replacement) {
+bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {
     const auto continued = correct_teacher(*listed_, *picked_, replacement, values().scale, out_);
     if (!continued) return false;
     run_ = continued->run;

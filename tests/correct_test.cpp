@@ -39,6 +39,7 @@ struct Sitting {
         for (const TeacherInput& t : teachers) add(t);
     }
     std::string file() const { return school_file(commands.folder(), school); }
+    std::string sheet() const { return read_bytes(spreadsheet_path(commands.folder(), school)); }
     std::vector<std::string> totals() const {
         std::vector<std::string> labels;
         for (const char* l : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
@@ -112,6 +113,7 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
     later.commands.run_menu(replace ? "mnuReplace" : "mnuRemove");
 
     EXPECT_EQ(later.file(), reference.file());
+    EXPECT_EQ(later.sheet(), reference.sheet());
     EXPECT_EQ(later.totals(), reference.totals());
     EXPECT_EQ(read_bytes(fs::path(folder.path()) / "Тарифікація ЗОШ № 7 (копія 1).txt"), before);
     ASSERT_EQ(later.messages.shown.size(), 1U);
@@ -152,9 +154,55 @@ TEST(CorrectTeacher, KeepsEveryOtherByteOfAFileWithTwoTitles) {
     reference.add_list({teachers[0], teachers[1]});
     reference.add_list({corrected(teachers[2]), teachers[3]});
     EXPECT_EQ(s.file(), reference.file());
+    EXPECT_EQ(s.sheet(), reference.sheet());
     Sitting continued(other.path());  // the run counts the teachers after the last title
     continued.commands.run_menu("mnuContinue");
     EXPECT_EQ(s.totals(), continued.totals());
+}
+
+// A sheet with a row more than the list has teachers: no row is known to be
+// the teacher's, so the sheet stays as it is and the message says so.
+TEST(CorrectTeacher, LeavesASheetThatDoesNotMatchTheListAndSaysSo) {
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(five_teachers());
+    const fs::path sheet = spreadsheet_path(folder.path(), school);
+    std::ofstream(sheet, std::ios::binary | std::ios::app) << "extra;row\r\n";
+    const std::string rows = read_bytes(sheet), before = s.file();
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.commands.pick(3);
+    s.messages.shown.clear();
+    s.commands.run_menu("mnuRemove");
+    EXPECT_EQ(read_bytes(sheet), rows);
+    EXPECT_NE(s.file(), before);
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_NE(s.messages.shown[0].text.find("Таблицю поруч із файлом не змінено"), std::string::npos);
+}
+
+// A block edited by hand elsewhere in the list keeps its written sums in the
+// run, and the message names its teacher.
+TEST(CorrectTeacher, NamesTheTeachersWhoseSumsAreTakenAsWritten) {
+    TempFolder folder;
+    TeacherInput edited;
+    edited.name = "Бойко Ігор";
+    Sitting s(folder.path());
+    s.add_list({five_teachers()[0], edited});
+    const fs::path file = tariffication_path(folder.path(), school);
+    std::string bytes = read_bytes(file);
+    const std::string total = to_cp1251("Всього нараховано:  0").bytes;
+    ASSERT_NE(bytes.rfind(total), std::string::npos);
+    bytes.replace(bytes.rfind(total), total.size(), to_cp1251("Всього нараховано:  100.5").bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_NE(s.commands.list_teachers(), nullptr);
+    s.commands.pick(1);
+    s.messages.shown.clear();
+    s.commands.run_menu("mnuRemove");
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_TRUE(
+        s.messages.shown[0].text.ends_with(" Суми вчителів «Бойко Ігор» взято так, як їх записано: їхні "
+                                           "блоки не складаються знову з того, що в них показано."))
+        << s.messages.shown[0].text;
+    EXPECT_EQ(s.form.text("Label19"), " 100.5");
 }
 
 // What a refusal finds: the file made unreadable or changed after the list
@@ -188,6 +236,7 @@ TEST_P(RefuseCorrection, LeavesFilesAndFormUnchangedWithAMessage) {
     const bool existed = fs::exists(file);
     const std::string bytes = existed ? read_bytes(file) : std::string();
     const std::vector<std::string> totals = s.totals();
+    const std::string sheet = read_bytes(spreadsheet_path(folder.path(), school));
     const auto form = form_state(s.form);
     s.messages.shown.clear();
     if (c.after_pick)
@@ -202,6 +251,7 @@ TEST_P(RefuseCorrection, LeavesFilesAndFormUnchangedWithAMessage) {
     if (existed) {
         EXPECT_EQ(read_bytes(file), bytes);
     }
+    EXPECT_EQ(read_bytes(spreadsheet_path(folder.path(), school)), sheet);
     EXPECT_FALSE(fs::exists(folder.path() / "Тарифікація ЗОШ № 7 (копія 1).txt"));
     EXPECT_EQ(form_state(s.form), form);
     EXPECT_EQ(s.totals(), totals);

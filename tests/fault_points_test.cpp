@@ -41,6 +41,9 @@ const std::string teacher_b = line("set", "Text2", "Бойко Богдан") + 
 const std::string create = line("click", "Command1");
 const std::string summary = line("click", "Command3");
 const std::string take_back = line("menu", "mnuTakeBack");
+// the first teacher of the list corrected through "Вчителі списку…"
+const std::string replace_first = line("menu", "mnuTeachers") + "{\"pick\": 1}\n" +
+                                  line("set", "Text2", "Антоненко Ганна") + line("menu", "mnuReplace");
 
 // A folder with a title, one teacher and the spreadsheet's row: what the faulty runs start from.
 const std::string before = create + line("set", "Text2", "Антоненко Анна") + line("click", "Command2");
@@ -90,16 +93,20 @@ int calls(const fs::path& start, const std::string& replay, const std::string& k
 
 struct Command {
     const char* name;
-    std::string setup;    // run before the command, without a fault; its calls are not faulted
-    std::string pressed;  // the command, pressed once
-    std::string retried;  // the command pressed again (or what follows it)
-    std::string failed;   // the message of a failure starts with this
+    std::string setup;      // run before the command, without a fault; its calls are not faulted
+    std::string pressed;    // the command, pressed once
+    std::string retried;    // the command pressed again (or what follows it)
+    std::string failed;     // the message of a failure starts with this
+    std::string also = {};  // or with this, when not empty
 };
 
 const Command commands[] = {
     {"Add", "", teacher_b, line("click", "Command2") + summary, "{\"title\": \"Помилка!\", \"text\": \"Не вдалося"},
     {"CreateNew", "", create, create + summary, "{\"title\": \"Помилка!\", \"text\": \"Не вдалося"},
     {"TakeBack", teacher_b, take_back, take_back + summary, "{\"title\": \"Помилка!\", \"text\": \"Вчителя"},
+    // pressed again after it went through, the replace finds no teacher picked
+    {"Replace", teacher_b, replace_first, line("menu", "mnuReplace") + summary,
+     "{\"title\": \"Помилка!\", \"text\": \"Не вдалося", "{\"title\": \"Помилка!\", \"text\": \"Вчителя не вибрано"},
 };
 
 struct Case {
@@ -130,7 +137,7 @@ TEST_P(FaultPoint, LeavesTheFilesAsARunWithoutItOnceRetried) {
             std::istringstream out(faulty.out);
             for (std::string l; std::getline(out, l);) {
                 if (l.find("Помилка!") != std::string::npos && l.find("Задайте дані вчителя!") == std::string::npos) {
-                    EXPECT_TRUE(l.starts_with(c.failed)) << l;
+                    EXPECT_TRUE(l.starts_with(c.failed) || (!c.also.empty() && l.starts_with(c.also))) << l;
                 }
             }
         }
