@@ -32,13 +32,30 @@ bool holds(const std::filesystem::path& file, std::string_view bytes) {
     return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
 }
 
-// Writes the file anew. The new bytes may stand in its place although the
-// write failed (the folder's flush comes after the rename): then the old
-// bytes are put back, and `stuck` tells when even that failed.
-std::optional<WriteFailure> rewrite(const std::filesystem::path& file, std::string_view bytes, std::string_view old,
-                                    bool& stuck) {
+#ifdef _WIN32
+// The bytes of the file in place of what it holds, through the lock's own
+// handle: Windows keeps a file open under a lock from being renamed over.
+std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view bytes) {
+    auto failure = locked.cut(0);
+    if (!failure) failure = locked.append(bytes);
+    if (!failure) failure = locked.sync();
+    return failure;
+}
+#endif
+
+// Writes the file anew, the numbered copy of its old bytes standing by. The
+// new bytes may stand in its place although the write failed (the folder's
+// flush comes after the rename): then the old bytes are put back, and
+// `stuck` tells when even that failed.
+std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck) {
+    const std::filesystem::path& file = locked.file();
+#ifdef _WIN32
+    auto failure = write_in_place(locked, bytes);
+    if (failure && !holds(file, old)) stuck = write_in_place(locked, old) && !holds(file, old);
+#else
     auto failure = write_file_atomically(file, bytes);
     if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
+#endif
     return failure;
 }
 
@@ -147,7 +164,7 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
         return refuse({error_title, changed_text(listed.file)});
     auto sheet = sheet_change(listed, index, replacement, out.flush);
     if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
-    const SheetChange& rows = std::get<SheetChange>(sheet);
+    SheetChange& rows = std::get<SheetChange>(sheet);
 
     std::size_t dropped = 0;
     const std::string after =
@@ -162,15 +179,19 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
         std::filesystem::remove(kept, ec);
         return refuse(failed(file, failure));
     };
-    if (auto failure = rewrite(listed.file, after, bytes, stuck)) return give_up(listed.file, *failure);
+    if (auto failure = rewrite(*statement.file, after, bytes, stuck)) return give_up(listed.file, *failure);
     if (rows.after) {
         const std::filesystem::path& sheet_file = rows.locked.file->file();
-        if (auto failure = rewrite(sheet_file, *rows.after, rows.locked.bytes, stuck)) {
+        if (auto failure = rewrite(*rows.locked.file, *rows.after, rows.locked.bytes, stuck)) {
             // both files or neither: the statement gets its bytes back
-            if (write_file_atomically(listed.file, bytes) && !holds(listed.file, bytes)) stuck = true;
+            bool back_stuck = false;
+            if (rewrite(*statement.file, bytes, after, back_stuck) || back_stuck) stuck = true;
             return give_up(sheet_file, *failure);
         }
     }
+    // the locks go before the list is read again: Windows keeps a locked file from other readers
+    statement.file.reset();
+    rows.locked.file.reset();
     auto run = continued_run(listed.file, scale);
     if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
     out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,
