@@ -14,6 +14,7 @@
 #include "form/form.h"
 #include "form/kept_forms.h"
 #include "form/window_title.h"
+#include "official_list/list_teacher.h"
 #include "statement/file_output.h"
 
 namespace tariff {
@@ -41,6 +42,12 @@ public:
     // "Продовжити тарифікацію": the run of the school's list in the file, as if
     // this window had added its teachers.
     void continue_list();
+    // The settings file that keeps the list's heading; empty for none.
+    void set_settings_file(std::filesystem::path file) { settings_file_ = std::move(file); }
+    // The list's heading as the settings file keeps it; blank lines to sign without one.
+    ListHeading list_heading() const;
+    // "Файл → Тарифікаційний список…" under the heading: the files written.
+    std::vector<std::filesystem::path> write_list(const ListHeading& heading);
 
     const std::filesystem::path& folder() const { return out_.folder; }
     // Where the next command writes: "Файл → Папка даних…" chooses it anew.
@@ -71,6 +78,7 @@ private:
     TitleFacts facts_;
     std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
     std::optional<std::filesystem::path> kept_copy_;
+    std::filesystem::path settings_file_;
 };
 
 }  // namespace tariff

@@ -16,6 +16,8 @@ constexpr MenuCommand commands[] = {
     {"mnuContinue", "Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O", MenuAction::Command},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
+    {"mnuSaveSheet", "Файл", "Зберегти таблицю", "Ctrl+Shift+S", MenuAction::Command},
+    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", MenuAction::Command},
     {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
