@@ -47,7 +47,12 @@ public:
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // The settings file in which "Папка даних…" keeps its choice; empty for none.
-    void set_settings_file(std::filesystem::path file) { settings_file_ = std::move(file); }
+    void set_settings_file(std::filesystem::path file) {
+        commands_.set_settings_file(file);
+        settings_file_ = std::move(file);
+    }
+    // Under a replay the list's files are written without asking and nothing is opened.
+    void set_replaying(bool replaying) { replaying_ = replaying; }
     // Shows the messages about damaged lines of the settings files.
     void tell_problems(const std::vector<std::string>& problems);
     // Set once the summary command has ended the program.
@@ -89,6 +94,7 @@ private:
     std::filesystem::path settings_file_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace tariff

@@ -15,20 +15,26 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
+std::optional<std::string> statement_bytes(const std::filesystem::path& statement) {
+    std::ifstream in(statement, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in) return std::nullopt;
+    return bytes.str();
+}
+
 // The statement's list, or the message why there is none: `what` names the
 // file that is not made ("Таблицю «…» не збережено").
 std::optional<ReadList> statement_list(const std::filesystem::path& statement, const std::string& what,
                                        Messenger& messenger) {
-    std::ifstream in(statement, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in) {
+    const auto bytes = statement_bytes(statement);
+    if (!bytes) {
         messenger.show({error_title, what + ": файл " + quoted(statement) +
                                          " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
                                          "папку даних."});
         return std::nullopt;
     }
-    ReadList list = read_list(bytes.str());
+    ReadList list = read_list(*bytes);
     if (list.error) {
         messenger.show({error_title, what + ": файл " + quoted(statement) +
                                          " не такий, який могла записати ця програма (" + list.error->message() +
@@ -39,6 +45,12 @@ std::optional<ReadList> statement_list(const std::filesystem::path& statement, c
 }
 
 }  // namespace
+
+std::string statement_as_of(std::string_view school, const std::filesystem::path& folder) {
+    if (school_name_problem(school)) return {};
+    const auto bytes = statement_bytes(tariffication_path(folder, school));
+    return bytes ? default_as_of(read_list(*bytes).teachers) : std::string();
+}
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
     if (const auto refusal = school_name_message(school, out.box_of)) {

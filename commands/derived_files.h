@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/command_output.h"
 #include "official_list/list_teacher.h"
@@ -21,5 +24,9 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 // The files written, none when the list was not made.
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
                                                    const CommandOutput& out);
+
+// The date "станом на" the list takes when none is given: the service date of
+// the statement's first teacher; empty when there is none to read.
+std::string statement_as_of(std::string_view school, const std::filesystem::path& folder);
 
 }  // namespace tariff
