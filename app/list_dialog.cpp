@@ -62,7 +62,21 @@ ListHeading heading_of(const HeadingBoxes& b) {
     return h;
 }
 
+ListDialog::Opener& opener() {
+    static ListDialog::Opener open;
+    return open;
+}
+
+void open_document(const std::filesystem::path& document) {
+    if (opener())
+        opener()(document);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(path_to_utf8(document))));
+}
+
 }  // namespace
+
+void ListDialog::set_opener(Opener o) { opener() = std::move(o); }
 
 void ListDialog::run(QWidget* parent, Commands& commands, const std::filesystem::path& settings_file) {
     const std::string school = commands.values().school;
@@ -71,6 +85,7 @@ void ListDialog::run(QWidget* parent, Commands& commands, const std::filesystem:
     if (kept.as_of.empty()) kept.as_of = first_date;
 
     QDialog dialog(parent);
+    dialog.setObjectName("listDialog");
     dialog.setWindowTitle("Тарифікаційний список");
     const HeadingBoxes boxes = add_boxes(dialog, kept);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -85,7 +100,7 @@ void ListDialog::run(QWidget* parent, Commands& commands, const std::filesystem:
             MessageDialog::show(parent, {error_title, *failure + " Шапку списку взято лише до кінця цього запуску."});
     }
     for (const std::filesystem::path& file : commands.write_list(heading))
-        if (file.extension() == ".html") QDesktopServices::openUrl(QUrl::fromLocalFile(q(path_to_utf8(file))));
+        if (file.extension() == ".html") open_document(file);
 }
 
 }  // namespace tariff

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,10 @@ class Commands;
 class ListDialog {
 public:
     static void run(QWidget* parent, Commands& commands, const std::filesystem::path& settings_file);
+
+    // What opens the written document; an empty opener brings the system's browser back.
+    using Opener = std::function<void(const std::filesystem::path& document)>;
+    static void set_opener(Opener opener);
 };
 
 }  // namespace tariff
