@@ -22,6 +22,7 @@
 #include "app/form_menu.h"
 #include "app/gap_label.h"
 #include "app/help_dialogs.h"
+#include "app/list_dialog.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
 #include "form/window_fit.h"
@@ -187,7 +188,10 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
         case MenuAction::Command:
-            commands_.run_menu(command.name);
+            if (command.name == "mnuList" && !replaying_)
+                ListDialog::run(this, commands_, settings_file_);
+            else
+                commands_.run_menu(command.name);
             show_title();
             break;
         case MenuAction::Teachers: list_teachers(false); break;

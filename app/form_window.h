@@ -51,6 +51,8 @@ public:
         settings_file_ = file;
         commands_.use_settings(std::move(file));
     }
+    // Under a replay the list's files are written without asking and nothing is opened.
+    void set_replaying(bool replaying) { replaying_ = replaying; }
     // Shows the messages about damaged lines of the settings files.
     void tell_problems(const std::vector<std::string>& problems);
     // "Вчителі списку…": the list in a dialog to pick from, or, for a replay,
@@ -97,6 +99,7 @@ private:
     std::filesystem::path settings_file_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace tariff

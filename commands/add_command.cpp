@@ -4,7 +4,6 @@
 #include "commands/file_messages.h"
 #include "commands/teacher_files.h"
 #include "pay/teacher_block.h"
-#include "sheet/sheet_columns.h"
 #include "statement/control_characters.h"
 #include "statement/encoded_lines.h"
 
@@ -71,8 +70,7 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
     const RunState before = run;
     if (entry.sets_file_flag) run.file_named = true;
     if (!entry.writes_block()) return {true, std::nullopt};
-    auto files = write_teacher_files(out.folder, values.school, entry.bytes, sheet_row(entry, values.teacher),
-                                     out.flush, uncertain);
+    auto files = write_teacher_files(out.folder, values.school, entry.bytes, out.flush, uncertain);
     if (const auto* failure = std::get_if<Message>(&files)) {
         out.messenger.show(*failure);
         return {};
@@ -80,7 +78,7 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
     for (const Message& m : std::get<TeacherFiles>(files).notices) out.messenger.show(m);
     run.totals = entry.totals;
     return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
-                                 std::move(std::get<TeacherFiles>(files).spreadsheet), values.teacher, before}};
+                                 values.teacher, before}};
 }
 
 }  // namespace tariff

@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> create_new_tariffication(std::string_view s
     }
     run.file_named = true;
     const std::filesystem::path file = tariffication_path(out.folder, school);
-    RestartResult restarted = restart_statement(file, encoded.bytes, spreadsheet_path(out.folder, school), out.flush);
+    RestartResult restarted = restart_statement(file, encoded.bytes, out.flush);
     if (restarted.failure) {
         Message m = write_failure_message(restarted.failed_file, *restarted.failure);
         if (restarted.put_back_failed) m.text += not_put_back_text(file, restarted.copy);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/command_messages.h"
+#include "commands/derived_files.h"
 #include "commands/file_messages.h"
 #include "pay/line_block.h"
 #include "statement/data_folder.h"
@@ -29,7 +30,7 @@ std::vector<std::string> summary_lines(const RunState& run) {
     return lines;
 }
 
-void write_summary(std::string_view school, const RunState& run, const CommandOutput& out) {
+void write_summary(std::string_view school, const RunState& run, const CommandOutput& out, const ListHeading& heading) {
     Messenger& messenger = out.messenger;
     if (!run.file_named) {
         messenger.show({notice_title, "Файл з тарифікацією не знайдено!"});
@@ -47,7 +48,12 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     const std::string bytes = encode_lines(block).bytes;
     const AppendResult written = append_whole(file, AppendPlan{bytes, {}, true, Flush::ToDisk});
     if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
-    if (!written.failure) return;
+    if (!written.failure) {
+        // made from the statement now closed; a failure of either leaves the summary written
+        save_statement_sheet(school, out);
+        save_list_files(school, heading, out);
+        return;
+    }
     std::string text = write_failure_message(file, *written.failure).text;
     if (written.cut_back_failure)
         text +=

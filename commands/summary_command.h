@@ -7,14 +7,17 @@
 
 #include "commands/command_output.h"
 #include "commands/run_state.h"
+#include "official_list/list_teacher.h"
 
 namespace tariff {
 
 // The five lines of the summary block, from the running totals.
 std::vector<std::string> summary_lines(const RunState& run);
 
-// "Підсумок": appends the summary block when a file was named in this run.
-// The run ends after it in every case; the caller closes the window.
-void write_summary(std::string_view school, const RunState& run, const CommandOutput& out);
+// "Підсумок": appends the summary block when a file was named in this run,
+// then writes the spreadsheet and the list (under the heading) from the
+// statement. The run ends after it in every case; the caller closes the window.
+void write_summary(std::string_view school, const RunState& run, const CommandOutput& out,
+                   const ListHeading& heading = {});
 
 }  // namespace tariff

@@ -2,8 +2,6 @@
 
 #include "commands/command_messages.h"
 #include "commands/file_messages.h"
-#include "sheet/sheet_columns.h"
-#include "statement/appended_block.h"
 #include "statement/data_folder.h"
 #include "statement/whole_append.h"
 
@@ -31,7 +29,7 @@ Message may_be_in_file_message(const std::filesystem::path& file, const WriteFai
 }  // namespace
 
 std::variant<TeacherFiles, Message> write_teacher_files(const std::filesystem::path& folder, std::string_view school,
-                                                        std::string_view block, std::string_view row, Flush flush,
+                                                        std::string_view block, Flush flush,
                                                         std::optional<AppendedBlock>* uncertain) {
     const std::filesystem::path statement = tariffication_path(folder, school);
     AppendResult written = append_whole(statement, AppendPlan{block, {}, true, flush}, uncertain);
@@ -44,19 +42,7 @@ std::variant<TeacherFiles, Message> write_teacher_files(const std::filesystem::p
         for (const Message& n : notices) m.text += "\n\n" + n.text;
         return m;
     }
-    TeacherFiles files{std::move(*written.block), {}, std::move(notices)};
-
-    const std::filesystem::path spreadsheet = spreadsheet_path(folder, school);
-    auto row_written = append_block(spreadsheet, row, flush, sheet_opening());
-    if (const auto* failure = std::get_if<WriteFailure>(&row_written)) {
-        if (const auto kept = take_back_block(files.statement, flush)) {
-            if (uncertain) *uncertain = files.statement;
-            return may_be_in_file_message(spreadsheet, *failure, statement, *kept);
-        }
-        return failure_message(spreadsheet, *failure);
-    }
-    files.spreadsheet = std::move(std::get<AppendedBlock>(row_written));
-    return files;
+    return TeacherFiles{std::move(*written.block), std::move(notices)};
 }
 
 }  // namespace tariff

@@ -58,23 +58,12 @@ std::optional<TeacherInput> TeacherHistory::take_back(RunState& run, const Comma
         return std::nullopt;
     }
     const WrittenTeacher& last = written_.back();
-    for (const AppendedBlock* block : {&last.statement, &last.spreadsheet})
-        if (const auto problem = block_problem(last, *block)) {
-            messenger.show(*problem);
-            return std::nullopt;
-        }
-
-    if (const auto failure = take_back_block(last.spreadsheet, flush)) {
-        messenger.show(cut_failure(last, last.spreadsheet, *failure));
+    if (const auto problem = block_problem(last, last.statement)) {
+        messenger.show(*problem);
         return std::nullopt;
     }
     if (const auto failure = take_back_block(last.statement, flush)) {
-        // the row goes back, so the two files still agree
-        Message m = cut_failure(last, last.statement, *failure);
-        if (const auto lost = append_to_file(last.spreadsheet.file, last.spreadsheet.bytes, flush))
-            m.text += " Рядок вчителя у файлі «" + path_to_utf8(last.spreadsheet.file) +
-                      "» уже прибрано, а повернути його не вдалося: " + lost->reason + ".";
-        messenger.show(m);
+        messenger.show(cut_failure(last, last.statement, *failure));
         return std::nullopt;
     }
 

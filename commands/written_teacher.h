@@ -12,7 +12,6 @@ namespace tariff {
 struct WrittenTeacher {
     std::string teacher;  // the teacher's name, to name it
     AppendedBlock statement;
-    AppendedBlock spreadsheet;
     TeacherInput inputs;  // as the add found them
     RunState before;      // the run as it stood before the teacher
 };

@@ -5,6 +5,8 @@
 #include "commands/add_command.h"
 #include "commands/continue_command.h"
 #include "commands/create_command.h"
+#include "commands/derived_files.h"
+#include "commands/list_heading_settings.h"
 #include "commands/summary_command.h"
 #include "form/form_entry.h"
 #include "form/remembered_form.h"
@@ -63,7 +65,7 @@ AfterCommand Commands::click(std::string_view button) {
         add();
     } else if (button == "Command3") {
         mirror_run();
-        write_summary(form_.text("Text1"), run_, out_);
+        write_summary(form_.text("Text1"), run_, out_, list_heading());
         return AfterCommand::EndProgram;
     }
     mirror_run();
@@ -169,8 +171,22 @@ void Commands::forget() {
                          "почнеться з назви й розрядів, що стоять у програмі від початку."});
 }
 
+ListHeading Commands::list_heading() const {
+    if (settings_file_.empty()) return {};
+    // the damaged lines were told when the window opened
+    return tariff::list_heading(read_settings(settings_file_).settings);
+}
+
+std::vector<std::filesystem::path> Commands::write_list(const ListHeading& heading) {
+    return save_list_files(form_.text("Text1"), heading, out_);
+}
+
 bool Commands::run_menu(std::string_view name) {
-    if (name == "mnuContinue")
+    if (name == "mnuSaveSheet")
+        save_statement_sheet(form_.text("Text1"), out_);
+    else if (name == "mnuList")
+        write_list(list_heading());
+    else if (name == "mnuContinue")
         continue_list();
     else if (name == "mnuRemember")
         remember();

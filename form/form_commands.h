@@ -16,6 +16,7 @@
 #include "form/form.h"
 #include "form/kept_forms.h"
 #include "form/window_title.h"
+#include "official_list/list_teacher.h"
 #include "statement/file_output.h"
 
 namespace tariff {
@@ -57,6 +58,10 @@ public:
     // rewritten as the form composes it now, or removed.
     void replace_teacher();
     void remove_teacher();
+    // The list's heading as the settings file keeps it; blank lines to sign without one.
+    ListHeading list_heading() const;
+    // "Файл → Тарифікаційний список…" under the heading: the files written.
+    std::vector<std::filesystem::path> write_list(const ListHeading& heading);
 
     const std::filesystem::path& folder() const { return out_.folder; }
     // Where the next command writes: "Файл → Папка даних…" chooses it anew.

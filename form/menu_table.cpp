@@ -16,6 +16,8 @@ constexpr MenuCommand commands[] = {
     {"mnuContinue", "Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O", MenuAction::Command},
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
+    {"mnuSaveSheet", "Файл", "Зберегти таблицю", "Ctrl+Shift+S", MenuAction::Command},
+    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", MenuAction::Command},
     {"mnuRemember", "Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M", MenuAction::Command},
     {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", MenuAction::Command},
     {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},

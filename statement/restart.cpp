@@ -67,23 +67,16 @@ void undo(OpenFile& statement, const std::optional<std::filesystem::path>& copy,
 
 }  // namespace
 
-RestartResult restart_statement(const std::filesystem::path& statement, std::string_view title,
-                                const std::filesystem::path& sheet, Flush flush) {
+RestartResult restart_statement(const std::filesystem::path& statement, std::string_view title, Flush flush) {
     RestartResult result;
     const auto fail = [&](const std::filesystem::path& file, WriteFailure failure) {
         result.failure = std::move(failure);
         result.failed_file = file;
         return result;
     };
-    OpenFile st, sh;
+    OpenFile st;
     if (auto failure = open_and_read(statement, IfMissing::Create, flush, st)) return fail(statement, *failure);
     std::error_code ec;
-    const bool has_sheet = std::filesystem::symlink_status(sheet, ec).type() != std::filesystem::file_type::not_found;
-    if (has_sheet)
-        if (auto failure = open_and_read(sheet, IfMissing::Fail, flush, sh)) {
-            undo(st, std::nullopt, false, flush, result);
-            return fail(sheet, *failure);
-        }
     std::optional<std::filesystem::path> copy;
     if (holds_teacher(st.before)) {
         auto kept = keep_numbered_copy(statement, st.before, flush);
@@ -97,21 +90,8 @@ RestartResult restart_statement(const std::filesystem::path& statement, std::str
         undo(st, copy, true, flush, result);
         return fail(statement, *failure);
     }
-    if (sh.file) {
-        if (auto failure = replace_bytes(*sh.file, {}, flush)) {
-            replace_bytes(*sh.file, sh.before, flush);  // still under its lock
-            undo(st, copy, true, flush, result);
-            return fail(sheet, *failure);
-        }
-        if (auto failure = sh.file->close()) {
-            put_back_closed(sheet, {}, sh.before, flush);
-            undo(st, copy, true, flush, result);
-            return fail(sheet, *failure);
-        }
-    }
     if (auto failure = st.file->close()) {
         result.put_back_failed = put_back_closed(statement, title, st.before, flush).has_value();
-        if (sh.file && !sh.before.empty()) put_back_closed(sheet, {}, sh.before, flush);
         result.copy = copy;
         if (copy && !result.put_back_failed && std::filesystem::remove(*copy, ec)) result.copy.reset();
         return fail(statement, *failure);

@@ -16,10 +16,10 @@ struct RestartResult {
     bool put_back_failed = false;               // the statement could not be given its bytes back
 };
 
-// Starts the statement anew with the title block and empties the spreadsheet
-// beside it when there is one, both or neither, under both files' locks. A
-// statement that holds a teacher block is first kept whole in a numbered copy.
+// Starts the statement anew with the title block under its lock. A statement
+// that holds a teacher block is first kept whole in a numbered copy. The
+// spreadsheet beside it is derived from the statement, so it is left alone.
 RestartResult restart_statement(const std::filesystem::path& statement, std::string_view title,
-                                const std::filesystem::path& sheet, Flush flush = Flush::ToDisk);
+                                Flush flush = Flush::ToDisk);
 
 }  // namespace tariff

@@ -113,6 +113,9 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
     later.commands.run_menu(replace ? "mnuReplace" : "mnuRemove");
 
     EXPECT_EQ(later.file(), reference.file());
+    // the spreadsheet is a snapshot of the statement: the one its teachers give
+    reference.commands.run_menu("mnuSaveSheet");
+    reference.messages.shown.clear();
     EXPECT_EQ(later.sheet(), reference.sheet());
     EXPECT_EQ(later.totals(), reference.totals());
     EXPECT_EQ(read_bytes(fs::path(folder.path()) / "Тарифікація ЗОШ № 7 (копія 1).txt"), before);

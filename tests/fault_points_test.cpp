@@ -162,7 +162,7 @@ TEST(SummaryFaultPoint, ShowsTheFiveLinesAndLeavesTheFileAsBefore) {
     const int skipped_writes = calls(base.path(), teacher_b, "write");
     const int skipped_syncs = calls(base.path(), teacher_b, "fsync");
     const int skipped_closes = calls(base.path(), teacher_b, "close");
-    int failed = 0;
+    int failed = 0, derived_failed = 0;
     for (const auto& [kind, skipped] :
          {std::pair{"write", skipped_writes}, std::pair{"fsync", skipped_syncs}, std::pair{"close", skipped_closes}}) {
         const int total = calls(base.path(), teacher_b + summary, kind) - skipped;
@@ -174,11 +174,24 @@ TEST(SummaryFaultPoint, ShowsTheFiveLinesAndLeavesTheFileAsBefore) {
                 ++failed;
                 EXPECT_NE(faulty.out.find("\\nСума всіх зарплат: "), std::string::npos) << faulty.out;
             } else {
-                EXPECT_EQ(faulty.files, with_summary.files) << faulty.out;
+                // the summary stands; a derived file the fault met is missing and told, the rest written
+                for (const auto& [name, bytes] : with_summary.files) {
+                    const auto found = faulty.files.find(name);
+                    if (name.ends_with(".txt")) {
+                        EXPECT_TRUE(found != faulty.files.end() && found->second == bytes) << name;
+                    } else if (found == faulty.files.end()) {
+                        ++derived_failed;
+                        EXPECT_NE(faulty.out.find(name), std::string::npos) << name << " untold in " << faulty.out;
+                    } else {
+                        EXPECT_EQ(found->second, bytes) << name;
+                    }
+                }
+                EXPECT_EQ(faulty.files.size() <= with_summary.files.size(), true) << "no temporary file is left";
             }
         }
     }
     EXPECT_GE(failed, 3) << "the summary's write, fsync and close were not all met";
+    EXPECT_GE(derived_failed, 3) << "no fault met the spreadsheet and the list";
 }
 
 // The fsync fails and so does the cut-back: the block may be in the file, and

@@ -100,8 +100,15 @@ TEST(FullDisk, LeavesWholeBlocksAndEveryTeacherOnceOrToldAtADozenFillLevels) {
         const std::size_t refused = count(end.out, "диск заповнено. Усуньте причину");
         EXPECT_EQ(written + refused, static_cast<std::size_t>(teachers)) << end.out;
         EXPECT_EQ(count(file, "\r\n-----------\r\n"), static_cast<std::size_t>(written + 2));
-        // the spreadsheet got a row for each block, and only for those
-        EXPECT_EQ(count(read_bytes(spreadsheet_path(data, school)), "\r\n"), static_cast<std::size_t>(written + 2));
+        // the spreadsheet, made from the statement after the summary, has a row for each block and only
+        // for those, or is told as not saved
+        if (fs::exists(spreadsheet_path(data, school)))
+            EXPECT_EQ(count(read_bytes(spreadsheet_path(data, school)), "\r\n"), static_cast<std::size_t>(written + 2));
+        else
+            EXPECT_NE(end.out.find("Таблицю «" + path_to_utf8(spreadsheet_path(data, school).filename()) +
+                                   "» не збережено: диск заповнено"),
+                      std::string::npos)
+                << end.out;
         written_at[level] = written;
     }
     // the disk ran full within the run at some levels, and not at all at others
@@ -116,15 +123,15 @@ TEST(ReadOnlyDisk, ChangesNoFileAndSaysWhy) {
     if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
     const fs::path data = work.path() / "disk" / "data";
     fs::create_directory(data);
-    run(data, work.path(), setup);
+    run(data, work.path(), setup + "{\"menu\": \"mnuSaveSheet\"}\n");
     const std::string statement = school_file(data, school);
     const std::string sheet = read_bytes(spreadsheet_path(data, school));
     ASSERT_TRUE(disk.remount(MS_RDONLY));
     const RunEnd end = run(data, work.path(),
                            "{\"set\": \"Text2\", \"text\": \"Бойко Богдан\"}\n{\"click\": \"Command2\"}\n"
-                           "{\"click\": \"Command1\"}\n{\"click\": \"Command3\"}\n");
+                           "{\"click\": \"Command1\"}\n{\"menu\": \"mnuSaveSheet\"}\n{\"click\": \"Command3\"}\n");
     disk.remount(0);
-    EXPECT_EQ(count(end.out, "диск лише для читання"), 3u) << end.out;
+    EXPECT_EQ(count(end.out, "диск лише для читання"), 4u) << end.out;
     EXPECT_EQ(school_file(data, school), statement);
     EXPECT_EQ(read_bytes(spreadsheet_path(data, school)), sheet);
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);

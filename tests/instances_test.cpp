@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "|Вчитель: Антоненко Анна|Вчитель: Коваленко Катерина|Вчитель: Бондаренко Богдан"},
                       // the take-back cuts to a length it looked at under the lock, not before
                       Overlap{"AddWhileTakingBack", teacher("Коваленко Катерина") + "{\"menu\": \"mnuTakeBack\"}\n",
-                              "ftruncate:2", title + "|Вчитель: Антоненко Анна|Вчитель: Бондаренко Богдан"},
+                              "ftruncate:1", title + "|Вчитель: Антоненко Анна|Вчитель: Бондаренко Богдан"},
                       // the title goes to the end of a file the first instance keeps to itself
                       Overlap{"AddWhileCreatingAnew", "{\"click\": \"Command1\"}\n", "write:2",
                               title + "|Вчитель: Бондаренко Богдан"}),

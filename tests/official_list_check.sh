@@ -4,10 +4,12 @@
 # print prints it with headless Chromium, calc opens the spreadsheets with
 # LibreOffice Calc in the Ukrainian language. A missing tool is installed
 # through scripts/setup.sh; the test skips only when it cannot be.
-#   official_list_check.sh MODE SAMPLE
+#   official_list_check.sh MODE SAMPLE [PROGRAM]
+# With the program, the sample writes the teachers' statement and the
+# program makes the list from it.
 # With LIST_PICTURE=FILE.png, print also renders the first page there.
 set -euo pipefail
-mode=$1 sample=$2
+mode=$1 sample=$2 program=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 teachers=60
 pages=3  # the README states it
@@ -26,7 +28,7 @@ need() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 need python3 python3
-"$sample" "$work" "$teachers"
+"$sample" "$work" "$teachers" ${program:+"$program"}
 list="$work/Тарифікаційний список ЗОШ І - ІІІ ст. № 5"
 check=(python3 "$here/official_list_check.py")
 

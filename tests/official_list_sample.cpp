@@ -1,16 +1,23 @@
 // Writes the tariffication list of made-up teachers into a folder, for the
 // tests that print it, parse it back and open it in a spreadsheet:
-//   official_list_sample FOLDER COUNT
+//   official_list_sample FOLDER COUNT [PROGRAM]
+// Given the program, it writes the teachers' statement instead, as the
+// program writes it, and has the program make the list from it through its
+// menu command, the heading taken from a settings file.
 // Beside the list it writes expected.tsv: per teacher its name and, column
 // by column of the list's figures, the texts the statement writes ("|"
 // between the texts a cell gathers), for the checks to round on their own.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "number_text/number_text.h"
 #include "official_list/list_files.h"
+#include "pay/teacher_block.h"
+#include "statement/cp1251.h"
 #include "statement/data_folder.h"
+#include "statement/encoded_lines.h"
 #include "tests/list_teachers.h"
 
 namespace {
@@ -69,26 +76,53 @@ std::string expected_line(const ListTeacher& t) {
     return line + "\n";
 }
 
+// The statement of the teachers and a run of the program that makes the list from it.
+bool list_by_program(const std::filesystem::path& folder, const tariff::ListHeading& heading,
+                     const std::vector<tariff::TeacherInput>& inputs, const std::string& program) {
+    std::string statement = tariff::to_cp1251("Тарифікація " + heading.school + "\r\n-----------\r\n").bytes;
+    tariff::TotalTexts totals = tariff::zero_totals();
+    for (const tariff::TeacherInput& t : inputs) {
+        tariff::TeacherBlock block = tariff::compose_teacher(t, tariff::RateScale{}, totals);
+        statement += tariff::encode_lines(block.lines).bytes;
+        totals = block.totals;
+    }
+    std::ofstream(tariff::tariffication_path(folder, heading.school), std::ios::binary) << statement;
+    std::ofstream(folder / "settings.ini", std::ios::binary)
+        << "list_head=" << heading.head_name << "\nlist_chair=" << heading.commission_chair
+        << "\nlist_commission=" << heading.commission_members[0] << "; " << heading.commission_members[1] << "\n";
+    std::ofstream(folder / "list.jsonl", std::ios::binary)
+        << "{\"set\": \"Text1\", \"text\": \"" << heading.school << "\"}\n{\"menu\": \"mnuList\"}\n";
+    const std::string dir = tariff::path_to_utf8(folder);
+    const std::string command = "'" + program + "' --dir '" + dir + "' --settings '" + dir +
+                                "/settings.ini' --replay '" + dir + "/list.jsonl' >'" + dir + "/messages.txt'";
+    if (std::system(command.c_str()) != 0) return false;
+    std::ifstream messages(folder / "messages.txt", std::ios::binary);
+    const std::string said((std::istreambuf_iterator<char>(messages)), std::istreambuf_iterator<char>());
+    if (!said.empty()) std::cerr << said;
+    return said.empty() && std::filesystem::exists(tariff::list_document_path(folder, heading.school));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: official_list_sample FOLDER COUNT\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: official_list_sample FOLDER COUNT [PROGRAM]\n";
         return 2;
     }
     const std::filesystem::path folder = tariff::path_from_utf8(argv[1]);
+    const std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(argv[2]));
     std::vector<ListTeacher> teachers;
-    for (const tariff::TeacherInput& t : tariff::testing::varied_teachers(std::stoi(argv[2])))
-        teachers.push_back(tariff::testing::list_teacher_of(t));
+    for (const tariff::TeacherInput& t : inputs) teachers.push_back(tariff::testing::list_teacher_of(t));
     tariff::ListHeading heading;
     heading.school = "ЗОШ І - ІІІ ст. № 5";
     heading.head_name = "Петренко Марія Іванівна";
     heading.as_of = tariff::default_as_of(teachers);
     heading.commission_chair = "Сидоренко Олег Васильович";
     heading.commission_members = {"Кравченко Ніна Петрівна", "Левченко Ігор Миколайович"};
-    const tariff::ListFilesResult result = tariff::write_list_files(folder, heading, teachers);
-    for (const std::string& problem : result.problems) std::cerr << problem << "\n";
     std::ofstream expected(folder / "expected.tsv", std::ios::binary);
     for (const ListTeacher& t : teachers) expected << expected_line(t);
+    if (argc == 4) return list_by_program(folder, heading, inputs, argv[3]) && expected ? 0 : 1;
+    const tariff::ListFilesResult result = tariff::write_list_files(folder, heading, teachers);
+    for (const std::string& problem : result.problems) std::cerr << problem << "\n";
     return result.problems.empty() && expected ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 // The spreadsheet beside the statement: its CSV text, and for every section of
 // a teacher block the row's figures read back against the block's own lines.
+// The spreadsheet is made from the statement read back, and its row is the one
+// the composed teacher gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,9 @@
 #include <map>
 #include <set>
 
+#include "commands/add_command.h"
 #include "form/lesson_grid.h"
+#include "official_list/read_list.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
 #include "statement/cp1251.h"
@@ -247,13 +251,24 @@ TEST_P(SheetRow, HoldsTheFiguresOfTheBlock) {
     play(desk, {click("Command1")});
     const std::string title = desk.file();
     play(desk, GetParam().steps);
+    const TeacherEntry composed =
+        compose_teacher_entry(desk.commands.values(), desk.commands.run(), desk.commands.box_of());
+    const std::string composed_row = sheet_row(composed, desk.commands.values().teacher);
     play(desk, {click("Command2")});
+    const std::filesystem::path sheet_file = spreadsheet_path(desk.folder.path(), desk.form.text("Text1"));
+    EXPECT_FALSE(std::filesystem::exists(sheet_file)) << "an add writes no row";
+    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
     ASSERT_TRUE(desk.messages.shown.empty());
     const std::vector<std::string> block = lines_of(desk.file().substr(title.size()));
     const std::map<std::string, std::string> expected = BlockReading(block).cells();
 
-    const std::vector<CsvRecord> sheet =
-        read_csv(read_bytes(spreadsheet_path(desk.folder.path(), desk.form.text("Text1"))));
+    const std::string saved = read_bytes(sheet_file);
+    EXPECT_EQ(saved, sheet_opening() + composed_row);
+    EXPECT_EQ(saved, statement_sheet(read_list(desk.file())));
+    desk.click("Command3");
+    ASSERT_TRUE(desk.messages.shown.empty());
+    EXPECT_EQ(read_bytes(sheet_file), saved) << "the summary writes the same spreadsheet";
+    const std::vector<CsvRecord> sheet = read_csv(saved);
     ASSERT_EQ(sheet.size(), 2u);
     const CsvRecord& header = sheet[0];
     const CsvRecord& row = sheet[1];

@@ -26,7 +26,7 @@ struct InPlace {
     const char* name;
     bool spreadsheet;  // in the place of the .csv, not the .txt
     std::function<void(const fs::path& place, const fs::path& outside)> make;
-    const char* reason;
+    const char* reason;  // none: the spreadsheet, written whole anew, takes the place
 };
 
 std::ostream& operator<<(std::ostream& out, const InPlace& p) { return out << p.name; }
@@ -42,18 +42,28 @@ TEST_P(NotARegularFile, IsRefusedNamingTheFileWithoutHanging) {
     const fs::path place = p.spreadsheet ? spreadsheet_path(data, school) : tariffication_path(data, school);
     p.make(place, outside);
     std::ofstream(root.path() / "replay.jsonl", std::ios::binary)
-        << "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n{\"click\": \"Command1\"}\n";
+        << "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n"
+        << (p.spreadsheet ? "{\"menu\": \"mnuSaveSheet\"}\n" : "{\"click\": \"Command1\"}\n");
 
     const RunEnd end =
         ProgramRun({"--dir", data.string(), "--replay", (root.path() / "replay.jsonl").string()}, root.path())
             .wait(std::chrono::seconds(20));
     ASSERT_EQ(end.status, 0) << "signal " << end.signal << " " << end.err;
-    const std::string says = "Не вдалося записати файл «" + path_to_utf8(place) + "»: " + p.reason;
-    EXPECT_NE(end.out.find(says), std::string::npos) << end.out << "\nwanted: " << says;
     EXPECT_EQ(read_bytes(outside), outside_bytes);
-    // neither the add nor the create-new left a statement beside a refused spreadsheet
-    if (p.spreadsheet) {
-        EXPECT_FALSE(fs::exists(tariffication_path(data, school)));
+    if (!p.spreadsheet) {
+        const std::string says = "Не вдалося записати файл «" + path_to_utf8(place) + "»: " + p.reason;
+        EXPECT_NE(end.out.find(says), std::string::npos) << end.out << "\nwanted: " << says;
+        return;
+    }
+    // the spreadsheet is derived: the teacher stays in the statement whatever stands beside it
+    EXPECT_NE(read_bytes(tariffication_path(data, school)).find("\r\n-----------\r\n"), std::string::npos);
+    if (p.reason) {
+        const std::string says = "Таблицю «" + path_to_utf8(place.filename()) + "» не збережено: " + p.reason;
+        EXPECT_NE(end.out.find(says), std::string::npos) << end.out << "\nwanted: " << says;
+    } else {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place)));
+        EXPECT_EQ(fs::hard_link_count(place), 1u);
+        EXPECT_EQ(end.out.find("Таблицю"), std::string::npos) << end.out;
     }
 }
 
@@ -71,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         InPlace{"StatementFifo", false, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
         InPlace{"StatementFolder", false, folder, "на місці файлу стоїть папка"},
         InPlace{"SpreadsheetSymlink", true, symlink_to, "на місці файлу стоїть символьне посилання"},
-        InPlace{"SpreadsheetHardLink", true, hard_link_to, "у файлу є ще одна назва (жорстке посилання)"},
-        InPlace{"SpreadsheetFifo", true, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
-        // create-new restarts both files or neither
+        // renamed over the other name, the outside file keeps its bytes
+        InPlace{"SpreadsheetHardLink", true, hard_link_to, nullptr},
+        // renamed over, never opened: nothing waits for a reader
+        InPlace{"SpreadsheetFifo", true, fifo, nullptr},
         InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
     [](const auto& info) { return std::string(info.param.name); });
 

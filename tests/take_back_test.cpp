@@ -2,9 +2,11 @@
 // the teachers taken back, and refusals that change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "commands/command_messages.h"
+#include "official_list/read_list.h"
 #include "sheet/sheet_columns.h"
 #include "tests/teacher_forms.h"
 
@@ -175,38 +177,35 @@ TEST_P(TakeBackRefusal, SaysWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TakeBackRefusal,
-    ::testing::Values(
-        RefusalCase{"AllTakenBack", [](Desk& d) { d.commands.take_back(); },
-                    [](const Desk&) {
-                        return Message{"Повідомлення!",
-                                       "Немає вчителя, якого можна скасувати: усіх вчителів, "
-                                       "доданих у цьому вікні, уже скасовано."};
-                    }},
-        RefusalCase{"AfterCreateNew", [](Desk& d) { play(d, {click("Command1")}); },
-                    [](const Desk& d) {
-                        return Message{"Помилка!", changed(statement_of(d))};
-                    }},
-        RefusalCase{"AfterAForeignBlock",
-                    [](Desk& d) { ASSERT_EQ(append_to_file(statement_of(d), "\xC2\r\n", Flush::No), std::nullopt); },
-                    [](const Desk& d) {
-                        return Message{"Помилка!", changed(statement_of(d))};
-                    }},
-        RefusalCase{"AfterAForeignRow",
-                    [](Desk& d) { ASSERT_EQ(append_to_file(spreadsheet_of(d), "x\r\n", Flush::No), std::nullopt); },
-                    [](const Desk& d) {
-                        return Message{"Помилка!", changed(spreadsheet_of(d))};
-                    }},
-        RefusalCase{"AfterTheSummary", [](Desk& d) { play(d, {click("Command3")}); },
-                    [](const Desk& d) {
-                        return Message{"Помилка!", changed(statement_of(d))};
-                    }},
-        RefusalCase{"StatementGone", [](Desk& d) { std::filesystem::remove(statement_of(d)); },
-                    [](const Desk& d) {
-                        return Message{"Помилка!", "Вчителя «Іваненко І. І.» не скасовано: файл " +
-                                                       quoted(statement_of(d)) +
-                                                       " не знайдено або його не вдалося прочитати. Файли і форму не "
-                                                       "змінено."};
-                    }}),
+    ::testing::Values(RefusalCase{"AllTakenBack", [](Desk& d) { d.commands.take_back(); },
+                                  [](const Desk&) {
+                                      return Message{"Повідомлення!",
+                                                     "Немає вчителя, якого можна скасувати: усіх вчителів, "
+                                                     "доданих у цьому вікні, уже скасовано."};
+                                  }},
+                      RefusalCase{"AfterCreateNew", [](Desk& d) { play(d, {click("Command1")}); },
+                                  [](const Desk& d) {
+                                      return Message{"Помилка!", changed(statement_of(d))};
+                                  }},
+                      RefusalCase{"AfterAForeignBlock",
+                                  [](Desk& d) {
+                                      ASSERT_EQ(append_to_file(statement_of(d), "\xC2\r\n", Flush::No), std::nullopt);
+                                  },
+                                  [](const Desk& d) {
+                                      return Message{"Помилка!", changed(statement_of(d))};
+                                  }},
+                      RefusalCase{"AfterTheSummary", [](Desk& d) { play(d, {click("Command3")}); },
+                                  [](const Desk& d) {
+                                      return Message{"Помилка!", changed(statement_of(d))};
+                                  }},
+                      RefusalCase{"StatementGone", [](Desk& d) { std::filesystem::remove(statement_of(d)); },
+                                  [](const Desk& d) {
+                                      return Message{"Помилка!",
+                                                     "Вчителя «Іваненко І. І.» не скасовано: файл " +
+                                                         quoted(statement_of(d)) +
+                                                         " не знайдено або його не вдалося прочитати. Файли і форму не "
+                                                         "змінено."};
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeBackRefusal, NamesAWindowThatAddedNoOne) {
@@ -218,58 +217,72 @@ TEST(TakeBackRefusal, NamesAWindowThatAddedNoOne) {
     EXPECT_TRUE(std::filesystem::is_empty(desk.folder.path()));
 }
 
-// A folder where the spreadsheet should be fails to open even for root.
-TEST(UnwritableSpreadsheet, LeavesBothFilesAndKeepsTheForm) {
+std::string sheet_message(const Desk& desk, const std::string& why) {
+    return "Таблицю «" + path_to_utf8(spreadsheet_of(desk).filename()) + "» не збережено: " + why +
+           ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в іншій програмі, закрийте її й "
+           "збережіть ще раз («Файл → Зберегти таблицю»).";
+}
+
+// A folder where the spreadsheet should be fails to open even for root: the
+// teacher and the summary are written all the same, the spreadsheet is told.
+TEST(UnwritableSpreadsheet, NeverUndoesTheSummary) {
     Desk desk;
     play(desk, {click("Command1")});
     std::filesystem::create_directory(spreadsheet_of(desk));
-    const std::string title = desk.file();
     play(desk, teacher_forms()[1].steps);
-    const std::vector<ControlState> filled = states_of(desk.form);
-
-    play(desk, {click("Command2")});
-    EXPECT_EQ(desk.messages.shown,
-              (std::vector<Message>{{"Помилка!", "Не вдалося записати файл " + quoted(spreadsheet_of(desk)) +
-                                                     ": на місці файлу стоїть папка. Усуньте причину і натисніть "
-                                                     "кнопку ще раз."}}));
-    EXPECT_EQ(desk.file(), title);
-    EXPECT_TRUE(std::filesystem::is_directory(spreadsheet_of(desk)));
-    EXPECT_EQ(differences(states_of(desk.form), filled), "");
-
-    // the cause mended, the same click writes both, and the teacher can be taken back
-    std::filesystem::remove(spreadsheet_of(desk));
-    desk.messages.shown.clear();
     play(desk, {click("Command2")});
     EXPECT_TRUE(desk.messages.shown.empty());
-    EXPECT_NE(desk.file(), title);
-    EXPECT_EQ(read_bytes(spreadsheet_of(desk)).substr(0, sheet_opening().size()), sheet_opening());
-    desk.commands.take_back();
-    EXPECT_EQ(desk.file(), title);
-    EXPECT_FALSE(std::filesystem::exists(spreadsheet_of(desk)));
-    EXPECT_EQ(differences(states_of(desk.form), filled), "");
+    const std::string with_teacher = desk.file();
+
+    play(desk, {click("Command3")});
+    ASSERT_FALSE(desk.messages.shown.empty());
+    EXPECT_EQ(desk.messages.shown.front(), (Message{"Помилка!", sheet_message(desk, "на місці файлу стоїть папка")}));
+    EXPECT_TRUE(desk.file().starts_with(with_teacher));
+    EXPECT_GT(desk.file().size(), with_teacher.size()) << "the summary stays written";
+    EXPECT_TRUE(std::filesystem::is_directory(spreadsheet_of(desk)));
+
+    // the cause mended, the menu command writes it from the statement
+    std::filesystem::remove(spreadsheet_of(desk));
+    desk.messages.shown.clear();
+    EXPECT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    EXPECT_TRUE(desk.messages.shown.empty());
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), statement_sheet(read_list(desk.file())));
 }
 
-TEST(CreateNew, EmptiesTheSpreadsheetAndTheNextRowBringsItsHeader) {
+// The spreadsheet is a snapshot of the statement: a take-back and a
+// create-new change the statement alone, and the next save follows it.
+TEST(DerivedSpreadsheet, FollowsTheStatementThroughTakeBackAndCreateNew) {
     Desk desk;
-    add(desk, teacher_forms()[0]);
-    ASSERT_TRUE(std::filesystem::exists(spreadsheet_of(desk)));
     play(desk, {click("Command1")});
-    EXPECT_TRUE(std::filesystem::exists(spreadsheet_of(desk)));
-    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), "");
     add(desk, teacher_forms()[0]);
-    const std::string sheet = read_bytes(spreadsheet_of(desk));
-    EXPECT_EQ(sheet.substr(0, sheet_opening().size()), sheet_opening());
-    EXPECT_EQ(sheet.find(sheet_opening(), 1), std::string::npos);
+    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    const std::string one_row = read_bytes(spreadsheet_of(desk));
+    EXPECT_EQ(std::ranges::count(one_row, '\n'), 2);
+    ASSERT_EQ(append_to_file(spreadsheet_of(desk), "x\r\n", Flush::No), std::nullopt);
+    const std::string touched = read_bytes(spreadsheet_of(desk));
+
+    desk.commands.take_back();  // a row written by hand does not hold the teacher
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), touched);
+    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    EXPECT_TRUE(desk.messages.shown.empty());
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening());
+
+    add(desk, teacher_forms()[0]);
+    play(desk, {click("Command1")});
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening()) << "create-new leaves the spreadsheet";
+    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening()) << "only the list after the last title counts";
+    add(desk, teacher_forms()[0]);
+    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    EXPECT_EQ(read_bytes(spreadsheet_of(desk)), one_row);
 }
 
-TEST(CreateNew, UnwritableSpreadsheetSaysWhy) {
+TEST(CreateNew, IgnoresWhatStandsInTheSpreadsheetsPlace) {
     Desk desk;
     std::filesystem::create_directory(spreadsheet_of(desk));
     play(desk, {click("Command1")});
-    EXPECT_EQ(desk.messages.shown,
-              (std::vector<Message>{{"Помилка!", "Не вдалося записати файл " + quoted(spreadsheet_of(desk)) +
-                                                     ": на місці файлу стоїть папка. Усуньте причину і натисніть "
-                                                     "кнопку ще раз."}}));
+    EXPECT_TRUE(desk.messages.shown.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(spreadsheet_of(desk)));
 }
 
 // The window keeps the last teachers only, so its memory does not grow

@@ -83,6 +83,17 @@ std::vector<std::string> sheet_teachers(const std::filesystem::path& data, Tail 
     return teachers;
 }
 
+// The teachers of the spreadsheet that "Файл → Зберегти таблицю" makes from
+// the statement as it stands.
+std::vector<std::string> saved_sheet_teachers(const TempFolder& work, const std::filesystem::path& data) {
+    const std::filesystem::path replay = work.path() / "save_sheet.jsonl";
+    std::ofstream(replay, std::ios::binary) << "{\"menu\": \"mnuSaveSheet\"}\n";
+    const RunEnd end = ProgramRun({"--dir", data.string(), "--replay", replay.string()}, work.path()).wait();
+    EXPECT_EQ(end.status, 0) << end.err;
+    EXPECT_EQ(end.out, "") << "the spreadsheet is saved without a word";
+    return sheet_teachers(data);
+}
+
 std::filesystem::path school_file_path(const std::filesystem::path& data) { return tariffication_path(data, school); }
 
 std::string opening_of(std::string_view prefix, int n) {
@@ -175,14 +186,17 @@ TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
         // the first teachers' blocks, byte for byte, and nothing after the last dash line
         EXPECT_TRUE(std::string_view(whole).starts_with(left)) << left.size() << " bytes differ from the whole run's";
         const auto blocks = whole_blocks(left, Tail::MayBeCutAtAPage);
-        // the row follows its block: a kill between the two leaves the last block without one
-        const std::vector<std::string> rows = sheet_teachers(data.path(), Tail::MayBeCutAtAPage);
-        EXPECT_TRUE(rows.size() == blocks.size() || rows.size() + 1 == blocks.size())
-            << rows.size() << " rows for " << blocks.size() << " blocks";
-        for (std::size_t n = 0; n < rows.size() && n < blocks.size(); ++n)
-            EXPECT_TRUE(blocks[n].starts_with(to_cp1251("Вчитель: " + rows[n] + "\r\n").bytes)) << "row " << n;
+        // an add writes no row: the spreadsheet is made from the statement alone
+        EXPECT_FALSE(std::filesystem::exists(spreadsheet_path(data.path(), school)));
         if (!left.empty() && left.size() < whole.size()) ++mid_run;
         one_more_teacher_reads_whole(work, data.path(), left);
+        // a row for every whole block after the kill, in the statement's order
+        const std::string healed_file = school_file(data.path(), school);
+        const auto healed = whole_blocks(healed_file);
+        const std::vector<std::string> rows = saved_sheet_teachers(work, data.path());
+        ASSERT_EQ(rows.size(), healed.size());
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            EXPECT_TRUE(healed[n].starts_with(to_cp1251("Вчитель: " + rows[n] + "\r\n").bytes)) << "row " << n;
     }
     // blocks kept back until the end would leave none
     EXPECT_GT(mid_run, 0) << "no kill landed while the blocks were being written";
@@ -222,8 +236,11 @@ TEST(TwoInstances, AppendWholeBlocksOfBothToOneFile) {
         }
         EXPECT_TRUE(of_a == alone_a) << "the first instance's blocks differ from its run alone";
         EXPECT_TRUE(of_b == alone_b) << "the second instance's blocks differ from its run alone";
-        // one header between them, and a row for every block
-        EXPECT_EQ(sheet_teachers(data.path()).size(), 2u * teachers);
+        // saved from the statement: one header, and a row for every block in its order
+        const std::vector<std::string> rows = saved_sheet_teachers(work_a, data.path());
+        ASSERT_EQ(rows.size(), 2u * teachers);
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            EXPECT_TRUE(blocks[n].starts_with(to_cp1251("Вчитель: " + rows[n] + "\r\n").bytes)) << "row " << n;
     }
     EXPECT_GT(switches, 1) << "the two runs did not overlap";
 }

@@ -8,15 +8,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "app/data_folder_dialog.h"
+#include "app/list_dialog.h"
+#include "official_list/list_files.h"
 #include "statement/data_folder.h"
 #include "tests/window_desk.h"
 
@@ -36,6 +43,8 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O"},
         {"Файл", "Додати в тарифікацію", "Ctrl+Return"},
         {"Файл", "Підсумок", "Ctrl+Shift+P"},
+        {"Файл", "Зберегти таблицю", "Ctrl+Shift+S"},
+        {"Файл", "Тарифікаційний список…", "Ctrl+Shift+L"},
         {"Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M"},
         {"Файл", "Забути збережене", "Ctrl+Shift+G"},
         {"Файл", "Папка даних…", ""},
@@ -289,6 +298,60 @@ TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
     by_button.click("Command2");
     EXPECT_EQ(by_menu.file(), golden("window/added.txt", by_menu.file()));
     EXPECT_EQ(by_menu.file(), by_button.file());
+}
+
+// "Тарифікаційний список…" offers the first teacher's date, keeps what was
+// typed in the settings, writes the list and opens its document; the next
+// time the dialog offers what it kept.
+TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
+    WindowDesk desk;
+    const auto settings = desk.folder.path() / "settings.ini";
+    std::ofstream(settings) << "# kept\n";
+    desk.window.set_settings_file(settings);
+    desk.click("Command1");
+    desk.type("Text2", "Іваненко Іван Іванович");
+    desk.type("Text3", "01");
+    desk.type("Text4", "09");
+    desk.type("Text5", "2026");
+    desk.click("Command2");
+    std::vector<std::filesystem::path> opened;
+    ListDialog::set_opener([&](const std::filesystem::path& p) { opened.push_back(p); });
+    const auto fill = [&](const QString& head, std::vector<QString>* offered) {
+        QTimer::singleShot(0, [&, head, offered] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const auto boxes = dialog->findChildren<QLineEdit*>();
+            ASSERT_EQ(boxes.size(), 5);  // the approval, the head's post and name, the date, the chair
+            if (offered)
+                for (QLineEdit* b : boxes) offered->push_back(b->text());
+            boxes[2]->setText(head);
+            dialog->findChild<QPlainTextEdit*>()->setPlainText("Кравченко Н. П.\n\nЛевченко І. М.\n");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        desk.window.action("mnuList")->trigger();
+    };
+    std::vector<QString> first;
+    fill("Петренко Марія Іванівна", &first);
+    ListDialog::set_opener({});
+    EXPECT_EQ(first, (std::vector<QString>{"ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
+    EXPECT_TRUE(desk.messages.shown.empty());
+    const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
+    ASSERT_EQ(opened, std::vector<std::filesystem::path>{list_document_path(desk.folder.path(), school)});
+    const std::string page = read_bytes(opened[0]);
+    for (const char* name : {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026"})
+        EXPECT_NE(page.find(name), std::string::npos) << name;
+    const std::string kept = read_bytes(settings);
+    EXPECT_TRUE(kept.starts_with("# kept\n")) << kept;
+    EXPECT_NE(kept.find("list_head=Петренко Марія Іванівна\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("list_commission=Кравченко Н. П.; Левченко І. М.\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("list_date=\n"), std::string::npos) << "the first teacher's date is not kept: " << kept;
+
+    std::vector<QString> second;
+    ListDialog::set_opener([&](const std::filesystem::path& p) { opened.push_back(p); });
+    fill("Петренко М. І.", &second);
+    ListDialog::set_opener({});
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(second[2], "Петренко Марія Іванівна");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/command_output.h"
+#include "official_list/list_teacher.h"
+
+namespace tariff {
+
+// The files made from the statement as it stands, never from the window's
+// memory; none of them changes the statement, and each failure has its own
+// message.
+
+// "Файл → Зберегти таблицю": the spreadsheet "Тарифікація <школа>.csv" written
+// anew from the statement's current list. False when it was not written.
+bool save_statement_sheet(std::string_view school, const CommandOutput& out);
+
+// "Файл → Тарифікаційний список…": the document and the two spreadsheets of
+// the list. A heading without a date takes the first teacher's service date.
+// The files written, none when the list was not made.
+std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
+                                                   const CommandOutput& out);
+
+// The date "станом на" the list takes when none is given: the service date of
+// the statement's first teacher; empty when there is none to read.
+std::string statement_as_of(std::string_view school, const std::filesystem::path& folder);
+
+}  // namespace tariff

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "official_list/list_teacher.h"
+#include "settings/settings_file.h"
+
+namespace tariff {
+
+// The list's heading as the settings file keeps it: list_approval,
+// list_head_title, list_head, list_date, list_chair and list_commission (the
+// members' names separated by ";"). A key that is missing keeps the heading's
+// own default; the school is the form's, never kept.
+ListHeading list_heading(const Settings& settings);
+void keep_list_heading(Settings& settings, const ListHeading& heading);
+
+}  // namespace tariff

@@ -1,0 +1,81 @@
+#include "official_list/read_list.h"
+
+#include <variant>
+
+#include "official_list/list_figures.h"
+#include "pay/teacher_block.h"
+#include "sheet/sheet_columns.h"
+#include "statement/encoded_lines.h"
+
+namespace tariff {
+
+ListTeacher list_teacher(const ReadTeacher& block) {
+    const WrittenFigures& w = block.figures;
+    ListTeacher t;
+    t.input = block.input;
+    t.post_rate = block.rates.post_rate.value_or(std::string());
+    t.prestige_percent = block.rates.prestige_percent;
+    ListFigures& f = t.figures;
+    f.category_rate = w.category_rate;
+    f.senior_supplement = w.senior_supplement;
+    f.working_rate = w.raised_rate;
+    f.class_teacher = w.class_teacher;
+    f.post_salary = w.post_salary;
+    f.lessons = w.lessons;
+    f.checking = w.checking;
+    f.other_lessons = w.other_lessons;
+    f.primary_lessons = w.primary_lessons;
+    f.primary_checking = w.primary_checking;
+    f.club = w.club;
+    f.sports = w.sports;
+    f.cabinet = w.cabinet;
+    f.additional = w.additional;
+    f.prestige = w.prestige;
+    f.seniority = w.seniority;
+    f.total_accrued = w.total_accrued;
+    return t;
+}
+
+namespace {
+
+// A block that composes again to its own bytes gives the row its add would
+// have written, the base pay (which no line shows) to its last digit; one
+// edited by hand gives the row of its figures as written.
+std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, std::string_view bytes) {
+    const RateScale scale = block.rate_scale_over(RateScale{});
+    const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
+    const std::string_view written = bytes.substr(block.place.offset, block.place.size);
+    if (!composed.out_of_range && encode_lines(composed.lines).bytes == written) {
+        TeacherFigures exact{composed.working_rate, composed.items, composed.base_pay, composed.total_accrued, {}};
+        for (const LineBlock::Copied& c : composed.lines.copied_fields())
+            exact.shown.push_back({c.field, std::string(c.text)});
+        return sheet_row(exact, block.input);
+    }
+    return sheet_row(teacher_figures(teacher), teacher.input);
+}
+
+}  // namespace
+
+ReadList read_list(std::string_view statement_bytes) {
+    ReadList list;
+    StatementReader reader(statement_bytes);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block)) {
+            list.teachers.clear();
+            list.sheet_rows.clear();
+        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            list.teachers.push_back(list_teacher(*teacher));
+            list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
+        }
+    }
+    list.error = reader.error();
+    return list;
+}
+
+std::string statement_sheet(const ReadList& list) {
+    std::string out = sheet_opening();
+    for (const std::string& row : list.sheet_rows) out += row;
+    return out;
+}
+
+}  // namespace tariff

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "official_list/list_teacher.h"
+#include "statement/statement_reader.h"
+
+namespace tariff {
+
+// A teacher block as the reader gives it, in the list's terms.
+ListTeacher list_teacher(const ReadTeacher& block);
+
+// The list a statement holds now: the teacher blocks after its last title
+// block (create-new starts the list again), in file order.
+struct ReadList {
+    std::vector<ListTeacher> teachers;
+    std::vector<std::string> sheet_rows;  // each teacher's row of the spreadsheet beside the statement
+    std::optional<StatementError> error;  // where reading stopped; the teachers before it are kept
+};
+ReadList read_list(std::string_view statement_bytes);
+
+// The spreadsheet beside the statement, "Тарифікація <школа>.csv": its header
+// and one row per teacher, amounts as the statement writes them.
+std::string statement_sheet(const ReadList& list);
+
+}  // namespace tariff
