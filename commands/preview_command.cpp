@@ -11,9 +11,8 @@ TeacherPreview preview_teacher(const FormValues& values, const RunState& run, Bo
     if (preview.lines.empty())
         preview.heading = "Нічого не буде дописано.";
     else
-        preview.heading = "До файлу «" + path_to_utf8(tariffication_path({}, values.school)) +
-                          "» буде дописано ці рядки, а до «" + path_to_utf8(spreadsheet_path({}, values.school)) +
-                          "» — рядок таблиці:";
+        preview.heading =
+            "До файлу «" + path_to_utf8(tariffication_path({}, values.school)) + "» буде дописано ці рядки:";
     return preview;
 }
 

@@ -80,8 +80,7 @@ TEST(WindowPreview, FollowsTheFormAndWritesNothing) {
                label(desk, "PreviewMessages")->isHidden();
     }));
     EXPECT_EQ(label(desk, "PreviewHeading")->text(),
-              QStringLiteral("До файлу «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» буде дописано ці рядки, а до "
-                             "«Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.csv» — рядок таблиці:"));
+              QStringLiteral("До файлу «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» буде дописано ці рядки:"));
 
     // a school left out: the message comes first, and the block still follows
     desk.type("Text1", "");
