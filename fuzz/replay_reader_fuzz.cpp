@@ -25,6 +25,7 @@ std::string_view key_of(tariff::ReplayVerb verb) {
         case tariff::ReplayVerb::Choose: return "choose";
         case tariff::ReplayVerb::Click: return "click";
         case tariff::ReplayVerb::Menu: return "menu";
+        case tariff::ReplayVerb::Pick: return "pick";
     }
     std::abort();
 }
@@ -32,7 +33,8 @@ std::string_view key_of(tariff::ReplayVerb verb) {
 std::string written_back(const std::vector<tariff::ReplayAction>& actions) {
     std::string replay;
     for (const tariff::ReplayAction& a : actions) {
-        replay += "{\"" + std::string(key_of(a.verb)) + "\": " + tariff::json_quote(a.control);
+        replay += "{\"" + std::string(key_of(a.verb)) + "\": ";
+        replay += a.verb == tariff::ReplayVerb::Pick ? std::to_string(a.number) : tariff::json_quote(a.control);
         if (a.verb == tariff::ReplayVerb::Set) replay += ", \"text\": " + tariff::json_quote(a.text);
         replay += "}\n";
     }
@@ -59,8 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tariff::ReplayAction& a : actions) {
         check(a.line > previous && a.line <= lines);
         previous = a.line;
-        check(a.verb == tariff::ReplayVerb::Menu ? tariff::menu_command(a.control) != nullptr
-                                                 : tariff::control_index(a.control).has_value());
+        if (a.verb == tariff::ReplayVerb::Pick)
+            check(a.number >= 1 && a.control.empty());
+        else
+            check(a.verb == tariff::ReplayVerb::Menu ? tariff::menu_command(a.control) != nullptr
+                                                     : tariff::control_index(a.control).has_value());
         check(tariff::is_utf8(a.text) && (a.verb == tariff::ReplayVerb::Set || a.text.empty()));
     }
     const auto again = tariff::read_replay(written_back(actions));
@@ -69,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const tariff::ReplayAction& a = actions[i];
         const tariff::ReplayAction& b = (*reread)[i];
-        check(a.verb == b.verb && a.control == b.control && a.text == b.text);
+        check(a.verb == b.verb && a.control == b.control && a.text == b.text && a.number == b.number);
     }
     return 0;
 }
