@@ -38,14 +38,18 @@ cat >"$work/openbox/rc.xml" <<'EOF'
 EOF
 openbox --sm-disable --config-file "$work/openbox/rc.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+# read whole, not piped into grep -q: under pipefail a writer cut short by grep fails the check
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *window* ]]; }
+for _ in $(seq 300); do wm_running && break; sleep 0.1; done
+wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 # the id of the shown top-level window with this exact title
 window_of() {
     local id
     for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)
+        id=${id%%$'\n'*}
+        [ -n "$id" ] && { echo "$id"; return; }
         sleep 0.1
     done
     return 1
