@@ -118,7 +118,7 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
     reference.messages.shown.clear();
     EXPECT_EQ(later.sheet(), reference.sheet());
     EXPECT_EQ(later.totals(), reference.totals());
-    EXPECT_EQ(read_bytes(fs::path(folder.path()) / "Тарифікація ЗОШ № 7 (копія 1).txt"), before);
+    EXPECT_EQ(read_bytes(folder.path() / path_from_utf8("Тарифікація ЗОШ № 7 (копія 1).txt")), before);
     ASSERT_EQ(later.messages.shown.size(), 1U);
     const std::string name = teachers[1].name;
     EXPECT_EQ(later.messages.shown[0],
@@ -255,7 +255,7 @@ TEST_P(RefuseCorrection, LeavesFilesAndFormUnchangedWithAMessage) {
         EXPECT_EQ(read_bytes(file), bytes);
     }
     EXPECT_EQ(read_bytes(spreadsheet_path(folder.path(), school)), sheet);
-    EXPECT_FALSE(fs::exists(folder.path() / "Тарифікація ЗОШ № 7 (копія 1).txt"));
+    EXPECT_FALSE(fs::exists(folder.path() / path_from_utf8("Тарифікація ЗОШ № 7 (копія 1).txt")));
     EXPECT_EQ(form_state(s.form), form);
     EXPECT_EQ(s.totals(), totals);
 }
