@@ -6,35 +6,23 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "form/caption_gaps.h"
+
 namespace tariff {
 
 namespace {
 
-// The caption cut at its runs of two or more blanks: words (which may hold
-// single blanks, and may be empty before a leading run) and the runs between.
+// The caption's words and runs of blanks, as the form cuts them.
 struct Pieces {
     std::vector<QString> words;
     std::vector<QString> runs;  // runs[k] lies between words[k] and words[k + 1]
 };
 
 Pieces cut(const QString& caption) {
+    const CaptionPieces pieces = cut_at_gaps(caption.toStdString());
     Pieces p;
-    QString word;
-    qsizetype i = 0;
-    while (i < caption.size()) {
-        qsizetype j = i;
-        while (j < caption.size() && caption[j] == u' ') ++j;
-        if (j - i >= 2) {
-            p.words.push_back(word);
-            p.runs.push_back(caption.mid(i, j - i));
-            word.clear();
-            i = j;
-        } else {
-            word += caption[i];
-            ++i;
-        }
-    }
-    p.words.push_back(word);
+    for (const std::string& w : pieces.words) p.words.push_back(QString::fromStdString(w));
+    for (const std::string& r : pieces.runs) p.runs.push_back(QString::fromStdString(r));
     return p;
 }
 

@@ -23,23 +23,13 @@ namespace {
 
 constexpr int bad_usage = 2;
 
-std::optional<std::filesystem::path> dir_option(const tariff::CommandLine& line) {
-    if (!line.folder_given) return std::nullopt;
-    return line.folder;
-}
-
-std::optional<std::filesystem::path> settings_option(const tariff::CommandLine& line) {
-    if (!line.settings) return std::nullopt;
-    return tariff::path_from_utf8(*line.settings);
-}
-
 int replay(int argc, char** argv, const tariff::CommandLine& line) {
     auto actions = tariff::load_replay(*line.replay, std::cin, std::cerr);
     if (const int* status = std::get_if<int>(&actions)) return *status;
     // no display is needed unless one is asked for
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
+    const tariff::StartSettings settings = tariff::load_replay_settings(line.dir_option(), line.settings_file());
     tariff::FormWindow window(settings.data_folder);
     window.set_settings_file(settings.user_file);
     window.set_replaying(true);
@@ -67,7 +57,7 @@ int run(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     // Wayland desktops match the window to its launcher by this name
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.tarifikatsiya.Tarifikatsiya"));
-    const tariff::StartSettings settings = tariff::load_start_settings(dir_option(line), settings_option(line));
+    const tariff::StartSettings settings = tariff::load_start_settings(line.dir_option(), line.settings_file());
     tariff::FormWindow window(settings.data_folder);
     window.set_settings_file(settings.user_file);
     if (line.quit_after_first_paint) tariff::quit_after_first_paint(window);

@@ -68,4 +68,14 @@ std::string usage() {
            "  --help         show this text\n";
 }
 
+std::optional<std::filesystem::path> CommandLine::dir_option() const {
+    if (!folder_given) return std::nullopt;
+    return folder;
+}
+
+std::optional<std::filesystem::path> CommandLine::settings_file() const {
+    if (!settings) return std::nullopt;
+    return path_from_utf8(*settings);
+}
+
 }  // namespace tariff

@@ -16,6 +16,10 @@ struct CommandLine {
     std::optional<std::string> settings;  // --settings: the settings file in place of the operator's
     bool help = false;
     bool quit_after_first_paint = false;  // for measuring start-up; not in usage()
+
+    // The folder --dir gave, none without it; the file --settings named, none without it.
+    std::optional<std::filesystem::path> dir_option() const;
+    std::optional<std::filesystem::path> settings_file() const;
 };
 
 struct CommandLineError {

@@ -42,7 +42,7 @@ std::filesystem::path user_settings_path(const Environment& environment) {
     const auto app_data = folder_of(environment, "APPDATA");
     return app_data ? *app_data / path_from_utf8("Тарифікація") / file_name : std::filesystem::path();
 #else
-    // the base directory specification takes only an absolute path
+    // a configuration home that is not an absolute path counts as none
     if (const auto config = folder_of(environment, "XDG_CONFIG_HOME"); config && config->is_absolute())
         return *config / "tarifikatsiya" / file_name;
     const auto home = folder_of(environment, "HOME");

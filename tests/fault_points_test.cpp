@@ -48,10 +48,10 @@ const std::string replace_first = line("menu", "mnuTeachers") + "{\"pick\": 1}\n
 // A folder with a title, one teacher and the spreadsheet's row: what the faulty runs start from.
 const std::string before = create + line("set", "Text2", "Антоненко Анна") + line("click", "Command2");
 
-Env shim_env(const fs::path& data, const std::string& spec, const fs::path& log) {
+Env shim_env(const fs::path& data, const std::string& faults, const fs::path& log) {
     return {{"LD_PRELOAD", TARIFF_FAULT_SHIM},
             {"FAULT_DIR", data.string()},
-            {"FAULT_SPEC", spec},
+            {"FAULT_CALLS", faults},
             {"FAULT_LOG", log.string()},
             {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}};
 }
@@ -70,13 +70,13 @@ RunEnd run_in(const fs::path& data, const fs::path& work, const std::string& rep
 }
 
 // Runs the replay on a copy of the starting folder.
-Outcome run(const fs::path& start, const std::string& replay, const std::string& spec = {},
+Outcome run(const fs::path& start, const std::string& replay, const std::string& faults = {},
             const fs::path& log = "/dev/null") {
     TempFolder work;
     const fs::path data = work.path() / "data";
     fs::copy(start, data, fs::copy_options::recursive);
-    const bool shimmed = !spec.empty() || log != "/dev/null";
-    const RunEnd end = run_in(data, work.path(), replay, shimmed ? shim_env(data, spec, log) : Env{});
+    const bool shimmed = !faults.empty() || log != "/dev/null";
+    const RunEnd end = run_in(data, work.path(), replay, shimmed ? shim_env(data, faults, log) : Env{});
     return {files_in(data), end.out};
 }
 

@@ -2,7 +2,7 @@
  * the files of one folder, and can start a command at a chosen call.
  *
  *   FAULT_DIR    only calls on this folder and the files in it count
- *   FAULT_SPEC   faults as CALL:N:ERRNO, comma-separated: the Nth call of
+ *   FAULT_CALLS   faults as CALL:N:ERRNO, comma-separated: the Nth call of
  *                CALL (write, fsync, close, ftruncate, rename) fails with ERRNO
  *   FAULT_LOG    a file that gets one line per counted call, its name
  *   FAULT_RUN    a shell command started (not waited for) at FAULT_RUN_AT,
@@ -95,7 +95,7 @@ static int fault_for(int kind) {
     const int count = atomic_fetch_add(&seen[kind], 1) + 1;
     log_call(kind);
     if (getenv("FAULT_RUN") && matching(getenv("FAULT_RUN_AT"), kind, count)) run_command();
-    const char* at = matching(getenv("FAULT_SPEC"), kind, count);
+    const char* at = matching(getenv("FAULT_CALLS"), kind, count);
     if (!at) return 0;
     const char* code = strchr(at + 1, ':');
     return code ? atoi(code + 1) : EIO;

@@ -5,37 +5,25 @@
 #include <algorithm>
 #include <limits>
 
+#include "form/caption_gaps.h"
 #include "win32/control_windows.h"
+#include "win32/wide_text.h"
 
 namespace tariff::win32 {
 
 namespace {
 
-// The caption cut at its runs of two or more blanks: words (which may hold
-// single blanks, and may be empty before a leading run) and the runs between.
+// The caption's words and runs of blanks, as the form cuts them.
 struct Pieces {
     std::vector<std::wstring> words;
     std::vector<std::wstring> runs;  // runs[k] lies between words[k] and words[k + 1]
 };
 
 Pieces cut(std::wstring_view caption) {
+    const CaptionPieces pieces = cut_at_gaps(narrow(caption));
     Pieces p;
-    std::wstring word;
-    std::size_t i = 0;
-    while (i < caption.size()) {
-        std::size_t j = i;
-        while (j < caption.size() && caption[j] == L' ') ++j;
-        if (j - i >= 2) {
-            p.words.push_back(word);
-            p.runs.emplace_back(caption.substr(i, j - i));
-            word.clear();
-            i = j;
-        } else {
-            word += caption[i];
-            ++i;
-        }
-    }
-    p.words.push_back(word);
+    for (const std::string& w : pieces.words) p.words.push_back(wide(w));
+    for (const std::string& r : pieces.runs) p.runs.push_back(wide(r));
     return p;
 }
 

@@ -35,20 +35,10 @@ std::vector<std::string> arguments() {
     return args;
 }
 
-std::optional<std::filesystem::path> dir_option(const tariff::CommandLine& line) {
-    if (!line.folder_given) return std::nullopt;
-    return line.folder;
-}
-
-std::optional<std::filesystem::path> settings_option(const tariff::CommandLine& line) {
-    if (!line.settings) return std::nullopt;
-    return tariff::path_from_utf8(*line.settings);
-}
-
 int replay(const tariff::CommandLine& line) {
     auto actions = tariff::load_replay(*line.replay, std::cin, std::cerr);
     if (const int* status = std::get_if<int>(&actions)) return *status;
-    const tariff::StartSettings settings = tariff::load_replay_settings(dir_option(line), settings_option(line));
+    const tariff::StartSettings settings = tariff::load_replay_settings(line.dir_option(), line.settings_file());
     tariff::win32::FormWindow window(settings.data_folder, true);
     window.use_settings(settings.user_file);
     window.messenger().set_answerer(
@@ -74,7 +64,7 @@ int run(int show_command) {
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);
     // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar
-    const tariff::StartSettings settings = tariff::load_start_settings(dir_option(*line), settings_option(*line));
+    const tariff::StartSettings settings = tariff::load_start_settings(line->dir_option(), line->settings_file());
     tariff::win32::FormWindow window(settings.data_folder);
     window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
