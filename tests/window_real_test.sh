@@ -38,8 +38,9 @@ cat >"$work/openbox/rc.xml" <<'EOF'
 EOF
 openbox --sm-disable --config-file "$work/openbox/rc.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# read whole, not piped into grep -q: under pipefail a writer cut short by grep fails the check
-wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *window* ]]; }
+# read whole, not piped into grep -q (under pipefail a writer cut short fails the check); "window id #" and
+# not "window" alone, which the answer for an atom not made yet holds too ("no such atom on any window")
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *"window id #"* ]]; }
 for _ in $(seq 300); do wm_running && break; sleep 0.1; done
 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
