@@ -99,8 +99,8 @@ std::string described(const WrittenFigures& f) {
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);
     d += "\n" + stages(f.other_lessons) + f.primary_lessons + "|" + f.primary_checking + "\n";
-    return d + f.club_rate + "|" + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige + "|" + f.seniority +
-           "|" + f.total_accrued + "\n";
+    return d + f.club_rate + "|" + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige +
+           "|" + f.seniority + "|" + f.total_accrued + "\n";
 }
 
 StageFigures written(const std::array<double, 3>& pays) {
