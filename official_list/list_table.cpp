@@ -142,8 +142,11 @@ ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
     table.totals.assign(rules.size(), 0);
     table.statement_total = num_to_text(0);
     const auto column_too_big = [](std::size_t c) -> ListTable {
-        return {{}, {}, {}, refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
-                                    "» завеликий для суми в копійках.")};
+        return {
+            {},
+            {},
+            {},
+            refusal("підсумок стовпця «" + std::string(rules[c].column.heading) + "» завеликий для суми в копійках.")};
     };
     for (std::size_t n = 0; n < teachers.size(); ++n) {
         const ListTeacher& t = teachers[n];
@@ -156,7 +159,8 @@ ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
                 if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return {{}, {}, {}, problem};
             }
             if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
-                return {{}, {}, {}, refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.")};
+                return {
+                    {}, {}, {}, refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.")};
         }
         for (std::size_t c = 1; c < rules.size(); ++c)
             if (!add_hundredths(table.totals[c], row[c].value)) return column_too_big(c);

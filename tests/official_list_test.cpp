@@ -237,7 +237,8 @@ TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";
-    const std::vector<CsvRecord> records = read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
+    const std::vector<CsvRecord> records =
+        read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), 3U);
     EXPECT_EQ(records[0][column("1–4 кл.")], "Тижневе навантаження, годин: 1–4 кл.");
     EXPECT_EQ(records[1][1], "'=2+3");
