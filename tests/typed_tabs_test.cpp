@@ -46,13 +46,14 @@ TEST(TypedTab, IsWrittenAsTypedAndReadBackByContinueTheTeachersAndTheList) {
     fs::create_directory(whole);
     fs::create_directory(split);
 
-    RunEnd end = run(root.path(), whole,
-                     opening + "{\"click\": \"Command1\"}\n" + first_teacher + second_teacher + "{\"click\": \"Command3\"}\n");
+    RunEnd end =
+        run(root.path(), whole,
+            opening + "{\"click\": \"Command1\"}\n" + first_teacher + second_teacher + "{\"click\": \"Command3\"}\n");
     ASSERT_EQ(end.status, 0) << end.err;
     EXPECT_EQ(end.out, "") << "every box with a tab is accepted";
     const std::string written = school_file(whole, school);
-    for (const char* line : {"Вчитель: Іваненко\tІван\r\n", "ст.:  1\t2\r\n", "робота: \t3\r\n", "Вчитель: Петренко\t\r\n",
-                             " 01\t..:"})
+    for (const char* line :
+         {"Вчитель: Іваненко\tІван\r\n", "ст.:  1\t2\r\n", "робота: \t3\r\n", "Вчитель: Петренко\t\r\n", " 01\t..:"})
         EXPECT_NE(written.find(to_cp1251(line).bytes), std::string::npos) << line;
     // "1\t2" is twelve hours, summed with the other teacher's 18
     EXPECT_NE(written.find(to_cp1251("Сума всіх уроків ІІ ст. : 30\r\n").bytes), std::string::npos)
@@ -80,7 +81,8 @@ TEST(TypedTab, InTheSchoolsNameIsStillRefused) {
     TempFolder root;
     const fs::path data = root.path() / "data";
     fs::create_directory(data);
-    const RunEnd end = run(root.path(), data, "{\"set\": \"Text1\", \"text\": \"ЗОШ\\t5\"}\n{\"click\": \"Command1\"}\n");
+    const RunEnd end =
+        run(root.path(), data, "{\"set\": \"Text1\", \"text\": \"ЗОШ\\t5\"}\n{\"click\": \"Command1\"}\n");
     ASSERT_EQ(end.status, 0) << end.err;
     EXPECT_NE(end.out.find("Назва школи містить керівний символ (код 9)"), std::string::npos) << end.out;
     EXPECT_TRUE(fs::is_empty(data));
