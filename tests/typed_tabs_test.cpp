@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 
