@@ -24,6 +24,7 @@ void set_scale(Form& form, const RateScale& scale) {
         if (b.field.kind == FieldKind::CategoryRate) form.set_text(b.box, scale.category_rates[b.field.index]);
         if (b.field.kind == FieldKind::PostRate) form.set_text(b.box, scale.post_rate);
         if (b.field.kind == FieldKind::PrestigePercent) form.set_text(b.box, scale.prestige_percent);
+        if (b.field.kind == FieldKind::RaisePercent) form.set_text(b.box, scale.raise_percent);
     }
 }
 
