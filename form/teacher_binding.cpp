@@ -51,6 +51,7 @@ std::vector<TextBinding> build_texts() {
     for (std::size_t g = 0; g < rate_boxes.size(); ++g) t.push_back({rate_boxes[g], field(FieldKind::CategoryRate, g)});
     t.push_back({"Text115", field(FieldKind::PostRate)});
     t.push_back({"Text116", field(FieldKind::PrestigePercent)});
+    t.push_back({"Text117", field(FieldKind::RaisePercent)});
     return t;
 }
 
@@ -94,6 +95,7 @@ std::string* scale_text(RateScale& r, Field f) {
         case FieldKind::CategoryRate: return &r.category_rates[checked(f.index, r.category_rates.size())];
         case FieldKind::PostRate: return &r.post_rate;
         case FieldKind::PrestigePercent: return &r.prestige_percent;
+        case FieldKind::RaisePercent: return &r.raise_percent;
         default: return nullptr;
     }
 }
