@@ -138,24 +138,35 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 
 std::span<const ListColumn> list_columns() { return columns; }
 
-ListTable list_table(const std::vector<ListTeacher>& teachers) {
+ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
-    for (std::size_t n = 0; n < teachers.size(); ++n) {
-        const ListTeacher& t = teachers[n];
-        std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
-        row[0].text = std::to_string(n + 1);
-        for (std::size_t c = 1; c < rules.size(); ++c) {
-            if (rules[c].text) row[c].text = rules[c].text(t);
-            if (!rules[c].figures) continue;
-            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return {{}, {}, problem};
-            if (!add_hundredths(table.totals[c], row[c].value))
-                return {{},
-                        {},
-                        refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
-                                "» завеликий для суми в копійках.")};
+    return table;
+}
+
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number) {
+    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    row[0].text = std::to_string(number);
+    for (std::size_t c = 1; c < rules.size(); ++c) {
+        if (rules[c].text) row[c].text = rules[c].text(t);
+        if (!rules[c].figures) continue;
+        if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) {
+            table.problem = std::move(problem);
+            return false;
+        }
+        if (!add_hundredths(table.totals[c], row[c].value)) {
+            table.problem = refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
+                                    "» завеликий для суми в копійках.");
+            return false;
         }
     }
+    return true;
+}
+
+ListTable list_table(const std::vector<ListTeacher>& teachers) {
+    ListTable table = empty_list_table();
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (!add_list_row(table, teachers[n], n + 1)) return {{}, {}, table.problem};
     return table;
 }
 

@@ -45,4 +45,13 @@ struct ListTable {
 // gathers several figures (all lesson pay, say) is the sum of them rounded.
 ListTable list_table(const std::vector<ListTeacher>& teachers);
 
+// The same a row at a time, for a reader that holds one teacher: the row of
+// the teacher numbered `number` (from 1) added to `table`, its figures to the
+// totals (which start as `list_column_count` zeros); false, with the
+// problem set, when the row cannot be made.
+bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number);
+
+// An empty table whose totals are ready to be added to.
+ListTable empty_list_table();
+
 }  // namespace tariff
