@@ -3,9 +3,10 @@
 #include <fstream>
 
 #include "commands/command_messages.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "number_text/number_text.h"
 #include "pay/teacher_block.h"
-#include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
 #include "statement/statement_reader.h"
 

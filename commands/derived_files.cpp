@@ -4,10 +4,11 @@
 #include <sstream>
 
 #include "commands/command_messages.h"
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+#include "files/data_folder.h"
 #include "official_list/list_files.h"
 #include "official_list/read_list.h"
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "teacher/field_words.h"
 
 namespace tariff {

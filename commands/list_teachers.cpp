@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 
 namespace tariff {
 

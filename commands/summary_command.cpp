@@ -5,11 +5,11 @@
 #include "commands/command_messages.h"
 #include "commands/derived_files.h"
 #include "commands/file_messages.h"
-#include "pay/line_block.h"
-#include "statement/data_folder.h"
+#include "files/data_folder.h"
+#include "files/summary_labels.h"
+#include "files/whole_append.h"
 #include "statement/encoded_lines.h"
-#include "statement/summary_labels.h"
-#include "statement/whole_append.h"
+#include "statement/line_block.h"
 
 namespace tariff {
 

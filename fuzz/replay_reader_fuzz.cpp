@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "form/control_table.h"
 #include "form/menu_table.h"
 #include "replay/json_line.h"
 #include "replay/replay_reader.h"
-#include "statement/utf8.h"
 
 namespace {
 

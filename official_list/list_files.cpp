@@ -1,11 +1,12 @@
 #include "official_list/list_files.h"
 
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+#include "files/data_folder.h"
+#include "files/file_output.h"
 #include "official_list/list_csv.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
-#include "statement/file_output.h"
 
 namespace tariff {
 

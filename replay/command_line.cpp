@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 
 namespace tariff {
 

@@ -1,6 +1,6 @@
 #include "replay/json_line.h"
 
-#include "statement/utf8.h"
+#include "encoding/utf8.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <system_error>
 
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
-#include "statement/file_output.h"
-#include "statement/utf8.h"
+#include "encoding/path_text.h"
+#include "encoding/utf8.h"
+#include "files/atomic_file.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

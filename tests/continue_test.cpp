@@ -6,9 +6,9 @@
 #include <random>
 
 #include "commands/continue_command.h"
+#include "encoding/cp1251.h"
+#include "files/data_folder.h"
 #include "form/teacher_binding.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "tests/random_teacher.h"
 #include "tests/support.h"
 

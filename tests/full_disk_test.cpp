@@ -10,9 +10,10 @@
 #include <map>
 #include <string>
 
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "replay/teacher_replay.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

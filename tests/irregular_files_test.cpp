@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

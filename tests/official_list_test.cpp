@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "encoding/path_text.h"
 #include "number_text/number_text.h"
 #include "official_list/html_text.h"
 #include "official_list/kopecks.h"
@@ -16,7 +17,6 @@
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
-#include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"

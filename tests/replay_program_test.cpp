@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <map>
 
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "settings/data_folder_choice.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths.h"
-#include "statement/data_folder.h"
 #include "tests/support.h"
 
 namespace tariff {

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "number_text/number_text.h"
-#include "statement/cp1251.h"
 #include "statement/line_match.h"
 #include "statement/statement_reader.h"
 #include "tests/support.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "number_text/number_text.h"
-#include "statement/cp1251.h"
 #include "statement/statement_reader.h"
 #include "teacher/posts.h"
 #include "teacher/subjects.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 #include "tests/windows_process.h"

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "statement/locked_file.h"
-#include "statement/system_reason.h"
+#include "files/locked_file.h"
+#include "files/system_reason.h"
 
 namespace tariff {
 

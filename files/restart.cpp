@@ -1,10 +1,10 @@
-#include "statement/restart.h"
+#include "files/restart.h"
 
 #include <string>
 
-#include "statement/backup.h"
-#include "statement/cp1251.h"
-#include "statement/locked_file.h"
+#include "encoding/cp1251.h"
+#include "files/backup.h"
+#include "files/locked_file.h"
 
 namespace tariff {
 

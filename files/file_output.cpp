@@ -1,8 +1,8 @@
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
-#include "statement/locked_file.h"
-#include "statement/system_reason.h"
-#include "statement/whole_append.h"
+#include "files/locked_file.h"
+#include "files/system_reason.h"
+#include "files/whole_append.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "statement/utf8.h"
+#include "encoding/utf8.h"
 
 namespace tariff {
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "statement/locked_file.h"
-#include "statement/system_reason.h"
+#include "files/locked_file.h"
+#include "files/system_reason.h"
 
 namespace tariff {
 

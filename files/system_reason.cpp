@@ -1,4 +1,4 @@
-#include "statement/system_reason.h"
+#include "files/system_reason.h"
 
 #include <array>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "statement/appended_block.h"
+#include "files/appended_block.h"
 
 #include <fstream>
 
-#include "statement/whole_append.h"
+#include "files/whole_append.h"
 
 namespace tariff {
 

@@ -1,4 +1,4 @@
-#include "statement/backup.h"
+#include "files/backup.h"
 
 #include <cerrno>
 #include <string>
@@ -10,9 +10,9 @@
 #include <unistd.h>
 #endif
 
-#include "statement/data_folder.h"
-#include "statement/locked_file.h"
-#include "statement/system_reason.h"
+#include "encoding/path_text.h"
+#include "files/locked_file.h"
+#include "files/system_reason.h"
 
 namespace tariff {
 

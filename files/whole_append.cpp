@@ -1,8 +1,8 @@
-#include "statement/whole_append.h"
+#include "files/whole_append.h"
 
-#include "statement/backup.h"
-#include "statement/locked_file.h"
-#include "statement/torn_tail.h"
+#include "files/backup.h"
+#include "files/locked_file.h"
+#include "files/torn_tail.h"
 
 namespace tariff {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

@@ -1,4 +1,4 @@
-#include "statement/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <atomic>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "statement/locked_file.h"
-#include "statement/system_reason.h"
+#include "files/locked_file.h"
+#include "files/system_reason.h"
 
 #ifdef _WIN32
 #include <windows.h>

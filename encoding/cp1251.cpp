@@ -1,6 +1,6 @@
-#include "statement/cp1251.h"
+#include "encoding/cp1251.h"
 
-#include "statement/utf8.h"
+#include "encoding/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

@@ -1,10 +1,10 @@
-#include "statement/torn_tail.h"
+#include "files/torn_tail.h"
 
 #include <array>
 #include <vector>
 
-#include "statement/cp1251.h"
-#include "statement/summary_labels.h"
+#include "encoding/cp1251.h"
+#include "files/summary_labels.h"
 
 namespace tariff {
 

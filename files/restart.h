@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

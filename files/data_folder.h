@@ -10,10 +10,6 @@ namespace tariff {
 // "D:\Tar" on Windows, ~/Tar elsewhere.
 std::filesystem::path default_data_folder();
 
-// A path from UTF-8 text; on Windows it reaches the system as UTF-16.
-std::filesystem::path path_from_utf8(std::string_view utf8);
-std::string path_to_utf8(const std::filesystem::path& path);
-
 // The tariffication file of a school: "Тарифікація " + school + ".txt".
 std::filesystem::path tariffication_path(const std::filesystem::path& folder, std::string_view school);
 
