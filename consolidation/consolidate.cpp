@@ -8,7 +8,8 @@
 
 #include "consolidation/district_files.h"
 #include "consolidation/district_table.h"
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 
 namespace tariff {
 

@@ -2,10 +2,11 @@
 
 #include <numeric>
 
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+#include "files/data_folder.h"
 #include "official_list/html_text.h"
 #include "sheet/csv_line.h"
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

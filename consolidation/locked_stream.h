@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include "statement/locked_file.h"
+#include "files/locked_file.h"
 
 namespace tariff {
 

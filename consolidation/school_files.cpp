@@ -5,8 +5,9 @@
 #include <system_error>
 
 #include "consolidation/school_order.h"
-#include "statement/data_folder.h"
-#include "statement/system_reason.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/system_reason.h"
 
 namespace tariff {
 

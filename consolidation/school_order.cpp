@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "statement/utf8.h"
+#include "encoding/utf8.h"
 
 namespace tariff {
 
