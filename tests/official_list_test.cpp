@@ -14,6 +14,7 @@
 #include "official_list/list_files.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
+#include "official_list/read_list.h"
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
@@ -144,6 +145,23 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
         if (list_columns()[c].kind != CellKind::Text) {
             EXPECT_EQ(table.totals[c], first[c].value + second[c].value);
         }
+}
+
+// The raise stands in the working rate a block writes, which the list's rate
+// and the spreadsheet's take; the block composes again, so the row is exact.
+TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
+    const std::string block = golden("raise/senior_director_club_40.txt", {});
+    const ReadList list = read_list(block);
+    ASSERT_FALSE(list.error) << list.error->message();
+    ASSERT_EQ(list.teachers.size(), 1U);
+    const ListTable table = list_table(list.teachers);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    EXPECT_EQ(table.rows[0][column("Ставка, грн")].value, 270900);
+    EXPECT_EQ(table.rows[0][column("посадовий оклад")].value, 57736);  // 20 % of 2062 raised by 40 %
+    const std::vector<CsvRecord> sheet = read_csv(statement_sheet(list).substr(utf8_bom.size()));
+    ASSERT_EQ(sheet.size(), 2U);
+    const auto rate = std::ranges::find(sheet[0], std::string("Ставка")) - sheet[0].begin();
+    EXPECT_EQ(sheet[1].at(static_cast<std::size_t>(rate)), "2709");
 }
 
 TEST(ListTable, RefusesAFigureItCannotRound) {
