@@ -169,8 +169,10 @@ TEST_F(Consolidation, EachCountedSchoolsRowIsItsOwnListsTotals) {
         long long other = 0;
         for (const auto& [text, n] : categories) {
             const auto at = std::ranges::find(district.header, "Кількість вчителів за категоріями: " + text);
-            if (at == district.header.end()) other += n;
-            else EXPECT_EQ(figure(row[static_cast<std::size_t>(at - district.header.begin())]), n) << text;
+            if (at == district.header.end())
+                other += n;
+            else
+                EXPECT_EQ(figure(row[static_cast<std::size_t>(at - district.header.begin())]), n) << text;
         }
         EXPECT_EQ(figure(row[district.column("Кількість вчителів за категоріями: інша")]), other);
     }
