@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "commands/command_messages.h"
 #include "commands/correct_sheet.h"
 #include "statement/atomic_file.h"
 #include "statement/backup.h"
@@ -23,6 +24,7 @@ std::string changed_text(const std::filesystem::path& file) {
 }
 
 Message failed(const std::filesystem::path& file, const WriteFailure& failure) {
+    if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file.filename()))};
     return {error_title,
             "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <thread>
+
 #include "statement/locked_file.h"
 #include "statement/system_reason.h"
 
@@ -13,6 +15,7 @@ namespace {
 // lock, and a rename that replaces the file, stay possible.
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr int open_attempts = 100;
+constexpr std::chrono::milliseconds lock_poll{25};
 
 WriteFailure failure(const std::filesystem::path& file) { return WriteFailure{system_reason(GetLastError(), file)}; }
 
@@ -87,10 +90,17 @@ std::optional<WriteFailure> LockedFile::refusal() const {
     return std::nullopt;
 }
 
+// Polled, never blocking: a lock held without end must not freeze the window.
 std::optional<WriteFailure> LockedFile::lock() {
-    OVERLAPPED whole{};
-    if (!LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) return failure(file_);
-    return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    for (;;) {
+        OVERLAPPED whole{};
+        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return std::nullopt;
+        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return failure(file_);
+        if (std::chrono::steady_clock::now() >= deadline) return WriteFailure{lock_held, true};
+        std::this_thread::sleep_for(lock_poll);
+    }
 }
 
 bool LockedFile::still_named() const {
