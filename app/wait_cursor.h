@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QApplication>
+
 namespace tariff {
 
 // Held while a command runs, which may wait for another writer's lock: the
-// window shows the wait cursor, and the clicks and keys that came in
-// meanwhile are dropped, so that nothing the operator did while it waited
-// runs once it is over. A message box shown meanwhile has its own arrow.
+// window shows the wait cursor (a message box shown meanwhile has its own
+// arrow). The command runs on the window's thread, so no other command or
+// input is taken before it ends.
 class WaitCursor {
 public:
-    WaitCursor();
-    ~WaitCursor();
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };

@@ -5,13 +5,13 @@
 namespace tariff::win32 {
 
 // Held while a command runs, which may wait for another writer's lock: the
-// wait cursor shows, and the clicks and keys queued meanwhile are dropped, so
-// that nothing the operator did while it waited runs once it is over. A
-// message box shown meanwhile sets its own arrow.
+// wait cursor shows (a message box shown meanwhile sets its own arrow). The
+// command runs on the window's thread, so no other command or input is taken
+// before it ends.
 class WaitCursor {
 public:
     WaitCursor() : before_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor();
+    ~WaitCursor() { SetCursor(before_); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
