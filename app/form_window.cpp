@@ -257,8 +257,8 @@ void FormWindow::fit_to_screen() {
     if (at != pos()) move(at);
 }
 
-void FormWindow::tell_problems(const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) messenger_.show({"Повідомлення!", problem});
+void FormWindow::tell_problems(const SettingsProblems& problems) {
+    if (!problems.empty()) messenger_.show({notice_title, problems.message()});
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

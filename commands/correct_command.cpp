@@ -1,14 +1,12 @@
 #include "commands/correct_command.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "commands/command_messages.h"
 #include "commands/correct_sheet.h"
 #include "statement/atomic_file.h"
 #include "statement/backup.h"
 #include "statement/data_folder.h"
 #include "statement/locked_file.h"
+#include "statement/read_file.h"
 
 namespace tariff {
 
@@ -30,8 +28,9 @@ Message failed(const std::filesystem::path& file, const WriteFailure& failure) {
 }
 
 bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    std::ifstream in(file, std::ios::binary);
-    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
+    const auto read = read_regular_file(file, statement_limit);
+    const auto* now = std::get_if<std::string>(&read);
+    return now && *now == bytes;
 }
 
 #ifdef _WIN32

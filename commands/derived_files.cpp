@@ -1,13 +1,11 @@
 #include "commands/derived_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "commands/command_messages.h"
 #include "official_list/list_files.h"
 #include "official_list/read_list.h"
 #include "statement/atomic_file.h"
 #include "statement/data_folder.h"
+#include "statement/read_file.h"
 
 namespace tariff {
 
@@ -15,26 +13,23 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
-std::optional<std::string> statement_bytes(const std::filesystem::path& statement) {
-    std::ifstream in(statement, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in) return std::nullopt;
-    return bytes.str();
-}
 
 // The statement's list, or the message why there is none: `what` names the
 // file that is not made ("Таблицю «…» не збережено").
 std::optional<ReadList> statement_list(const std::filesystem::path& statement, const std::string& what,
                                        Messenger& messenger) {
-    const auto bytes = statement_bytes(statement);
-    if (!bytes) {
-        messenger.show({error_title, what + ": файл " + quoted(statement) +
-                                         " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
-                                         "папку даних."});
+    const auto bytes = read_regular_file(statement, statement_limit);
+    if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
+        if (failure->missing)
+            messenger.show({error_title, what + ": файл " + quoted(statement) +
+                                             " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
+                                             "папку даних."});
+        else
+            messenger.show({error_title, what + ": файл " + quoted(statement) + " не вдалося прочитати: " +
+                                             failure->reason + ". Файл тарифікації не змінено."});
         return std::nullopt;
     }
-    ReadList list = read_list(*bytes);
+    ReadList list = read_list(std::get<std::string>(bytes));
     if (list.error) {
         messenger.show({error_title, what + ": файл " + quoted(statement) +
                                          " не такий, який могла записати ця програма (" + list.error->message() +
@@ -48,8 +43,9 @@ std::optional<ReadList> statement_list(const std::filesystem::path& statement, c
 
 std::string statement_as_of(std::string_view school, const std::filesystem::path& folder) {
     if (school_name_problem(school)) return {};
-    const auto bytes = statement_bytes(tariffication_path(folder, school));
-    return bytes ? default_as_of(read_list(*bytes).teachers) : std::string();
+    const auto bytes = read_regular_file(tariffication_path(folder, school), statement_limit);
+    const auto* read = std::get_if<std::string>(&bytes);
+    return read ? default_as_of(read_list(*read).teachers) : std::string();
 }
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {

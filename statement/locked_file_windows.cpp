@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "statement/locked_file.h"
+#include "statement/reparse_point.h"
 #include "statement/system_reason.h"
 
 namespace tariff {
@@ -22,21 +23,6 @@ WriteFailure failure(const std::filesystem::path& file) { return WriteFailure{sy
 HANDLE open_handle(const std::filesystem::path& file, DWORD disposition, DWORD flags) {
     return CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, share_all, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
-}
-
-// Symlinks and mount points lead out of the folder; other reparse points
-// (files of a cloud-synced folder) are the file itself.
-bool leads_elsewhere(HANDLE h) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag)) return false;
-    return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-}
-
-bool is_reparse_point(HANDLE h) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    return GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag) &&
-           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 }  // namespace
