@@ -200,9 +200,7 @@ TEST(ReplaySettings, ComeOnlyFromTheFileNamedOnTheCommandLine) {
 
     const fs::path named = home.path() / "replay.ini";
     std::ofstream(named) << "# for the replay\ndata_folder=" << chosen.path().string() << "\nпапка\n";
-    run = run_program({"--dir", QString::fromStdString(data.path().string()), "--settings",
-                       QString::fromStdString(named.string()), "--replay", "-"},
-                      home.path(), replay);
+    run = run_program({"--settings", QString::fromStdString(named.string()), "--replay", "-"}, home.path(), replay);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(school_file(chosen.path(), school), "");
     EXPECT_EQ(run.out, "{\"title\": \"Повідомлення!\", \"text\": \"Файл налаштувань «" + named.string() +
