@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "app/message_dialog.h"
+#include "encoding/path_text.h"
 #include "form/form_commands.h"
 #include "settings/data_folder_choice.h"
 #include "settings/settings_file.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

@@ -194,8 +194,7 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
         case MenuAction::Command:
             if (command.name == "mnuList" && !replaying_) {
                 ListDialog::run(this, commands_, settings_file_);
-            }
-            else {
+            } else {
                 WaitCursor waiting;
                 commands_.run_menu(command.name);
             }

@@ -12,8 +12,8 @@
 #include "app/message_dialog.h"
 #include "commands/derived_files.h"
 #include "commands/list_heading_settings.h"
+#include "encoding/path_text.h"
 #include "form/form_commands.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

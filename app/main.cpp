@@ -13,11 +13,11 @@
 #include "app/form_window.h"
 #include "app/message_dialog.h"
 #include "app/replay_runner.h"
+#include "files/data_folder.h"
 #include "replay/command_line.h"
 #include "replay/replay_file.h"
 #include "replay/replay_reader.h"
 #include "settings/data_folder_choice.h"
-#include "statement/data_folder.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ void perform(QWidget* w, const ReplayAction& action) {
         case ReplayVerb::Choose:
         case ReplayVerb::Click: static_cast<QAbstractButton*>(w)->click(); break;
         case ReplayVerb::Menu:
-        case ReplayVerb::Pick: break;  // not a control
+        case ReplayVerb::Pick:
+        case ReplayVerb::Answer: break;  // not a control
     }
 }
 
@@ -37,7 +38,9 @@ void perform(QWidget* w, const ReplayAction& action) {
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
     for (const ReplayAction& action : actions) {
-        if (action.verb == ReplayVerb::Pick) {
+        if (action.verb == ReplayVerb::Answer) {
+            continue;  // the dialog of the menu line before took it
+        } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
         } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Teachers) {
             window.list_teachers(true);  // the list as a message: no dialog waits for a person

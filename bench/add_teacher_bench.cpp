@@ -12,10 +12,10 @@
 #include <string>
 
 #include "bench/full_form.h"
+#include "files/data_folder.h"
 #include "form/form_commands.h"
 #include "form/form_entry.h"
 #include "sheet/sheet_columns.h"
-#include "statement/data_folder.h"
 
 namespace {
 

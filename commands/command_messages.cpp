@@ -3,9 +3,10 @@
 #include <array>
 #include <system_error>
 
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
-#include "statement/utf8.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "encoding/utf8.h"
+#include "files/data_folder.h"
 #include "teacher/field_words.h"
 
 namespace tariff {

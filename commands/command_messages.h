@@ -5,8 +5,8 @@
 
 #include "commands/command_output.h"
 #include "commands/messages.h"
+#include "files/file_output.h"
 #include "statement/encoded_lines.h"
-#include "statement/file_output.h"
 
 namespace tariff {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/messages.h"
-#include "statement/file_output.h"
+#include "files/file_output.h"
 #include "teacher/field.h"
 #include "teacher/teacher_input.h"
 

@@ -1,11 +1,12 @@
 #include "commands/continue_command.h"
 
 #include "commands/command_messages.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/read_file.h"
 #include "number_text/number_text.h"
 #include "pay/teacher_block.h"
-#include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
-#include "statement/read_file.h"
 #include "statement/statement_reader.h"
 
 namespace tariff {
@@ -55,8 +56,8 @@ std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& s
             return Message{error_title, "Файл «" + path_to_utf8(statement) +
                                             "» не знайдено або його не вдалося прочитати, тож продовжувати нічого. "
                                             "Перевірте назву школи й папку даних."};
-        return Message{error_title, "Не вдалося прочитати файл «" + path_to_utf8(statement) + "»: " +
-                                        failure->reason + ", тож тарифікацію не продовжено. Нічого не змінено."};
+        return Message{error_title, "Не вдалося прочитати файл «" + path_to_utf8(statement) + "»: " + failure->reason +
+                                        ", тож тарифікацію не продовжено. Нічого не змінено."};
     }
     const std::string& bytes = std::get<std::string>(read);
     ContinuedRun result;

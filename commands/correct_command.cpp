@@ -2,11 +2,11 @@
 
 #include "commands/command_messages.h"
 #include "commands/correct_sheet.h"
-#include "statement/atomic_file.h"
-#include "statement/backup.h"
-#include "statement/data_folder.h"
-#include "statement/locked_file.h"
-#include "statement/read_file.h"
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+#include "files/backup.h"
+#include "files/locked_file.h"
+#include "files/read_file.h"
 
 namespace tariff {
 

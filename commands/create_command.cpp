@@ -2,10 +2,10 @@
 
 #include "commands/command_messages.h"
 #include "commands/file_messages.h"
+#include "files/data_folder.h"
+#include "files/restart.h"
 #include "statement/control_characters.h"
-#include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
-#include "statement/restart.h"
 #include "teacher/field.h"
 
 namespace tariff {

@@ -25,6 +25,11 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
                                                    const CommandOutput& out);
 
+// After a summary written to `statement`, whose school name was checked
+// before: the spreadsheet and the list's files, from one reading of it.
+void save_summary_files(const std::filesystem::path& statement, std::string_view school, const ListHeading& heading,
+                        const CommandOutput& out);
+
 // The date "станом на" the list takes when none is given: the service date of
 // the statement's first teacher; empty when there is none to read.
 std::string statement_as_of(std::string_view school, const std::filesystem::path& folder);

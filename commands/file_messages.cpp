@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "teacher/field_words.h"
 
 namespace tariff {
@@ -15,8 +15,9 @@ struct NamedControl {
 };
 
 constexpr std::array named_controls{
-    NamedControl{0x00, "нульовий символ"},        NamedControl{0x09, "табуляція"},
-    NamedControl{0x0A, "перехід на новий рядок"}, NamedControl{0x0D, "повернення каретки"},
+    NamedControl{0x00, "нульовий символ"},
+    NamedControl{0x0A, "перехід на новий рядок"},
+    NamedControl{0x0D, "повернення каретки"},
     NamedControl{0x7F, "символ видалення"},
 };
 

@@ -5,9 +5,9 @@
 
 #include "commands/command_output.h"
 #include "commands/messages.h"
+#include "files/file_output.h"
+#include "files/whole_append.h"
 #include "statement/control_characters.h"
-#include "statement/file_output.h"
-#include "statement/whole_append.h"
 
 namespace tariff {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "statement/data_folder.h"
-#include "statement/read_file.h"
+#include "encoding/path_text.h"
+#include "files/read_file.h"
 
 namespace tariff {
 

@@ -1,7 +1,8 @@
 #include "commands/preview_command.h"
 
 #include "commands/add_command.h"
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 
 namespace tariff {
 

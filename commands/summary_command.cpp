@@ -5,11 +5,11 @@
 #include "commands/command_messages.h"
 #include "commands/derived_files.h"
 #include "commands/file_messages.h"
-#include "pay/line_block.h"
-#include "statement/data_folder.h"
+#include "files/data_folder.h"
+#include "files/summary_labels.h"
+#include "files/whole_append.h"
 #include "statement/encoded_lines.h"
-#include "statement/summary_labels.h"
-#include "statement/whole_append.h"
+#include "statement/line_block.h"
 
 namespace tariff {
 
@@ -50,8 +50,7 @@ bool write_summary(std::string_view school, const RunState& run, const CommandOu
     if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
     if (!written.failure) {
         // made from the statement now closed; a failure of either leaves the summary written
-        save_statement_sheet(school, out);
-        save_list_files(school, heading, out);
+        save_summary_files(file, school, heading, out);
         return true;
     }
     if (written.failure->busy) {

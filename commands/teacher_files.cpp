@@ -2,8 +2,8 @@
 
 #include "commands/command_messages.h"
 #include "commands/file_messages.h"
-#include "statement/data_folder.h"
-#include "statement/whole_append.h"
+#include "files/data_folder.h"
+#include "files/whole_append.h"
 
 namespace tariff {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/messages.h"
-#include "statement/file_output.h"
+#include "files/file_output.h"
 
 namespace tariff {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "commands/command_messages.h"
-#include "statement/appended_block.h"
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/appended_block.h"
 
 namespace tariff {
 

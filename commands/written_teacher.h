@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/run_state.h"
-#include "statement/file_output.h"
+#include "files/file_output.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {

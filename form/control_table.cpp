@@ -91,7 +91,7 @@ void add_rate_scale(TableBuilder& t) {
     t.add("Label8", Kind::Label,
           "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" + blanks(17) + "12" +
               blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
-          {240, 165, 13560, 240}, small);
+          {240, 165, 10560, 240}, small);
     // the defaults are those of the rate scale itself
     const RateScale defaults;
     struct RateBox {
@@ -106,6 +106,9 @@ void add_rate_scale(TableBuilder& t) {
         {"Text116", 9840, defaults.prestige_percent},
     };
     for (const RateBox& r : rate_boxes) t.box(r.name, {r.left, 120, 615, 285}, small).caption = r.value;
+    // the raise of the base salaries, empty by default: a caption of its own beside the prestige percentage
+    t.add("Label21", Kind::Label, "Підвищення:" + blanks(15) + "%", {10920, 165, 2880, 240}, small);
+    t.box("Text117", {12360, 120, 615, 285}, small).caption = defaults.raise_percent;
 }
 
 void add_header(TableBuilder& t) {
@@ -250,7 +253,7 @@ std::vector<std::string_view> build_focus_order() {
                                "Command3", OtherSubject::name_box});
     order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
     order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
-    order.insert(order.end(), {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116"});
+    order.insert(order.end(), {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116", "Text117"});
     return order;
 }
 

@@ -8,11 +8,12 @@
 #include "commands/derived_files.h"
 #include "commands/list_heading_settings.h"
 #include "commands/summary_command.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "form/form_entry.h"
 #include "form/remembered_form.h"
 #include "form/teacher_binding.h"
 #include "settings/settings_file.h"
-#include "statement/data_folder.h"
 #include "teacher/field_words.h"
 
 namespace tariff {

@@ -13,11 +13,11 @@
 #include "commands/preview_command.h"
 #include "commands/run_state.h"
 #include "commands/teacher_history.h"
+#include "files/file_output.h"
 #include "form/form.h"
 #include "form/kept_forms.h"
 #include "form/window_title.h"
 #include "official_list/list_teacher.h"
-#include "statement/file_output.h"
 
 namespace tariff {
 

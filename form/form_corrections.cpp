@@ -2,10 +2,11 @@
 #include "commands/add_command.h"
 #include "commands/command_messages.h"
 #include "commands/correct_command.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "form/form_commands.h"
 #include "form/teacher_binding.h"
 #include "sheet/sheet_columns.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

@@ -6,6 +6,20 @@ namespace tariff {
 
 namespace {
 
+// "Тарифікаційний список…": the list's heading.
+constexpr AnswerKey heading_keys[] = {
+    {"approval", AnswerKind::Text}, {"head_title", AnswerKind::Text}, {"head", AnswerKind::Text},
+    {"date", AnswerKind::Text},     {"chair", AnswerKind::Text},      {"commission", AnswerKind::Texts},
+};
+constexpr DialogKeys heading_dialog{heading_keys};
+
+// "Папка даних…": the folder chosen, and whether a missing one is made.
+constexpr AnswerKey folder_keys[] = {{"folder", AnswerKind::Text}, {"create", AnswerKind::Flag}};
+constexpr DialogKeys folder_dialog{folder_keys, true};
+
+// A window to read and close.
+constexpr DialogKeys reading_window{};
+
 // Nothing that empties the list lies on a single key: create-new needs Shift as
 // well. No shortcut is one a text box uses for its own editing on any platform
 // (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Backspace,
@@ -17,18 +31,18 @@ constexpr MenuCommand commands[] = {
     {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
     {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
     {"mnuSaveSheet", "Файл", "Зберегти таблицю", "Ctrl+Shift+S", MenuAction::Command},
-    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", MenuAction::Command},
+    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", MenuAction::Command, {}, &heading_dialog},
     {"mnuRemember", "Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M", MenuAction::Command},
     {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", MenuAction::Command},
-    {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder},
+    {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder, {}, &folder_dialog},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
     {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", MenuAction::Teachers},
     {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", MenuAction::Command},
     {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
-    {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide},
-    {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About},
+    {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide, {}, &reading_window},
+    {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About, {}, &reading_window},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "commands/dialog_answer.h"
+
 namespace tariff {
 
 enum class MenuAction {
@@ -23,6 +25,8 @@ struct MenuCommand {
     std::string_view shortcut;  // in the portable text form of a key sequence
     MenuAction action;
     std::string_view button = {};  // the button a Click clicks
+    // The keys of the dialog it opens, which a replay's answer line may give; nullptr: it opens none to answer.
+    const DialogKeys* dialog = nullptr;
 };
 
 // The commands in the order of their menus and of the items in each.
@@ -30,7 +34,8 @@ std::span<const MenuCommand> menu_commands();
 
 const MenuCommand* menu_command(std::string_view name);
 
-// Whether a replay may run the command: not one that waits for a person in a dialog.
+// Whether a replay may run the command: not one that waits for a person in a
+// dialog, unless an answer line answers it.
 bool replayable(const MenuCommand& command);
 
 }  // namespace tariff

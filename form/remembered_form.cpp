@@ -15,8 +15,8 @@ struct RememberedKey {
 };
 
 // The settings' keys of the texts that stay on the form from teacher to teacher.
-const std::array<RememberedKey, 8>& remembered_keys() {
-    static const std::array<RememberedKey, 8> keys{{
+const std::array<RememberedKey, 9>& remembered_keys() {
+    static const std::array<RememberedKey, 9> keys{{
         {field(FieldKind::School), "school"},
         {field(FieldKind::CategoryRate, 0), "rate_8"},
         {field(FieldKind::CategoryRate, 1), "rate_9"},
@@ -25,6 +25,7 @@ const std::array<RememberedKey, 8>& remembered_keys() {
         {field(FieldKind::CategoryRate, 4), "rate_12"},
         {field(FieldKind::PostRate), "rate_15"},
         {field(FieldKind::PrestigePercent), "prestige"},
+        {field(FieldKind::RaisePercent), "raise"},
     }};
     return keys;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp1251.h"
 #include "form/form.h"
 #include "form/form_entry.h"
 #include "number_text/number_text.h"
-#include "statement/cp1251.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Any bytes as a replay: either an error naming a line of the input, or
 // actions on controls of the form or on its menu commands that, written back
-// as JSON lines, read the same. No crash, and no input that takes long.
+// as JSON lines, read the same, each answer after the menu line of its
+// dialog. No crash, and no input that takes long.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -9,11 +10,12 @@
 #include <variant>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "form/control_table.h"
 #include "form/menu_table.h"
+#include "replay/answer_line.h"
 #include "replay/json_line.h"
 #include "replay/replay_reader.h"
-#include "statement/utf8.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ std::string_view key_of(tariff::ReplayVerb verb) {
         case tariff::ReplayVerb::Click: return "click";
         case tariff::ReplayVerb::Menu: return "menu";
         case tariff::ReplayVerb::Pick: return "pick";
+        case tariff::ReplayVerb::Answer: return "answer";
     }
     std::abort();
 }
@@ -33,6 +36,10 @@ std::string_view key_of(tariff::ReplayVerb verb) {
 std::string written_back(const std::vector<tariff::ReplayAction>& actions) {
     std::string replay;
     for (const tariff::ReplayAction& a : actions) {
+        if (a.verb == tariff::ReplayVerb::Answer) {
+            replay += tariff::answer_line(a.answer) + "\n";
+            continue;
+        }
         replay += "{\"" + std::string(key_of(a.verb)) + "\": ";
         replay += a.verb == tariff::ReplayVerb::Pick ? std::to_string(a.number) : tariff::json_quote(a.control);
         if (a.verb == tariff::ReplayVerb::Set) replay += ", \"text\": " + tariff::json_quote(a.text);
@@ -64,9 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (a.verb == tariff::ReplayVerb::Pick)
             check(a.number >= 1 && a.control.empty());
         else
-            check(a.verb == tariff::ReplayVerb::Menu ? tariff::menu_command(a.control) != nullptr
-                                                     : tariff::control_index(a.control).has_value());
+            check(a.verb == tariff::ReplayVerb::Menu || a.verb == tariff::ReplayVerb::Answer
+                      ? tariff::menu_command(a.control) != nullptr
+                      : tariff::control_index(a.control).has_value());
         check(tariff::is_utf8(a.text) && (a.verb == tariff::ReplayVerb::Set || a.text.empty()));
+        // an answer follows the menu line of a dialog
+        check(a.verb != tariff::ReplayVerb::Answer ||
+              (&a != actions.data() && (&a - 1)->verb == tariff::ReplayVerb::Menu && (&a - 1)->control == a.control &&
+               tariff::menu_command(a.control)->dialog));
     }
     const auto again = tariff::read_replay(written_back(actions));
     const auto* reread = std::get_if<std::vector<tariff::ReplayAction>>(&again);
@@ -74,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const tariff::ReplayAction& a = actions[i];
         const tariff::ReplayAction& b = (*reread)[i];
-        check(a.verb == b.verb && a.control == b.control && a.text == b.text && a.number == b.number);
+        check(a.verb == b.verb && a.control == b.control && a.text == b.text && a.number == b.number &&
+              a.answer == b.answer);
     }
     return 0;
 }

@@ -1,11 +1,12 @@
 #include "official_list/list_files.h"
 
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+#include "files/data_folder.h"
+#include "files/file_output.h"
 #include "official_list/list_csv.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
-#include "statement/file_output.h"
 
 namespace tariff {
 
@@ -36,7 +37,7 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
         return result;
     }
-    const ListTable table = list_table(teachers);
+    const ListTable table = list_in_kopecks(teachers);
     if (table.problem) {
         result.problems.push_back(*table.problem);
         return result;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "number_text/number_text.h"
+#include "pay/raise.h"
 #include "pay/sections.h"
 
 namespace tariff {
@@ -28,7 +29,14 @@ DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, dou
     DutyPays pays;
     if (teacher.club.ticked) {
         // Without its own tick club hours are paid at grade 8, whatever the teacher's category.
-        const double rate = teacher.club_at_working_rate ? working_rate : text_to_num(scale.category_rates[0]);
+        double rate = working_rate;
+        if (!teacher.club_at_working_rate) {
+            rate = text_to_num(scale.category_rates[0]);
+            if (const double percent = raise_percent(scale); percent > 0) {
+                rate = rate + raise_of(percent, rate);
+                block.line("Ставка 8 розряду з підвищенням: " + num_to_text(rate));
+            }
+        }
         const std::string& hours = block.copied(field(FieldKind::ClubHours), teacher.club.text);
         // the product first, then the 18-hour week: lessons go the other way round
         pays.club = text_to_num(hours) * rate / 18;

@@ -1,4 +1,5 @@
 #include "number_text/number_text.h"
+#include "pay/raise.h"
 #include "pay/sections.h"
 #include "teacher/posts.h"
 
@@ -16,6 +17,11 @@ double post_section(const TeacherInput& teacher, const RateScale& scale, double 
         const std::string& grade15 = block.copied(field(FieldKind::PostRate), scale.post_rate);
         post_rate = text_to_num(grade15);
         block.line("Ставка: " + grade15);
+        // a post paid of its own rate gets the raise of that rate; one paid of the working rate has it already
+        if (const double percent = raise_percent(scale); percent > 0) {
+            post_rate = post_rate + raise_of(percent, post_rate);
+            block.line("Ставка з підвищенням: " + num_to_text(post_rate));
+        }
     } else {
         block.line("Ставка: " + num_to_text(working_rate));
     }

@@ -1,4 +1,5 @@
 #include "number_text/number_text.h"
+#include "pay/raise.h"
 #include "pay/sections.h"
 #include "teacher/categories.h"
 
@@ -22,11 +23,23 @@ double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlo
     const double category_rate = matched ? text_to_num(scale.category_rates[matched->grade]) : 0;
     block.line("Ставка без надбавок: " + num_to_text(category_rate));
 
-    if (!teacher.senior) return category_rate;
-    block.line("Звання: старший вчитель");
-    block.line("Надбавка за старшого вчителя: " + num_to_text(category_rate * 0.1));
-    // one multiplication, not the rate plus its supplement
-    const double working_rate = category_rate * 1.1;
+    const double percent = raise_percent(scale);
+    if (!teacher.senior && percent == 0) return category_rate;
+    if (teacher.senior) {
+        block.line("Звання: старший вчитель");
+        block.line("Надбавка за старшого вчителя: " + num_to_text(category_rate * 0.1));
+    }
+    if (percent == 0) {
+        // one multiplication, not the rate plus its supplement
+        const double working_rate = category_rate * 1.1;
+        block.line("Ставка з надбавками: " + num_to_text(working_rate));
+        return working_rate;
+    }
+    const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
+    const double raise = raise_of(percent, category_rate);
+    block.line("Підвищення посадового окладу на " + typed + "%: " + num_to_text(raise));
+    // the senior supplement is taken of the salary without the raise, as the raise is of it without the supplement
+    const double working_rate = teacher.senior ? (category_rate + raise) + category_rate * 0.1 : category_rate + raise;
     block.line("Ставка з надбавками: " + num_to_text(working_rate));
     return working_rate;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pay/line_block.h"
 #include "pay/pay_items.h"
 #include "pay/running_totals.h"
+#include "statement/line_block.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "pay/line_block.h"
 #include "pay/pay_items.h"
 #include "pay/running_totals.h"
+#include "statement/line_block.h"
 #include "teacher/field.h"
 #include "teacher/teacher_input.h"
 

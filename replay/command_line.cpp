@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 
 namespace tariff {
 

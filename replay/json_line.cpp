@@ -1,6 +1,6 @@
 #include "replay/json_line.h"
 
-#include "statement/utf8.h"
+#include "encoding/utf8.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,39 +14,99 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : s_(text) {}
 
-    std::variant<JsonObject, JsonError> object() {
+    std::variant<JsonObject, JsonError> line() {
         skip_blanks();
-        if (!take('{')) return JsonError{"not a JSON object"};
+        if (peek() != '{') return JsonError{"not a JSON object"};
+        auto fields = object(0);
+        if (!fields) return JsonError{error_};
+        skip_blanks();
+        if (pos_ != s_.size()) return JsonError{"text after the object"};
+        return std::move(*fields);
+    }
+
+private:
+    // An object at `depth` 0 is the line's own; one at depth 1 stands as a value in it.
+    std::optional<JsonObject> object(int depth) {
+        ++pos_;  // the opening brace
         JsonObject fields;
         // a line of a megabyte holds up to ~100,000 keys; a search per key took seconds
         std::unordered_set<std::string> keys;
         skip_blanks();
-        if (!take('}')) {
-            for (;;) {
-                skip_blanks();
-                if (peek() != '"') return JsonError{"expected a key in double quotes"};
-                auto key = string();
-                if (!key) return JsonError{error_};
-                skip_blanks();
-                if (!take(':')) return JsonError{"expected ':' after the key \"" + *key + "\""};
-                skip_blanks();
-                const bool number = peek() >= '0' && peek() <= '9';
-                if (!number && peek() != '"') return JsonError{"the value of \"" + *key + "\" is not a string"};
-                auto value = number ? digits() : string();
-                if (!value) return JsonError{error_};
-                if (!keys.insert(*key).second) return JsonError{"duplicate key \"" + *key + "\""};
-                fields.push_back({std::move(*key), std::move(*value), number});
-                skip_blanks();
-                if (take('}')) break;
-                if (!take(',')) return JsonError{"expected ',' or '}' after a value"};
-            }
+        if (take('}')) return fields;
+        for (;;) {
+            skip_blanks();
+            if (peek() != '"') return fail("expected a key in double quotes");
+            auto key = string();
+            if (!key) return std::nullopt;
+            skip_blanks();
+            if (!take(':')) return fail("expected ':' after the key \"" + *key + "\"");
+            skip_blanks();
+            JsonField field{*key};
+            if (!value(field, depth)) return std::nullopt;
+            if (!keys.insert(*key).second) return fail("duplicate key \"" + *key + "\"");
+            fields.push_back(std::move(field));
+            skip_blanks();
+            if (take('}')) return fields;
+            if (!take(',')) return fail("expected ',' or '}' after a value");
         }
-        skip_blanks();
-        if (pos_ != s_.size()) return JsonError{"text after the object"};
-        return fields;
     }
 
-private:
+    bool value(JsonField& field, int depth) {
+        const char c = peek();
+        if (c == '"' || (c >= '0' && c <= '9')) {
+            field.type = c == '"' ? JsonType::String : JsonType::Number;
+            auto v = c == '"' ? string() : digits();
+            if (!v) return false;
+            field.value = std::move(*v);
+            return true;
+        }
+        for (const std::string_view word : {std::string_view("true"), std::string_view("false")})
+            if (s_.substr(pos_, word.size()) == word) {
+                pos_ += word.size();
+                field.type = JsonType::Bool;
+                field.value = word;
+                return true;
+            }
+        if (c == '[') {
+            field.type = JsonType::Array;
+            return array(field);
+        }
+        if (c == '{') {
+            if (depth > 0) return refuse("an object inside the object of \"" + field.key + "\"");
+            field.type = JsonType::Object;
+            auto fields = object(depth + 1);
+            if (!fields) return false;
+            field.fields = std::move(*fields);
+            return true;
+        }
+        return refuse("the value of \"" + field.key +
+                      "\" is none of a string, a whole number, true, false, "
+                      "an array or an object");
+    }
+
+    // Strings alone or whole numbers alone.
+    bool array(JsonField& field) {
+        ++pos_;  // the opening bracket
+        skip_blanks();
+        if (take(']')) return true;
+        for (;;) {
+            skip_blanks();
+            const char c = peek();
+            const bool number = c >= '0' && c <= '9';
+            if (!number && c != '"')
+                return refuse("the array of \"" + field.key + "\" holds something other than strings or whole numbers");
+            if (!field.items.empty() && number != field.number_items)
+                return refuse("the array of \"" + field.key + "\" mixes strings and numbers");
+            field.number_items = number;
+            auto item = number ? digits() : string();
+            if (!item) return false;
+            field.items.push_back(std::move(*item));
+            skip_blanks();
+            if (take(']')) return true;
+            if (!take(',')) return refuse("expected ',' or ']' after an item of \"" + field.key + "\"");
+        }
+    }
+
     char peek() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
     bool take(char c) {
         if (pos_ < s_.size() && s_[pos_] == c) {
@@ -59,10 +119,7 @@ private:
     std::optional<std::string> digits() {
         const std::size_t start = pos_;
         while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
-        if (pos_ - start > 9) {
-            error_ = "a number of more than 9 digits";
-            return std::nullopt;
-        }
+        if (pos_ - start > 9) return fail("a number of more than 9 digits");
         return std::string(s_.substr(start, pos_ - start));
     }
     void skip_blanks() {
@@ -132,6 +189,11 @@ private:
         }
     }
 
+    bool refuse(std::string reason) {
+        error_ = std::move(reason);
+        return false;
+    }
+
     std::nullopt_t fail(std::string reason) {
         error_ = std::move(reason);
         return std::nullopt;
@@ -146,7 +208,7 @@ private:
 
 std::variant<JsonObject, JsonError> parse_json_object(std::string_view line) {
     if (!is_utf8(line)) return JsonError{"not UTF-8"};
-    return Parser(line).object();
+    return Parser(line).line();
 }
 
 std::string json_quote(std::string_view utf8) {

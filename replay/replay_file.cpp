@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "encoding/path_text.h"
 #include "replay/json_line.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

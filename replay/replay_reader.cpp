@@ -6,6 +6,7 @@
 
 #include "form/control_table.h"
 #include "form/menu_table.h"
+#include "replay/answer_line.h"
 #include "replay/json_line.h"
 
 namespace tariff {
@@ -20,7 +21,7 @@ struct VerbRule {
     bool takes_text;
 };
 
-const std::array<VerbRule, 7> verbs{{
+const std::array<VerbRule, 8> verbs{{
     {"set", ReplayVerb::Set, {Kind::TextBox, Kind::ComboBox}, "a text box or Combo1", true},
     {"tick", ReplayVerb::Tick, {Kind::CheckBox}, "a check box", false},
     {"untick", ReplayVerb::Untick, {Kind::CheckBox}, "a check box", false},
@@ -28,6 +29,7 @@ const std::array<VerbRule, 7> verbs{{
     {"click", ReplayVerb::Click, {Kind::CommandButton}, "a command button", false},
     {"menu", ReplayVerb::Menu, {}, "a menu command", false},
     {"pick", ReplayVerb::Pick, {}, "the number of a teacher of the list", false},
+    {"answer", ReplayVerb::Answer, {}, "an object", false},
 }};
 
 constexpr std::string_view text_key = "text";
@@ -39,7 +41,8 @@ bool skipped(std::string_view line) {
     return first == std::string_view::npos || line[first] == '#';
 }
 
-std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int line) {
+// `previous`: the action of the line before, when there is one.
+std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int line, const ReplayAction* previous) {
     const VerbRule* rule = nullptr;
     const JsonField* action = nullptr;
     for (const JsonField& f : object) {
@@ -63,10 +66,20 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
         if (t == object.end()) return quoted(rule->key) + " needs a \"text\"";
         text = &*t;
     }
-    if ((rule->verb == ReplayVerb::Pick) != action->number)
+    if (rule->verb == ReplayVerb::Answer) {
+        const MenuCommand* command =
+            previous && previous->verb == ReplayVerb::Menu ? menu_command(previous->control) : nullptr;
+        if (!command || !command->dialog) return std::string("an answer must follow the menu line of its dialog");
+        auto answer = answer_of(*action, *command);
+        if (auto* reason = std::get_if<std::string>(&answer)) return std::move(*reason);
+        return ReplayAction{line, rule->verb, std::string(command->name), {}, 0, std::get<DialogAnswer>(answer)};
+    }
+    if ((rule->verb == ReplayVerb::Pick) != (action->type == JsonType::Number))
         return rule->verb == ReplayVerb::Pick ? quoted(rule->key) + " needs " + std::string(rule->kind_words)
                                               : "the value of " + quoted(rule->key) + " is not a string";
-    if (text && text->number) return "the value of \"text\" is not a string";
+    if (rule->verb != ReplayVerb::Pick && action->type != JsonType::String)
+        return "the value of " + quoted(rule->key) + " is not a string";
+    if (text && text->type != JsonType::String) return "the value of \"text\" is not a string";
     if (rule->verb == ReplayVerb::Pick) {
         std::size_t number = 0;
         for (const char c : action->value) number = number * 10 + static_cast<std::size_t>(c - '0');
@@ -103,7 +116,8 @@ std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_vie
         if (skipped(line)) continue;
         auto parsed = parse_json_object(line);
         if (auto* error = std::get_if<JsonError>(&parsed)) return ReplayError{number, std::move(error->reason)};
-        auto action = action_of(std::get<JsonObject>(parsed), number);
+        const ReplayAction* previous = actions.empty() ? nullptr : &actions.back();
+        auto action = action_of(std::get<JsonObject>(parsed), number, previous);
         if (auto* reason = std::get_if<std::string>(&action)) return ReplayError{number, std::move(*reason)};
         actions.push_back(std::move(std::get<ReplayAction>(action)));
     }

@@ -6,18 +6,21 @@
 #include <variant>
 #include <vector>
 
+#include "commands/dialog_answer.h"
+
 namespace tariff {
 
-enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu, Pick };
+enum class ReplayVerb { Set, Tick, Untick, Choose, Click, Menu, Pick, Answer };
 
 // One recorded action of an operator, checked against the control table or,
 // for a menu command, against the menu's.
 struct ReplayAction {
     int line;
     ReplayVerb verb;
-    std::string control;     // a control's name, or a menu command's
-    std::string text;        // of a "set"
-    std::size_t number = 0;  // of a "pick": the teacher of the list, from 1
+    std::string control;       // a control's name, or a menu command's (of an "answer": the one it answers)
+    std::string text;          // of a "set"
+    std::size_t number = 0;    // of a "pick": the teacher of the list, from 1
+    DialogAnswer answer = {};  // of an "answer": the fields it gives and the button
 
     bool operator==(const ReplayAction&) const = default;
 };
@@ -33,8 +36,9 @@ struct ReplayError {
 inline constexpr std::size_t max_replay_line = std::size_t{1} << 20;
 
 // Reads a whole replay: UTF-8 JSON Lines, one action object a line; blank
-// lines and lines starting with '#' are skipped. Either every line is a
-// well-formed action or the first bad line is named.
+// lines and lines starting with '#' are skipped. An "answer" follows the
+// menu line of the dialog it answers. Either every line is a well-formed
+// action or the first bad line is named.
 std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_view content);
 
 // "line N: reason"

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths.h"
-#include "statement/data_folder.h"
 
 namespace tariff {
 

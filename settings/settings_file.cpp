@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "statement/atomic_file.h"
-#include "statement/data_folder.h"
-#include "statement/file_output.h"
-#include "statement/read_file.h"
-#include "statement/utf8.h"
+#include "encoding/path_text.h"
+#include "encoding/utf8.h"
+#include "files/atomic_file.h"
+#include "files/file_output.h"
+#include "files/read_file.h"
 
 namespace tariff {
 

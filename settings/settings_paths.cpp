@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 
 #ifdef _WIN32
 #include <windows.h>

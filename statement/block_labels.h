@@ -24,13 +24,17 @@ inline constexpr std::string_view category = "Категорія: ";
 inline constexpr std::string_view category_rate = "Ставка без надбавок: ";
 inline constexpr std::string_view senior = "Звання: старший вчитель";
 inline constexpr std::string_view senior_supplement = "Надбавка за старшого вчителя: ";
+inline constexpr std::string_view raise = "Підвищення посадового окладу на ";
+inline constexpr std::string_view raise_end = "%: ";  // between the percentage as typed and the raise
 inline constexpr std::string_view raised_rate = "Ставка з надбавками: ";
 inline constexpr std::string_view class_teacher = "Класний керівник";
 inline constexpr std::string_view class_teacher_pay = "Оплата кл. кер. ";
 inline constexpr std::string_view post_rate = "Ставка: ";
+inline constexpr std::string_view raised_post_rate = "Ставка з підвищенням: ";
 inline constexpr std::string_view post_salary = "Оклад: ";
 inline constexpr std::string_view post_salary_equals = "% =";
 inline constexpr std::string_view pay = "Оплата: ";
+inline constexpr std::string_view club_rate = "Ставка 8 розряду з підвищенням: ";
 inline constexpr std::string_view club = "Гурткова робота: ";
 inline constexpr std::string_view sports = "Спортмас. робота: ";
 inline constexpr std::string_view cabinet = "Кабінет: ";

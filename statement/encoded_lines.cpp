@@ -1,6 +1,6 @@
 #include "statement/encoded_lines.h"
 
-#include "statement/cp1251.h"
+#include "encoding/cp1251.h"
 
 namespace tariff {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "pay/line_block.h"
+#include "statement/line_block.h"
 #include "teacher/field.h"
 
 namespace tariff {

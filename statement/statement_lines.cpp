@@ -2,7 +2,7 @@
 
 #include <istream>
 
-#include "statement/cp1251.h"
+#include "encoding/cp1251.h"
 
 namespace tariff {
 

@@ -12,7 +12,7 @@ namespace {
 
 // The most lines a teacher block can have: every section written.
 constexpr std::size_t most_teacher_lines = [] {
-    std::size_t n = 5 + 3 + 2 + 3 + 6 + 3 + 8 + 4 + 1;  // all but the subjects
+    std::size_t n = 5 + 4 + 2 + 4 + 6 + 3 + 9 + 4 + 1;  // all but the subjects
     for (const Subject& s : subjects) n += s.checking ? 12 : 6;
     return n;
 }();
@@ -167,6 +167,8 @@ RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
     }
     if (rates.post_rate) scale.post_rate = *rates.post_rate;
     scale.prestige_percent = rates.prestige_percent;
+    // a block without its line was composed without a raise
+    scale.raise_percent = rates.raise_percent;
     return scale;
 }
 

@@ -46,15 +46,18 @@ using StageFigures = std::array<std::string, 3>;
 struct WrittenFigures {
     std::string category_rate;      // "Ставка без надбавок: "
     std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string raise;              // after "Підвищення посадового окладу на …%: "
     std::string raised_rate;        // "Ставка з надбавками: "
     std::string class_teacher;      // "Оплата кл. кер. "
     std::string post_rate;          // "Ставка: " of a post paid of the working rate
+    std::string raised_post_rate;   // "Ставка з підвищенням: " of a post paid of its own rate
     std::string post_salary;        // after "% ="
     std::array<StageFigures, subject_count> lessons;
     std::array<StageFigures, checking_subject_count> checking;  // in the order of checking_subjects
     StageFigures other_lessons;
     std::string primary_lessons;
     std::string primary_checking;
+    std::string club_rate;  // "Ставка 8 розряду з підвищенням: "
     std::string club;
     std::string sports;
     std::string cabinet;
@@ -63,7 +66,8 @@ struct WrittenFigures {
     std::string seniority;  // "Стаж: "
     std::string total_accrued;
 
-    // The rate every share is taken of: the raised rate of a senior teacher.
+    // The rate every share is taken of: the raised rate of a senior teacher
+    // or of a raise.
     const std::string& working_rate() const { return raised_rate.empty() ? category_rate : raised_rate; }
 
     bool operator==(const WrittenFigures&) const = default;
@@ -74,6 +78,7 @@ struct ShownRates {
     std::optional<std::size_t> category_grade;  // the grade the category names; none for an unknown text
     std::optional<std::string> post_rate;       // "Ставка: " as typed, for a post of the grade-15 rate
     std::string prestige_percent;               // as typed, before its "%"
+    std::string raise_percent;                  // as typed, before its "%: "; empty for a block without a raise
 
     bool operator==(const ShownRates&) const = default;
 };

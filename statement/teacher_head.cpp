@@ -40,10 +40,12 @@ public:
         if (is(labels::senior)) {
             input_.senior = true;
             ++at_;
-            if (!amount(labels::senior_supplement, figures_.senior_supplement) ||
-                !amount(labels::raised_rate, figures_.raised_rate))
-                return std::nullopt;
+            if (!amount(labels::senior_supplement, figures_.senior_supplement)) return std::nullopt;
         }
+        const bool raised = line().starts_with(labels::raise);
+        if (raised && !raise()) return std::nullopt;
+        if (!raised) failure_.expect_label(number(), labels::raise, "%: …");
+        if ((input_.senior || raised) && !amount(labels::raised_rate, figures_.raised_rate)) return std::nullopt;
         if (is(labels::class_teacher)) {
             input_.class_teacher = true;
             ++at_;
@@ -120,6 +122,26 @@ private:
 
     bool service();
 
+    // The percentage as typed, then the raise: the amount holds no "%: ", so
+    // the last one ends the percentage.
+    bool raise() {
+        const auto text = after_label(line(), labels::raise);
+        const std::size_t end = text->rfind(labels::raise_end);
+        if (end == std::string_view::npos) {
+            failure_.expect_label(number(), labels::raise, "%: …");
+            return false;
+        }
+        const std::string_view figure = text->substr(end + labels::raise_end.size());
+        if (!is_written_amount(figure)) {
+            failure_.expect_amount(number(), labels::raise);
+            return false;
+        }
+        block_.rates.raise_percent = text->substr(0, end);
+        figures_.raise = figure;
+        ++at_;
+        return true;
+    }
+
     bool category() {
         const auto text = text_after(labels::category);
         if (!text) return false;
@@ -135,6 +157,11 @@ private:
             const auto rate = text_after(labels::post_rate);
             if (!rate) return false;
             block_.rates.post_rate = std::string(*rate);
+            if (line().starts_with(labels::raised_post_rate)) {
+                if (!amount(labels::raised_post_rate, figures_.raised_post_rate)) return false;
+            } else {
+                failure_.expect_label(number(), labels::raised_post_rate);
+            }
         } else if (!amount(labels::post_rate, figures_.post_rate)) {
             return false;
         }

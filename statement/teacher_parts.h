@@ -17,6 +17,7 @@ enum class Section : std::uint8_t {
     Subject,
     Other,
     Primary,
+    ClubRate,  // the raised grade-8 rate of club pay, written before the club's lines
     Club,
     Sports,
     Cabinet,
@@ -34,7 +35,7 @@ struct Part {
 };
 
 inline constexpr std::size_t part_count =
-    subject_count + 9;  // other, primary, four duties, three supplements and total
+    subject_count + 10;  // other, primary, the club's raised rate, four duties, three supplements and total
 
 inline constexpr std::array<Part, part_count> parts = [] {
     std::array<Part, part_count> p{};
@@ -43,6 +44,7 @@ inline constexpr std::array<Part, part_count> parts = [] {
     std::size_t at = subject_count;
     p[at++] = {Section::Other, 0, 6};
     p[at++] = {Section::Primary, 0, 3};
+    p[at++] = {Section::ClubRate, 0, 1};
     for (const Section duty : {Section::Club, Section::Sports, Section::Cabinet, Section::Additional})
         p[at++] = {duty, 0, 2};
     p[at++] = {Section::Prestige, 0, 2, true};
@@ -65,6 +67,7 @@ constexpr FirstLine first_line(const Part& part) {
         case Section::Subject: return {subjects[part.subject].stage_labels[0], {}};
         case Section::Other: return {labels::lessons, {}};
         case Section::Primary: return {PrimaryClassesLabels::lessons, {}};
+        case Section::ClubRate: return {labels::club_rate, {}};
         case Section::Club: return {labels::club, {}};
         case Section::Sports: return {labels::sports, "%"};
         case Section::Cabinet: return {labels::cabinet, "%"};

@@ -218,6 +218,11 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
             if (figures) figures->primary_checking = *checking;
             return true;
         }
+        case Section::ClubRate: {
+            const auto a = amount(at, labels::club_rate);
+            if (a && figures) figures->club_rate = *a;
+            return a.has_value();
+        }
         case Section::Club: return duty(labels::club, {}, &TeacherInput::club, &WrittenFigures::club);
         case Section::Sports: return duty(labels::sports, "%", &TeacherInput::sports, &WrittenFigures::sports);
         case Section::Cabinet: return duty(labels::cabinet, "%", &TeacherInput::cabinet, &WrittenFigures::cabinet);
@@ -247,7 +252,9 @@ void read_club_rate(ReadTeacher& block) {
     if (!block.input.club.ticked) return;
     const double hours = text_to_num(block.input.club.text);
     const double at_working_rate = hours * text_to_num(block.figures.working_rate()) / 18;
-    block.input.club_at_working_rate = num_to_text(at_working_rate) == block.figures.club;
+    // the raised grade-8 rate is written only for club hours paid at grade 8
+    block.input.club_at_working_rate =
+        block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;
     if (!block.input.club_at_working_rate) block.doubts.push_back(Doubt::ClubRate);
 }
 

@@ -29,6 +29,7 @@ enum class FieldKind : std::uint8_t {
     CategoryRate,  // index: grade
     PostRate,
     PrestigePercent,
+    RaisePercent,
 };
 
 struct Field {
@@ -46,7 +47,8 @@ constexpr bool is_teacher_field(Field f) {
         case FieldKind::School:
         case FieldKind::CategoryRate:
         case FieldKind::PostRate:
-        case FieldKind::PrestigePercent: return false;
+        case FieldKind::PrestigePercent:
+        case FieldKind::RaisePercent: return false;
         default: return true;
     }
 }
@@ -54,7 +56,7 @@ constexpr bool is_teacher_field(Field f) {
 // A dense number for each field, for tables indexed by field.
 inline constexpr std::size_t field_index_limit = 32;
 inline constexpr std::size_t field_key_count =
-    (static_cast<std::size_t>(FieldKind::PrestigePercent) + 1) * field_index_limit * 3;
+    (static_cast<std::size_t>(FieldKind::RaisePercent) + 1) * field_index_limit * 3;
 
 constexpr std::size_t field_key(Field f) {
     return (static_cast<std::size_t>(f.kind) * field_index_limit + f.index % field_index_limit) * 3 + f.stage % 3;

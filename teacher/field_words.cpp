@@ -38,6 +38,7 @@ std::string field_words(Field f) {
         case FieldKind::CategoryRate: return "тарифікаційний розряд " + std::string(grades[f.index % grades.size()]);
         case FieldKind::PostRate: return "тарифікаційний розряд 15";
         case FieldKind::PrestigePercent: return "доплата, %";
+        case FieldKind::RaisePercent: return "підвищення, %";
     }
     return {};
 }

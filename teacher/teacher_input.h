@@ -79,6 +79,7 @@ struct RateScale {
     std::array<std::string, 5> category_rates{"1397", "1474", "1551", "1678", "1806"};  // grades 8 to 12
     std::string post_rate = "2062";                                                     // grade 15
     std::string prestige_percent = "20";
+    std::string raise_percent;  // of the base salary; empty, 0 or less: no raise
 
     bool operator==(const RateScale&) const = default;
 };

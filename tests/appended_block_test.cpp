@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "statement/appended_block.h"
+#include "files/appended_block.h"
 #include "tests/support.h"
 
 namespace tariff::testing {

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "commands/continue_command.h"
+#include "encoding/cp1251.h"
+#include "files/data_folder.h"
 #include "form/teacher_binding.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "tests/random_teacher.h"
 #include "tests/support.h"
 
@@ -24,6 +24,7 @@ void set_scale(Form& form, const RateScale& scale) {
         if (b.field.kind == FieldKind::CategoryRate) form.set_text(b.box, scale.category_rates[b.field.index]);
         if (b.field.kind == FieldKind::PostRate) form.set_text(b.box, scale.post_rate);
         if (b.field.kind == FieldKind::PrestigePercent) form.set_text(b.box, scale.prestige_percent);
+        if (b.field.kind == FieldKind::RaisePercent) form.set_text(b.box, scale.raise_percent);
     }
 }
 
@@ -62,9 +63,7 @@ TEST(ContinueList, OverRandomSittingsWritesTheSummaryOfOneSitting) {
     std::mt19937 random(20261224);
     TempFolder work;
     for (int list = 0; list < 1000; ++list) {
-        RateScale scale = random_teacher(random).scale;
-        // a tab in the prestige percentage would refuse every teacher of the list
-        while (scale.prestige_percent.find('\t') != std::string::npos) scale = random_teacher(random).scale;
+        const RateScale scale = random_teacher(random).scale;
         const int count = std::uniform_int_distribution<int>(0, 6)(random);
         std::vector<TeacherInput> teachers;
         for (int k = 0; k < count; ++k) teachers.push_back(plain_teacher(random, scale, work.path() / "scratch"));

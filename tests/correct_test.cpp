@@ -6,10 +6,11 @@
 #include <fstream>
 
 #include "commands/correct_command.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "form/control_table.h"
 #include "form/teacher_binding.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"
 

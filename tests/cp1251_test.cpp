@@ -1,4 +1,4 @@
-#include "statement/cp1251.h"
+#include "encoding/cp1251.h"
 
 #include <gtest/gtest.h>
 

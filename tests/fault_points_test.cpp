@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

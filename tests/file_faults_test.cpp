@@ -162,10 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {set("Text2", "a\r\nВчитель: FAKE\r\n-----------"), click("Command2")},
                     "Поле «ПІП вчителя» (Text2) містить керівний символ U+000D (повернення каретки), який розірвав би "
                     "рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
-        Unencodable{"TabInTheHours",
-                    {set("Text2", "Іваненко І. І."), tick("Check5"), set("Text28", "5\t"), click("Command2")},
+        // a tab is written as typed; the other control characters would hide in a line
+        Unencodable{"UnitSeparatorInTheHours",
+                    {set("Text2", "Іваненко І. І."), tick("Check5"), set("Text28", "5\x1F"), click("Command2")},
                     "Поле «" + control("Text28").what +
-                        "» (Text28) містить керівний символ U+0009 (табуляція), "
+                        "» (Text28) містить керівний символ U+001F, "
+                        "який розірвав би рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
+        Unencodable{"LineFeedInTheHours",
+                    {set("Text2", "Іваненко І. І."), tick("Check5"), set("Text28", "5\n"), click("Command2")},
+                    "Поле «" + control("Text28").what +
+                        "» (Text28) містить керівний символ U+000A (перехід на новий рядок), "
                         "який розірвав би рядки файлу тарифікації. Приберіть його і натисніть кнопку ще раз."},
         Unencodable{"NulInTheCategory",
                     {set("Text2", "Іваненко І. І."), set("Combo1", std::string("вища\0", 9)), click("Command2")},

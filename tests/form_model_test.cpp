@@ -90,6 +90,7 @@ TEST(Form, StartsWithTheDefaults) {
                                                    {"Text114", "1806"},
                                                    {"Text115", "2062"},
                                                    {"Text116", "20"},
+                                                   {"Text117", ""},
                                                    {"Label15", "0"},
                                                    {"Label19", "0"},
                                                    {"Label20", ""}};
@@ -106,6 +107,7 @@ TEST(FormReset, ClearsTheTeacherAndKeepsTheSchoolRatesAndRunState) {
     form.set_text("Text1", "Школа");
     form.set_text("Text110", "1500");
     form.set_text("Text116", "25");
+    form.set_text("Text117", "40");
     form.set_text("Label15", " 1397");
     for (const char* box : {"Text2", "Text9", "Text45", "Text102", "Text104", "Text109"}) form.set_text(box, "x");
     form.set_text("Combo1", "власна категорія");
@@ -118,6 +120,7 @@ TEST(FormReset, ClearsTheTeacherAndKeepsTheSchoolRatesAndRunState) {
     EXPECT_EQ(form.text("Text1"), "Школа");
     EXPECT_EQ(form.text("Text110"), "1500");
     EXPECT_EQ(form.text("Text116"), "25");
+    EXPECT_EQ(form.text("Text117"), "40");
     EXPECT_EQ(form.text("Label15"), " 1397");
     for (const char* box : {"Text2", "Text9", "Text45", "Text102", "Text104", "Text109"})
         EXPECT_EQ(form.text(box), "") << box;
@@ -142,7 +145,7 @@ TEST(ControlIndex, FindsEveryControlByItsOwnName) {
 
 TEST(ControlIndex, FindsNothingForANameNearOne) {
     for (const char* name :
-         {"",       "Text",   "Text0",   "Text01",  "Text117",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
+         {"",       "Text",   "Text0",   "Text01",  "Text118",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
           "Text1a", "Text-1", "Check36", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo2", "Button1"})
         EXPECT_EQ(control_index(name), std::nullopt) << '"' << name << '"';
 }

@@ -10,9 +10,10 @@
 #include <map>
 #include <string>
 
-#include "replay/teacher_replay.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "support/teacher_replay.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

@@ -14,9 +14,10 @@
 #include <fstream>
 #include <string>
 
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
-#include "statement/locked_file.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/locked_file.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 
@@ -88,8 +89,7 @@ TEST_P(HeldLock, GivesUpAfterTheBoundedWaitWithNothingWritten) {
     TempFolder work, data;
     const fs::path statement = tariffication_path(data.path(), school);
     std::ofstream(work.path() / "setup.jsonl") << "{\"click\": \"Command1\"}\n" + teacher("Антоненко Анна");
-    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path())
-        .wait();
+    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path()).wait();
     const std::string before = read_bytes(statement);
     ASSERT_FALSE(before.empty());
     std::ofstream(work.path() / "held.jsonl") << c.replay;
@@ -127,8 +127,7 @@ TEST(HeldLock, TheFormIsKeptForThePressAfterTheOtherWriterLetsGo) {
     TempFolder work, data;
     const fs::path statement = tariffication_path(data.path(), school);
     std::ofstream(work.path() / "setup.jsonl") << "{\"click\": \"Command1\"}\n";
-    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path())
-        .wait();
+    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path()).wait();
     std::ofstream(work.path() / "twice.jsonl") << teacher("Бондаренко Богдан") + "{\"click\": \"Command2\"}\n";
 
     LockHolder holder(statement, lock_wait + std::chrono::seconds(2));

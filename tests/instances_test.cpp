@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
+#include "encoding/cp1251.h"
+#include "files/data_folder.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

@@ -5,15 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 
@@ -145,7 +146,8 @@ std::vector<ReadInPlace> read_cases() {
         for (const auto& [kind, make, reason] :
              {std::tuple{"Fifo", std::function<void(const fs::path&, const fs::path&)>(fifo), channel},
               std::tuple{"SymlinkToZero", std::function<void(const fs::path&, const fs::path&)>(symlink_to_zero), link},
-              std::tuple{"SymlinkElsewhere", std::function<void(const fs::path&, const fs::path&)>(symlink_to), link}}) {
+              std::tuple{"SymlinkElsewhere", std::function<void(const fs::path&, const fs::path&)>(symlink_to),
+                         link}}) {
             cases.push_back({std::string(what) + kind, command, make, reason});
         }
     return cases;

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "statement/cp1251.h"
-#include "statement/torn_tail.h"
+#include "encoding/cp1251.h"
+#include "files/torn_tail.h"
 #include "tests/steps.h"
 
 namespace tariff::testing {

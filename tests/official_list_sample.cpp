@@ -12,11 +12,12 @@
 #include <iostream>
 #include <string>
 
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "number_text/number_text.h"
 #include "official_list/list_files.h"
 #include "pay/teacher_block.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "statement/encoded_lines.h"
 #include "tests/list_teachers.h"
 

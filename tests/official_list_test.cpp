@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "encoding/path_text.h"
 #include "number_text/number_text.h"
 #include "official_list/html_text.h"
 #include "official_list/kopecks.h"
@@ -13,10 +14,10 @@
 #include "official_list/list_files.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
+#include "official_list/read_list.h"
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
-#include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"
@@ -120,7 +121,7 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
     senior.cabinet = {true, "15"};
     senior.sports = {true, "10"};
     senior.additional = {true, "-5"};
-    const ListTable table = list_table({list_teacher_of(historian()), list_teacher_of(senior)});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(senior)});
     ASSERT_FALSE(table.problem) << *table.problem;
     ASSERT_EQ(table.rows.size(), 2U);
     const auto& first = table.rows[0];
@@ -146,10 +147,70 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
         }
 }
 
+// Rounded on their own, a row's items and its exact total part by a kopeck
+// in some rows of any long list: the total is the items' sum, each total of
+// "Разом" its column's, and the statement's own sum stands under the table.
+TEST(ListTable, EveryTotalIsTheSumOfThePrintedCells) {
+    std::vector<ListTeacher> list;
+    for (const TeacherInput& t : varied_teachers(60)) list.push_back(list_teacher_of(t));
+    const ListTable table = list_in_kopecks(list);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    const auto columns = list_columns();
+    std::size_t parted = 0;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        Hundredths items = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].accrued) items += table.rows[n][c].value;
+        EXPECT_EQ(table.rows[n][list_total_column].value, items) << list[n].input.name;
+        parted += hundredths_of(list[n].figures.total_accrued) != items;
+    }
+    EXPECT_GT(parted, 0U) << "no row where rounding the exact total would differ";
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        Hundredths sum = 0;
+        for (const auto& row : table.rows) sum += row[c].value;
+        EXPECT_EQ(table.totals[c], sum) << columns[c].heading;
+    }
+    std::string statement = num_to_text(0);
+    for (const ListTeacher& t : list) add_to_total(statement, text_to_num(t.figures.total_accrued));
+    EXPECT_EQ(table.statement_total, statement);
+}
+
+TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
+    ListTable table = list_in_kopecks({list_teacher_of(historian())});
+    table.statement_total = " 511247.290896534";
+    table.totals[list_total_column] = 51124738;
+    const auto difference = totals_difference(table);
+    ASSERT_TRUE(difference);
+    EXPECT_EQ(difference->statement, "511247,290896534");
+    EXPECT_NE(list_html({}, table).find("<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — "
+                                        "511247,290896534 грн, у списку — 511\u202F247,38 грн: "),
+              std::string::npos);
+    table.totals[list_total_column] = 51124729;  // the same to the kopeck
+    EXPECT_FALSE(totals_difference(table));
+    EXPECT_EQ(list_html({}, table).find("class=\"difference\""), std::string::npos);
+}
+
+// The raise stands in the working rate a block writes, which the list's rate
+// and the spreadsheet's take; the block composes again, so the row is exact.
+TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
+    const std::string block = golden("raise/senior_director_club_40.txt", {});
+    const ReadList list = read_list(block);
+    ASSERT_FALSE(list.error) << list.error->message();
+    ASSERT_EQ(list.teachers.size(), 1U);
+    const ListTable table = list_in_kopecks(list.teachers);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    EXPECT_EQ(table.rows[0][column("Ставка, грн")].value, 270900);
+    EXPECT_EQ(table.rows[0][column("посадовий оклад")].value, 57736);  // 20 % of 2062 raised by 40 %
+    const std::vector<CsvRecord> sheet = read_csv(statement_sheet(list).substr(utf8_bom.size()));
+    ASSERT_EQ(sheet.size(), 2U);
+    const auto rate = std::ranges::find(sheet[0], std::string("Ставка")) - sheet[0].begin();
+    EXPECT_EQ(sheet[1].at(static_cast<std::size_t>(rate)), "2709");
+}
+
 TEST(ListTable, RefusesAFigureItCannotRound) {
     ListTeacher t = list_teacher_of(historian());
     t.figures.cabinet = " inf";
-    const ListTable table = list_table({list_teacher_of(historian()), t});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian()), t});
     ASSERT_TRUE(table.problem);
     EXPECT_EQ(
         *table.problem,
@@ -157,7 +218,7 @@ TEST(ListTable, RefusesAFigureItCannotRound) {
         "або воно завелике для суми в копійках. Виправте цей рядок у файлі тарифікації і складіть список ще раз.");
     t.figures.cabinet = " 9E16";
     ListTeacher twin = t;
-    EXPECT_NE(list_table({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
+    EXPECT_NE(list_in_kopecks({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
               std::string::npos);
 }
 
@@ -166,7 +227,7 @@ TEST(HtmlText, WritesMarkupCharactersAsReferences) {
 }
 
 TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
-    const ListTable table = list_table({list_teacher_of(historian())});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian())});
     const auto count = [](const std::string& html, std::string_view what) {
         std::size_t n = 0;
         for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
@@ -194,7 +255,8 @@ TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";
-    const std::vector<CsvRecord> records = read_csv(list_csv(list_table({list_teacher_of(t)})).substr(utf8_bom.size()));
+    const std::vector<CsvRecord> records =
+        read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), 3U);
     EXPECT_EQ(records[0][column("1–4 кл.")], "Тижневе навантаження, годин: 1–4 кл.");
     EXPECT_EQ(records[1][1], "'=2+3");

@@ -71,6 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
                    set("Text17", "10"), tick("Check32"), set("Text18", "5"), tick("Check33"), set("Text19", "15")}}),
     case_name);
 
+// A raise of 40 % is taken of each base salary, and the senior supplement of
+// the salary without the raise: 1806 + 722.4 + 180.6, not 1806 × 1.4 × 1.1.
+INSTANTIATE_TEST_SUITE_P(
+    Raise, PostsAndDuties,
+    ::testing::Values(BlockCase{"raise/highest_40.txt",
+                                {teacher, set("Combo1", "Вища категорія"), set("Text117", "40")}},
+                      BlockCase{"raise/senior_director_club_40.txt",
+                                post("Option1", "20",
+                                     {set("Combo1", "Вища категорія"), tick("Check20"), tick("Check34"), tick("Check5"),
+                                      set("Text28", "18"), tick("Check29"), set("Text16", "4"), set("Text117", "40")})},
+                      // the psychologist's rate is the raised working rate, raised no second time
+                      BlockCase{"raise/psychologist_40_typed_as_percent.txt",
+                                post("Option5", "20", {set("Combo1", "І категорія"), set("Text117", "40%")})}),
+    case_name);
+
+// A raise that reads as 0 or less is no raise: the block is today's, byte for byte.
+TEST(Raise, OfZeroOrLessWritesTheBlockWithoutOne) {
+    const std::vector<Step> everything =
+        post("Option1", "20",
+             {set("Combo1", "Вища категорія"), tick("Check20"), tick("Check34"), tick("Check5"), set("Text28", "18"),
+              tick("Check29"), set("Text16", "4")});
+    Desk without;
+    play(without, everything);
+    const std::string today = compose_teacher_entry(without.form).bytes;
+    for (const char* typed : {"0", "-5", " 0 ", "-0", "абв", "0%", ",5"}) {
+        Desk desk;
+        play(desk, everything);
+        desk.form.set_text("Text117", typed);
+        EXPECT_EQ(compose_teacher_entry(desk.form).bytes, today) << typed;
+    }
+}
+
 // Fifteen digits hide which operation came first for these amounts, so the
 // pay items themselves are compared; the other order gives the double in
 // the comment.

@@ -23,13 +23,14 @@ struct Window {
     }
 };
 
-constexpr std::array<const char*, 8> kept_boxes{"Text1",   "Text110", "Text111", "Text112",
-                                                "Text113", "Text114", "Text115", "Text116"};
+constexpr std::array<const char*, 9> kept_boxes{"Text1",   "Text110", "Text111", "Text112", "Text113",
+                                                "Text114", "Text115", "Text116", "Text117"};
 
 TEST(RememberedForm, ANewWindowStartsWithTheSchoolAndTheScaleExactly) {
     TempFolder folder;
     const fs::path settings = folder.path() / "config" / "settings.ini";
-    const std::array<const char*, 8> typed{" ЗОШ «Надія» ", "5815", "1474 ", "", "\"1678\"", "1806", "2100", "25"};
+    const std::array<const char*, 9> typed{" ЗОШ «Надія» ", "5815", "1474 ", "",  "\"1678\"",
+                                           "1806",          "2100", "25",    "40"};
     {
         Window first(folder.path(), settings);
         for (std::size_t i = 0; i < typed.size(); ++i) first.form.set_text(kept_boxes[i], typed[i]);

@@ -15,7 +15,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 
@@ -31,8 +31,8 @@ struct RunEnd {
 
 // Runs the program with neither a display nor a platform named, so that it
 // has to pick the offscreen one itself; HOME points away from a real ~/Tar.
-RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {},
-                   bool offscreen = false, const fs::path& folder = {}) {
+RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {}, bool offscreen = false,
+                   const fs::path& folder = {}) {
     QProcess process;
     if (!folder.empty()) process.setWorkingDirectory(QString::fromStdString(folder.string()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -227,7 +227,8 @@ TEST(ReplaySettings, DamageIsToldInOneMessage) {
         garbage << "data_folder=" << data.path().string() << "\n";
         for (int i = 0; i < 12; ++i) garbage << "garbage\n";
     }
-    RunEnd run = run_program({"--settings", QString::fromStdString(named.string()), "--replay", "-"}, home.path(), replay);
+    RunEnd run =
+        run_program({"--settings", QString::fromStdString(named.string()), "--replay", "-"}, home.path(), replay);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, notice_line(line(2) + "\\n" + line(3) + "\\n" + line(4) + "\\n" + line(5) + "\\n" + line(6) +
                                    "\\nЗіпсованих рядків далі ще: 7."));
@@ -244,7 +245,8 @@ TEST(ReplaySettings, DamageIsToldInOneMessage) {
                       home.path(), replay);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, notice_line(file + " не прочитано: файл завеликий (понад 1 МіБ), тож програма працює без нього."));
+    EXPECT_EQ(run.out,
+              notice_line(file + " не прочитано: файл завеликий (понад 1 МіБ), тож програма працює без нього."));
 }
 
 // Start-up never waits on the settings file nor reads through a link.
@@ -281,10 +283,9 @@ TEST(ReplaySettings, WhatStandsInTheFilesPlaceIsToldNotWaitedOn) {
 // A bare name is a file of the current folder.
 TEST(ReplaySettings, ABareFileNameIsWrittenInTheCurrentFolder) {
     TempFolder home, data;
-    const RunEnd run = run_program({"--dir", QString::fromStdString(data.path().string()), "--settings", "s.ini",
-                                    "--replay", "-"},
-                                   home.path(), "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n{\"menu\": \"mnuRemember\"}\n",
-                                   false, home.path());
+    const RunEnd run = run_program(
+        {"--dir", QString::fromStdString(data.path().string()), "--settings", "s.ini", "--replay", "-"}, home.path(),
+        "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n{\"menu\": \"mnuRemember\"}\n", false, home.path());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("запам'ятовано у файлі «s.ini»"), std::string::npos) << run.out;
     EXPECT_NE(read_bytes(home.path() / "s.ini").find("school=ЗОШ № 5\n"), std::string::npos);

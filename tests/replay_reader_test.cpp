@@ -2,7 +2,9 @@
 
 #include <variant>
 
+#include "replay/answer_line.h"
 #include "replay/json_line.h"
+#include "replay/replay_answers.h"
 #include "replay/replay_reader.h"
 
 namespace tariff {
@@ -85,7 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"LoneLowSurrogate", "{\"set\": \"Text2\", \"text\": \"\\ude00\"}",
                 "a \\u escape holds a lone low surrogate"},
         BadLine{"NumberForText", "{\"set\": \"Text2\", \"text\": 5}", "the value of \"text\" is not a string"},
-        BadLine{"NullForControl", "{\"tick\": null}", "the value of \"tick\" is not a string"},
+        BadLine{"NullForControl", "{\"tick\": null}",
+                "the value of \"tick\" is none of a string, a whole number, true, false, an array or an object"},
+        BadLine{"ArrayForControl", "{\"click\": [\"Command1\"]}", "the value of \"click\" is not a string"},
+        BadLine{"TrueForText", "{\"set\": \"Text2\", \"text\": true}", "the value of \"text\" is not a string"},
+        BadLine{"MixedArray", "{\"a\": [\"x\", 1]}", "the array of \"a\" mixes strings and numbers"},
+        BadLine{"ArrayOfArrays", "{\"a\": [[]]}",
+                "the array of \"a\" holds something other than strings or whole numbers"},
+        BadLine{"ArrayOfBooleans", "{\"a\": [true]}",
+                "the array of \"a\" holds something other than strings or whole numbers"},
+        BadLine{"UnclosedArray", "{\"a\": [\"x\"}", "expected ',' or ']' after an item of \"a\""},
+        BadLine{"TrailingCommaInArray", "{\"a\": [1,]}",
+                "the array of \"a\" holds something other than strings or whole numbers"},
+        BadLine{"ObjectTwoDeep", "{\"a\": {\"b\": {}}}", "an object inside the object of \"b\""},
+        BadLine{"DuplicateKeyInside", "{\"a\": {\"b\": 1, \"b\": 2}}", "duplicate key \"b\""},
+        BadLine{"TrueInCapitals", "{\"a\": True}",
+                "the value of \"a\" is none of a string, a whole number, true, false, an array or an object"},
+        BadLine{"AnswerAfterAButton", "{\"answer\": {}}", "an answer must follow the menu line of its dialog"},
         BadLine{"NestedObject", "{\"set\": \"Text2\", \"text\": {}}", "the value of \"text\" is not a string"},
         BadLine{"DuplicateKey", "{\"set\": \"Text2\", \"text\": \"a\", \"text\": \"b\"}", "duplicate key \"text\""},
         BadLine{"EmptyObject", "{}", "no action"}, BadLine{"TextAlone", "{\"text\": \"a\"}", "no action"},
@@ -119,6 +137,103 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"HugeLine", "{\"set\": \"Text2\", \"text\": \"" + std::string(max_replay_line, 'a') + "\"}",
                 "longer than 1048576 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An answer line after the menu line of a dialog; the bad one is the second line.
+class AnswerLineRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(AnswerLineRefuses, NamesTheLineAndTheReason) {
+    const auto read = read_replay("{\"menu\": \"mnuList\"}\n" + GetParam().line + "\n");
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(read));
+    EXPECT_EQ(std::get<ReplayError>(read), (ReplayError{2, GetParam().reason}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, AnswerLineRefuses,
+    ::testing::Values(BadLine{"NotAnObject", "{\"answer\": \"ok\"}", "the value of \"answer\" is not an object"},
+                      BadLine{"UnknownKey", "{\"answer\": {\"folder\": \"/tmp\"}}",
+                              "unknown key \"folder\" in the answer to \"mnuList\""},
+                      BadLine{"KeyInCapitals", "{\"answer\": {\"Head\": \"x\"}}",
+                              "unknown key \"Head\" in the answer to \"mnuList\""},
+                      BadLine{"NumberForText", "{\"answer\": {\"date\": 1}}",
+                              "the value of \"date\" in the answer to \"mnuList\" is not a string"},
+                      BadLine{"TextForList", "{\"answer\": {\"commission\": \"А; Б\"}}",
+                              "the value of \"commission\" in the answer to \"mnuList\" is not an array of strings"},
+                      BadLine{"NumbersForList", "{\"answer\": {\"commission\": [1, 2]}}",
+                              "the value of \"commission\" in the answer to \"mnuList\" is not an array of strings"},
+                      BadLine{"OtherButton", "{\"answer\": {\"button\": \"yes\"}}",
+                              "the value of \"button\" in the answer to \"mnuList\" is \"ok\" or \"cancel\""},
+                      BadLine{"ButtonAsFlag", "{\"answer\": {\"button\": true}}",
+                              "the value of \"button\" in the answer to \"mnuList\" is \"ok\" or \"cancel\""},
+                      BadLine{"KeyBesideTheAnswer", "{\"answer\": {}, \"text\": \"x\"}",
+                              "unexpected key \"text\" in a \"answer\""},
+                      BadLine{"AnswerAndAction", "{\"answer\": {}, \"click\": \"Command2\"}",
+                              "more than one action: \"answer\" and \"click\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplayReader, TiesEachAnswerToTheMenuLineBeforeIt) {
+    const std::string replay =
+        "{\"menu\": \"mnuList\"}\n"
+        "# the heading\n"
+        "{\"answer\": {\"head\": \"Петренко П. П.\", \"commission\": [\"А. А.\", \"Б. Б.\"], \"button\": \"cancel\"}}\n"
+        "{\"menu\": \"mnuList\"}\n"
+        "{\"answer\": {\"commission\": [], \"button\": \"ok\"}}\n"
+        "{\"menu\": \"mnuList\"}\n"
+        "{\"answer\": {}}\n"
+        "{\"answer\": {}}\n";
+    const auto read = read_replay(replay);
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(read));
+    EXPECT_EQ(std::get<ReplayError>(read), (ReplayError{8, "an answer must follow the menu line of its dialog"}));
+
+    const auto good = read_replay(replay.substr(0, replay.rfind("{\"answer")));
+    ASSERT_TRUE(std::holds_alternative<Actions>(good)) << describe(std::get<ReplayError>(good));
+    const Actions& actions = std::get<Actions>(good);
+    ASSERT_EQ(actions.size(), 6U);
+    const DialogAnswer cancelled{
+        DialogButton::Cancel,
+        {{"head", std::string("Петренко П. П.")}, {"commission", std::vector<std::string>{"А. А.", "Б. Б."}}}};
+    EXPECT_EQ(actions[1], (ReplayAction{3, ReplayVerb::Answer, "mnuList", "", 0, cancelled}));
+    EXPECT_EQ(actions[3].answer, (DialogAnswer{DialogButton::Ok, {{"commission", std::vector<std::string>{}}}}));
+    EXPECT_EQ(actions[5].answer, DialogAnswer{});
+    // what the program would write for them reads back the same
+    for (const std::size_t i : {1U, 3U, 5U}) {
+        const auto again = read_replay("{\"menu\": \"mnuList\"}\n" + answer_line(actions[i].answer));
+        ASSERT_TRUE(std::holds_alternative<Actions>(again)) << describe(std::get<ReplayError>(again));
+        EXPECT_EQ(std::get<Actions>(again)[1].answer, actions[i].answer);
+    }
+}
+
+// The dialog shows its defaults; the answer line changes only the fields it gives, once.
+TEST(ReplayAnswers, GiveTheAnswerLineOverTheDefaultsToItsDialogOnceAndNothingWithout) {
+    const auto read = read_replay(
+        "{\"menu\": \"mnuList\"}\n{\"answer\": {\"head\": \"Нова\", \"button\": \"cancel\"}}\n{\"menu\": "
+        "\"mnuList\"}\n");
+    ASSERT_TRUE(std::holds_alternative<Actions>(read)) << describe(std::get<ReplayError>(read));
+    const Actions& actions = std::get<Actions>(read);
+    const DialogAnswer shown{DialogButton::Ok, {{"head", std::string("Стара")}, {"date", std::string("01.09.2024")}}};
+
+    ReplayAnswers answers;
+    answers.expect(actions, 0);
+    EXPECT_EQ(answers.answer("mnuDataFolder", shown), std::nullopt);  // the line answers another dialog
+    EXPECT_EQ(
+        answers.answer("mnuList", shown),
+        (DialogAnswer{DialogButton::Cancel, {{"head", std::string("Нова")}, {"date", std::string("01.09.2024")}}}));
+    EXPECT_EQ(answers.answer("mnuList", shown), std::nullopt);
+    answers.expect(actions, 2);
+    EXPECT_EQ(answers.answer("mnuList", shown), std::nullopt);
+}
+
+TEST(JsonLine, ReadsArraysBooleansAndOneNestedObject) {
+    const auto parsed = parse_json_object(
+        "{\"a\": {\"s\": [\"x\", \"\\u0456\"], \"n\": [1, 22], \"t\": true, \"f\": false, \"e\": []}, \"b\": 7}");
+    ASSERT_TRUE(std::holds_alternative<JsonObject>(parsed)) << std::get<JsonError>(parsed).reason;
+    JsonField a{"a", "", JsonType::Object};
+    a.fields = {{"s", "", JsonType::Array, {"x", "і"}},
+                {"n", "", JsonType::Array, {"1", "22"}, true},
+                {"t", "true", JsonType::Bool},
+                {"f", "false", JsonType::Bool},
+                {"e", "", JsonType::Array}};
+    EXPECT_EQ(std::get<JsonObject>(parsed), (JsonObject{a, {"b", "7", JsonType::Number}}));
+}
 
 TEST(JsonQuote, EscapesWhatJsonNeedsAndKeepsUtf8) {
     const std::pair<std::string, std::string> cases[] = {

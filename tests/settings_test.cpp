@@ -5,10 +5,11 @@
 #include <fstream>
 #include <map>
 
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "settings/data_folder_choice.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths.h"
-#include "statement/data_folder.h"
 #include "tests/support.h"
 
 namespace tariff {
@@ -40,10 +41,10 @@ TEST(SettingsFile, TellsAndSkipsDamagedLinesByNumber) {
     const std::string file = "Файл налаштувань «/etc/tarifikatsiya/settings.ini», рядок ";
     const std::string tail = ", тому рядок пропущено. Виправте або видаліть цей рядок.";
     EXPECT_EQ(problems.first(), (std::vector<std::string>{
-                            file + "2: немає знака «=» між назвою і значенням" + tail,
-                            file + "3: немає назви перед знаком «=»" + tail,
-                            file + "4: текст не в кодуванні UTF-8" + tail,
-                        }));
+                                    file + "2: немає знака «=» між назвою і значенням" + tail,
+                                    file + "3: немає назви перед знаком «=»" + tail,
+                                    file + "4: текст не в кодуванні UTF-8" + tail,
+                                }));
     EXPECT_EQ(s.value("data_folder"), "/d");  // the last line of a key counts
     EXPECT_EQ(s.value("school"), std::nullopt);
     // kept for the rewrite: the operator's own text is not lost

@@ -11,12 +11,12 @@
 #include <set>
 
 #include "commands/add_command.h"
+#include "encoding/cp1251.h"
+#include "files/data_folder.h"
 #include "form/lesson_grid.h"
 #include "official_list/read_list.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
 #include "tests/csv_reader.h"
 #include "tests/teacher_forms.h"
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "number_text/number_text.h"
-#include "statement/cp1251.h"
 #include "statement/line_match.h"
 #include "statement/statement_reader.h"
 #include "tests/support.h"
@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"LessonWithoutPay", file_of(with_line(5, "Уроки історії в І ст.:   5", false)),
                   "рядок 7: очікувано «Оплата: …»"},
         Malformed{"UnknownSection", file_of(with_line(5, "Спів: 5", false)),
-                  "рядок 6: очікувано «Звання: старший вчитель», «Класний керівник», … або «Престиж: …%»"},
+                  "рядок 6: очікувано «Звання: старший вчитель», «Підвищення посадового окладу на …%: …», … або "
+                  "«Престиж: …%»"},
         // read as the lessons of a subject that the operator named
         Malformed{"LessonsOfAnUnknownSubjectWithoutPay", file_of(with_line(5, "Уроки співу в І ст.:   5", false)),
                   "рядок 7: очікувано «Оплата: …»"},

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "number_text/number_text.h"
-#include "statement/cp1251.h"
 #include "statement/statement_reader.h"
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
@@ -93,14 +93,14 @@ std::string described(const TeacherInput& in) {
 }
 
 std::string described(const WrittenFigures& f) {
-    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.raised_rate + "|" + f.class_teacher + "|" +
-                    f.post_rate + "|" + f.post_salary + "\n";
+    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.raise + "|" + f.raised_rate + "|" +
+                    f.class_teacher + "|" + f.post_rate + "|" + f.raised_post_rate + "|" + f.post_salary + "\n";
     for (std::size_t i = 0; i < subject_count; ++i) d += stages(f.lessons[i]);
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);
     d += "\n" + stages(f.other_lessons) + f.primary_lessons + "|" + f.primary_checking + "\n";
-    return d + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige + "|" + f.seniority +
-           "|" + f.total_accrued + "\n";
+    return d + f.club_rate + "|" + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige +
+           "|" + f.seniority + "|" + f.total_accrued + "\n";
 }
 
 StageFigures written(const std::array<double, 3>& pays) {
@@ -114,13 +114,16 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
     const auto grade = grade_of(in.category);
     const double category_rate = grade ? text_to_num(scale.category_rates[*grade]) : 0;
     f.category_rate = num_to_text(category_rate);
-    if (in.senior) {
-        f.senior_supplement = num_to_text(category_rate * 0.1);
-        f.raised_rate = num_to_text(entry.working_rate);
-    }
+    const double raise = text_to_num(scale.raise_percent) > 0 ? text_to_num(scale.raise_percent) / 100 : 0;
+    if (in.senior) f.senior_supplement = num_to_text(category_rate * 0.1);
+    if (raise > 0) f.raise = num_to_text(raise * category_rate);
+    if (in.senior || raise > 0) f.raised_rate = num_to_text(entry.working_rate);
     if (in.class_teacher) f.class_teacher = num_to_text(items.class_teacher);
     if (in.post) {
         if (posts[*in.post].rate == PostRate::Working) f.post_rate = num_to_text(entry.working_rate);
+        const double post_rate = text_to_num(scale.post_rate);
+        if (posts[*in.post].rate == PostRate::Grade15 && raise > 0)
+            f.raised_post_rate = num_to_text(post_rate + raise * post_rate);
         f.post_salary = num_to_text(items.post_salary);
     }
     for (std::size_t i = 0; i < subject_count; ++i)
@@ -133,6 +136,10 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
         f.primary_checking = num_to_text(items.checking.primary);
     }
     if (in.club.ticked) f.club = num_to_text(items.duties.club);
+    if (in.club.ticked && !in.club_at_working_rate && raise > 0) {
+        const double grade8 = text_to_num(scale.category_rates[0]);
+        f.club_rate = num_to_text(grade8 + raise * grade8);
+    }
     if (in.sports.ticked) f.sports = num_to_text(items.duties.sports);
     if (in.cabinet.ticked) f.cabinet = num_to_text(items.duties.cabinet);
     if (in.additional.ticked) f.additional = num_to_text(items.duties.additional);
@@ -185,6 +192,7 @@ void check_block(const testing::RandomTeacher& r, const TeacherEntry& entry) {
     }
     EXPECT_EQ(block.rates.category_grade, grade_of(r.input.category));
     EXPECT_EQ(block.rates.prestige_percent, r.scale.prestige_percent);
+    EXPECT_EQ(block.rates.raise_percent, text_to_num(r.scale.raise_percent) > 0 ? r.scale.raise_percent : "");
     if (r.input.post && posts[*r.input.post].rate == PostRate::Grade15) {
         EXPECT_EQ(block.rates.post_rate, r.scale.post_rate);
     }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "statement/data_folder.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "tests/support.h"
 
 namespace tariff {

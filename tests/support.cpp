@@ -7,7 +7,7 @@
 #include <iterator>
 #include <random>
 
-#include "statement/data_folder.h"
+#include "files/data_folder.h"
 
 namespace tariff::testing {
 

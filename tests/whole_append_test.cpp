@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
-#include "statement/system_reason.h"
-#include "statement/whole_append.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/system_reason.h"
+#include "files/whole_append.h"
 #include "tests/support.h"
 
 namespace tariff::testing {

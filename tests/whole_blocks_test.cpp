@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "replay/teacher_replay.h"
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
 #include "sheet/sheet_columns.h"
-#include "statement/cp1251.h"
-#include "statement/data_folder.h"
+#include "support/teacher_replay.h"
 #include "tests/csv_reader.h"
 #include "tests/program_run.h"
 #include "tests/support.h"

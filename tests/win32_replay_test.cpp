@@ -10,8 +10,9 @@
 #include <map>
 #include <set>
 
-#include "statement/data_folder.h"
-#include "statement/locked_file.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/locked_file.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 #include "tests/windows_process.h"
@@ -131,8 +132,9 @@ TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
               0);
     const std::string before = read_bytes(statement);
     ASSERT_FALSE(before.empty());
-    HANDLE held = CreateFileW(statement.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held =
+        CreateFileW(statement.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     OVERLAPPED whole{};
     ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));

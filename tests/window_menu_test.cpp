@@ -23,8 +23,8 @@
 
 #include "app/data_folder_dialog.h"
 #include "app/list_dialog.h"
+#include "encoding/path_text.h"
 #include "official_list/list_files.h"
-#include "statement/data_folder.h"
 #include "tests/window_desk.h"
 
 namespace tariff::testing {

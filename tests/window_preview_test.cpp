@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/preview_window.h"
-#include "statement/cp1251.h"
+#include "encoding/cp1251.h"
 #include "tests/teacher_forms.h"
 #include "tests/window_desk.h"
 

@@ -3,8 +3,7 @@
 # its replays and its installer.
 add_library(tariff_win32_test_support STATIC win32_desk.cpp windows_process.cpp)
 target_link_libraries(tariff_win32_test_support PUBLIC tariff_win32 tariff_test_support)
-target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden"
-  TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
+target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
 
 # Shown windows take the display's focus and activation from each other, so
 # the tests that show one run one at a time (LOCK names what they share), and

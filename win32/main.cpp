@@ -13,10 +13,10 @@
 #include <variant>
 #include <vector>
 
+#include "files/data_folder.h"
 #include "replay/command_line.h"
 #include "replay/replay_file.h"
 #include "settings/data_folder_choice.h"
-#include "statement/data_folder.h"
 #include "win32/form_window.h"
 #include "win32/replay_runner.h"
 #include "win32/standard_streams.h"

@@ -34,7 +34,8 @@ void perform(HWND w, Kind kind, const ReplayAction& action) {
         case ReplayVerb::Choose:
         case ReplayVerb::Click: SendMessageW(w, BM_CLICK, 0, 0); break;
         case ReplayVerb::Menu:
-        case ReplayVerb::Pick: break;  // not a control
+        case ReplayVerb::Pick:
+        case ReplayVerb::Answer: break;  // not a control
     }
 }
 
@@ -53,7 +54,9 @@ void run_posted(FormWindow& window) {
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
     for (const ReplayAction& action : actions) {
-        if (action.verb == ReplayVerb::Pick) {
+        if (action.verb == ReplayVerb::Answer) {
+            continue;  // the dialog of the menu line before took it
+        } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
         } else if (action.verb == ReplayVerb::Menu) {
             // as a shortcut reaches it: a menu command is never hidden or disabled

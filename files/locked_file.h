@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "files/file_output.h"
+
+namespace tariff {
+
+enum class IfMissing { Create, Fail };
+
+// How long a command waits for another writer to let go of the file's lock
+// before it gives up with nothing written: long enough for any add of another
+// window, short enough that a window left open on a dialog freezes nobody.
+inline constexpr std::chrono::seconds lock_wait{5};
+
+// The reason of a failure whose lock stayed held for the whole wait.
+inline constexpr const char* lock_held = "файл зараз змінює інша програма або інше вікно цієї програми";
+
+// A school's file, open for change and locked against every other instance
+// of the program from its opening to its closing. Only a regular file with
+// one name is opened, never through a symlink; writes go to its end, so a
+// writer outside the lock cannot be overwritten.
+class LockedFile {
+public:
+    // Opens the file (created when missing and asked for) and waits for its
+    // lock, `lock_wait` at most (then a `busy` failure). A file replaced under
+    // the same name while waiting is opened anew.
+    static std::variant<LockedFile, WriteFailure> open(const std::filesystem::path& file, IfMissing if_missing,
+                                                       Flush flush = Flush::ToDisk);
+
+    LockedFile(LockedFile&& other) noexcept;
+    LockedFile& operator=(LockedFile&&) = delete;
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+    ~LockedFile();
+
+    const std::filesystem::path& file() const { return file_; }
+    bool created() const { return created_; }  // the open made it
+
+    std::variant<std::uint64_t, WriteFailure> size() const;
+    // The bytes from `from` to the end.
+    std::variant<std::string, WriteFailure> read_from(std::uint64_t from) const;
+    std::optional<WriteFailure> append(std::string_view bytes);
+    std::optional<WriteFailure> cut(std::uint64_t length);
+    std::optional<WriteFailure> sync();
+    // Removes the file's name while the lock is still held.
+    std::optional<WriteFailure> remove();
+    // Releases the lock; a failure leaves it unknown whether the bytes stayed.
+    std::optional<WriteFailure> close();
+
+private:
+#ifdef _WIN32
+    using Handle = void*;
+#else
+    using Handle = int;
+#endif
+    LockedFile(std::filesystem::path file, Handle handle, bool created)
+        : file_(std::move(file)), handle_(handle), created_(created) {}
+
+    std::optional<WriteFailure> refusal() const;
+    std::optional<WriteFailure> lock();
+    bool still_named() const;
+    void drop();
+
+    std::filesystem::path file_;
+    Handle handle_;
+    bool created_ = false;
+};
+
+// A new name reaches the disk only with its folder (nothing to do on Windows).
+std::optional<WriteFailure> sync_folder(const std::filesystem::path& folder);
+
+}  // namespace tariff

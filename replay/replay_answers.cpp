@@ -1,0 +1,19 @@
+#include "replay/replay_answers.h"
+
+namespace tariff {
+
+void ReplayAnswers::expect(std::span<const ReplayAction> actions, std::size_t index) {
+    const bool answered = index + 1 < actions.size() && actions[index + 1].verb == ReplayVerb::Answer;
+    next_ = answered ? &actions[index + 1] : nullptr;
+}
+
+std::optional<DialogAnswer> ReplayAnswers::answer(std::string_view command, DialogAnswer shown) {
+    // the reader tied each answer line to its menu line, so one for another dialog is none for this one
+    if (!next_ || next_->control != command) return std::nullopt;
+    for (const AnswerField& f : next_->answer.fields) shown.set(f.key, f.value);
+    shown.button = next_->answer.button;
+    next_ = nullptr;
+    return shown;
+}
+
+}  // namespace tariff

@@ -1,7 +1,0 @@
-#include "statement/read_file.h"
-
-namespace tariff {
-
-std::string too_large_text(ReadLimit limit) { return "файл завеликий (понад " + std::string(limit.words) + ")"; }
-
-}  // namespace tariff
