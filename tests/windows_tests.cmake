@@ -35,3 +35,14 @@ if(TARIFF_MAKENSIS)
     TARIFF_WINDOWS_SETUP="${CMAKE_BINARY_DIR}/dist/tarifikatsiya-${PROJECT_VERSION}-setup.exe")
   add_dependencies(win32_install_test windows_packages)
 endif()
+
+# The twin check: random replays give the same messages and files from the
+# Linux program and from the Windows one (tests/twin_check.sh); scripts/windows-test
+# builds the Linux program and the generator and names them here.
+set(TARIFF_TWIN_LINUX_PROGRAM "" CACHE FILEPATH "the Linux program for the twin check")
+set(TARIFF_TWIN_GENERATOR "" CACHE FILEPATH "twin_replays of a Linux build, for the twin check")
+if(TARIFF_TWIN_LINUX_PROGRAM AND TARIFF_TWIN_GENERATOR)
+  add_test(NAME twin_check COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/twin_check.sh ${TARIFF_TWIN_GENERATOR}
+                                   ${TARIFF_TWIN_LINUX_PROGRAM} $<TARGET_FILE:tarifikatsiya_win32> 300 1)
+  set_tests_properties(twin_check PROPERTIES TIMEOUT 600)
+endif()
