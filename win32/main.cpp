@@ -44,6 +44,7 @@ int replay(const tariff::CommandLine& line) {
     window.use_settings(settings.user_file);
     window.messenger().set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
@@ -71,6 +72,8 @@ int run(int show_command) {
     window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
     window.show(show_command);
+    // once the window stands, so that the message has it as its owner
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_message_loop(window);
 }
 
