@@ -15,6 +15,9 @@
 namespace tariff::testing {
 
 // Takes the window's messages in place of the boxes while it lives.
+// A caption as it shows: a mnemonic's "&" gone, a doubled one single.
+QString shown_caption(QString caption);
+
 class MessageRecorder {
 public:
     MessageRecorder();
