@@ -43,7 +43,7 @@ QWidget* new_widget(const Control& c, QWidget* parent) {
             // the model keeps the group exclusive; Qt's own exclusivity would
             // refuse to un-choose the last option at the reset and let Tab
             // reach only the chosen one (a screen reader still hears option
-            // buttons: app/accessible_option.h)
+            // buttons: app/accessible_form.h)
             auto* option = new QRadioButton(qtext(c.caption), parent);
             option->setAutoExclusive(false);
             return option;

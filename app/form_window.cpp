@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/accessible_form.h"
 #include "app/control_widgets.h"
 #include "app/data_folder_dialog.h"
 #include "app/form_fonts.h"
@@ -46,6 +47,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
       client_(new QWidget),
       scroll_(new QScrollArea(this)) {
     setObjectName("Form1");
+    client_->setObjectName(form_area_name);
     show_title();
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
@@ -170,8 +172,8 @@ void FormWindow::show_status() {
     const QWidget* focused = QApplication::focusWidget();
     for (std::size_t i = 0; i < marks_.size(); ++i)
         if (marks_[i] && widgets_[i] == focused && marks_[i]->isVisibleTo(client_)) {
-            status_->setText(QString::fromStdString(
-                misread_line({controls()[i].name, marks_[i]->reading().toStdString()})));
+            status_->setText(
+                QString::fromStdString(misread_line({controls()[i].name, marks_[i]->reading().toStdString()})));
             return;
         }
     status_->setText(QString::fromStdString(commands_.status()));

@@ -23,9 +23,7 @@ namespace {
 
 QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-bool is_box(QObject* o) {
-    return qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o);
-}
+bool is_box(QObject* o) { return qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o); }
 
 class ProgramKeys : public QObject {
 public:

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/accessible_option.h"
+#include "app/accessible_form.h"
 #include "app/first_paint.h"
 #include "app/form_window.h"
 #include "app/keyboard.h"
@@ -61,7 +61,7 @@ int run(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     tariff::load_ukrainian(app);
     tariff::install_program_keys(app);
-    tariff::announce_options_as_radio_buttons();
+    tariff::announce_form_controls();
     // Wayland desktops match the window to its launcher by this name
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.tarifikatsiya.Tarifikatsiya"));
     const tariff::StartSettings settings = tariff::load_start_settings(line.dir_option(), line.settings_file());
