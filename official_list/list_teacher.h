@@ -13,12 +13,13 @@ namespace tariff {
 // labels (" 1536.7", " .5"). An empty text is an item the block does not
 // write, which the list counts as 0.
 struct ListFigures {
-    std::string category_rate;                      // "Ставка без надбавок: "
-    std::string senior_supplement;                  // "Надбавка за старшого вчителя: "
-    std::string working_rate;                       // "Ставка з надбавками: ", a senior teacher's only
-    std::string class_teacher;                      // "Оплата кл. кер. "
-    std::string post_salary;                        // after "% =" in the "Оклад: " line
-    std::array<StageTexts, subject_count> lessons;  // subject table order, stages I, II, III
+    std::string category_rate;      // "Ставка без надбавок: "
+    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string raise;              // after "Підвищення посадового окладу на …%: "
+    std::string working_rate;       // "Ставка з надбавками: ", a senior teacher's only
+    std::string class_teacher;      // "Оплата кл. кер. "
+    std::string post_salary;        // after "% =" in the "Оклад: " line
+    std::array<StageTexts, subject_count> lessons;            // subject table order, stages I, II, III
     std::array<StageTexts, checking_subject_count> checking;  // subjects with notebook checking
     StageTexts other_lessons;
     std::string primary_lessons;
