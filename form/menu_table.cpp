@@ -40,6 +40,7 @@ constexpr MenuCommand commands[] = {
     {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", MenuAction::Teachers},
     {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", MenuAction::Command},
     {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", MenuAction::Command},
+    {"mnuRerate", "Правка", "Перерахувати список за розрядами форми", "Ctrl+Shift+K", MenuAction::Command},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
     {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide, {}, &reading_window},
     {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About, {}, &reading_window},

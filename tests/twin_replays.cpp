@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[3];
     std::filesystem::create_directories(folder);
     for (int n = 1; n <= count; ++n) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "%04d.jsonl", n);
         std::ofstream(folder / name, std::ios::binary) << generator.replay();
     }
