@@ -14,11 +14,6 @@ namespace tariff {
 // labels) a money or hours cell rounds and sums.
 using Figures = std::vector<std::string>;
 
-// The tariff grade of each rate box, Text110 to Text115: the five categories'
-// boxes, then the posts' one.
-using BoxGrades = std::array<int, 6>;
-inline constexpr BoxGrades default_box_grades{10, 11, 12, 13, 14, 15};
-
 // "Директор", "вчитель", "Директор, вчитель": the post, and the teacher's
 // title when the teacher has lessons or holds no post.
 std::string post_text(const ListTeacher& t);

@@ -40,8 +40,8 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 
 // Widths in per mille of the table, column by column: a money column holds
 // "8 841,56" on one line, a wider figure breaks between its thousands.
-constexpr std::array<int, list_column_count> widths{14, 55, 40, 28, 40, 48, 22, 34, 34, 34, 34, 20, 35, 20, 35,
-                                                    20, 35, 34, 24, 80, 34, 34, 34, 34, 34, 34, 34, 34, 42};
+constexpr std::array<int, list_column_count> widths{14, 55, 40, 28, 40, 52, 22, 34, 34, 34, 34, 20, 35, 20, 35,
+                                                    20, 35, 34, 24, 76, 34, 34, 34, 34, 34, 34, 34, 34, 42};
 static_assert([] {
     int sum = 0;
     for (const int w : widths) sum += w;
