@@ -123,35 +123,46 @@ std::string sheet_header(const ListColumn& column) {
                                 std::string(column.sheet_heading.empty() ? column.heading : column.sheet_heading));
 }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
+ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
     table.statement_total = num_to_text(0);
-    const auto failed = [](std::string why) -> ListTable { return {{}, {}, {}, refusal(why)}; };
-    for (std::size_t n = 0; n < teachers.size(); ++n) {
-        const ListTeacher& t = teachers[n];
-        const std::string too_big = "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.";
-        add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
-        std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
-        row[0].text = std::to_string(n + 1);
-        Hundredths hours = 0;
-        for (std::size_t c = 1; c < rules.size(); ++c) {
-            if (rules[c].text) row[c].text = rules[c].text(t, grades);
-            if (rules[c].figures) {
-                if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return {{}, {}, {}, problem};
-            }
-            if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value)) return failed(too_big);
-            if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
-                return failed(too_big);
-        }
-        const std::optional<Hundredths> share = post_share(t);
-        row[list_rates_column].value = rates_of_hours(hours);
-        if (!share || !add_hundredths(row[list_rates_column].value, *share)) return failed(too_big);
-        for (std::size_t c = 1; c < rules.size(); ++c)
-            if (!add_hundredths(table.totals[c], row[c].value))
-                return failed("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +
-                              "» завеликий для суми в копійках.");
+    return table;
+}
+
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const BoxGrades& grades) {
+    const auto refused = [&](std::string why) {
+        table.problem = std::move(why);
+        return false;
+    };
+    const std::string too_big = "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.";
+    add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
+    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    row[0].text = std::to_string(number);
+    Hundredths hours = 0;
+    for (std::size_t c = 1; c < rules.size(); ++c) {
+        if (rules[c].text) row[c].text = rules[c].text(t, grades);
+        if (rules[c].figures)
+            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
+        if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value))
+            return refused(refusal(too_big));
+        if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
+            return refused(refusal(too_big));
     }
+    const std::optional<Hundredths> share = post_share(t);
+    row[list_rates_column].value = rates_of_hours(hours);
+    if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big));
+    for (std::size_t c = 1; c < rules.size(); ++c)
+        if (!add_hundredths(table.totals[c], row[c].value))
+            return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +
+                                   "» завеликий для суми в копійках."));
+    return true;
+}
+
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
+    ListTable table = empty_list_table();
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
     return table;
 }
 
