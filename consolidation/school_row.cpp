@@ -80,7 +80,7 @@ SchoolRow read_school(const SchoolFile& school) {
     row.file = school.file;
     auto opened = LockedFile::open(school.file, IfMissing::Fail, Flush::No);
     if (auto* failed = std::get_if<WriteFailure>(&opened)) {
-        not_counted(row, FileState::Unreadable, failed->reason);
+        not_counted(row, failed->busy ? FileState::Busy : FileState::Unreadable, failed->reason);
         return row;
     }
     const LockedFile& file = std::get<LockedFile>(opened);
