@@ -238,8 +238,7 @@ TEST(ConsolidationRefusal, AFileBusyPastTheLocksWaitIsToldAndCountedNowhere) {
     }
     char got = 0;
     ASSERT_EQ(::read(ready[0], &got, 1), 1);
-    ProgramRun run({"--consolidate", path_to_utf8(folder.path() / "region/north"), path_to_utf8(south)},
-                   logs.path());
+    ProgramRun run({"--consolidate", path_to_utf8(folder.path() / "region/north"), path_to_utf8(south)}, logs.path());
     const RunEnd end = run.wait();
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
