@@ -3,6 +3,12 @@
 // against its own list's "Разом".
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -219,6 +225,34 @@ TEST(ConsolidationRefusal, ATableThatCannotBeWrittenIsStatus1) {
     const RunEnd end = run.wait();
     EXPECT_EQ(end.status, 1);
     EXPECT_NE(end.out.find("Не вдалося записати файл"), std::string::npos) << end.out;
+}
+
+TEST(ConsolidationRefusal, AFileBusyPastTheLocksWaitIsToldAndCountedNowhere) {
+    TempFolder folder, logs;
+    make_region(folder.path() / "region", folder.path() / "lists");
+    const fs::path south = folder.path() / "region/south";
+    const fs::path held = south / path_from_utf8("Тарифікація Гімназія № 3.txt");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(held.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        (void)!::write(ready[1], "1", 1);
+        ::pause();
+    }
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ProgramRun run({"--consolidate", path_to_utf8(folder.path() / "region/north"), path_to_utf8(south)}, logs.path());
+    const RunEnd end = run.wait();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_NE(end.out.find("Гімназія № 3.txt» зараз змінює інша програма"), std::string::npos) << end.out;
+    const Sheet district = sheet(folder.path() / "region/north" / path_from_utf8("Зведена тарифікація.csv"));
+    const CsvRecord& busy = district.row_named("Гімназія № 3");
+    EXPECT_TRUE(busy[district.column("Стан файлу")].starts_with("зайнятий")) << busy.back();
+    EXPECT_EQ(busy[district.column("Вчителів")], "");
 }
 
 }  // namespace
