@@ -42,6 +42,9 @@ public:
     HWND control_window(std::string_view name) const;
     std::optional<std::size_t> control_of(HWND window) const;
     HMENU menu() const { return menu_; }
+    // The line under the form: what the last command did, or how the box
+    // with the keyboard reads its number.
+    HWND status_bar() const { return status_; }
     const Form& form() const { return form_; }
     BoxMessenger& messenger() { return messenger_; }
     PreviewWindow& preview() { return *preview_; }
@@ -73,6 +76,11 @@ private:
     void show_control(std::size_t control);
     void take_change(std::size_t control, WORD notification);
     void run_command(std::size_t control);
+    // After a command: the status line says what it did, the keyboard goes where the next word goes.
+    void after_command();
+    bool take_form_key(const MSG& message);
+    void show_status();
+    void show_mark(std::size_t control);
     void close_window();
     void show_preview(bool shown);
     LRESULT control_colour(UINT message, HDC dc, HWND control);
@@ -85,6 +93,7 @@ private:
     bool quiet_;
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND status_ = nullptr;
     HACCEL accelerators_ = nullptr;
     std::vector<HWND> controls_;
     std::vector<Background> painted_;  // the background each control was last drawn with
