@@ -123,7 +123,8 @@ TEST(StatusCount, CountsTheFileAsItStandsWithAnotherWindowWritingToIt) {
     // a summary after the title, then a new title: the count starts again
     one.click("Command3");
     Desk again;
-    std::filesystem::copy(one.folder.path() / school_file_name, again.folder.path() / school_file_name);
+    std::filesystem::copy(tariffication_path(one.folder.path(), one.form.text("Text1")),
+                          tariffication_path(again.folder.path(), one.form.text("Text1")));
     play(again, {set("Text2", "Коваль"), click("Command2")});
     EXPECT_EQ(again.commands.status(), "Додано вчителя «Коваль» у файл «" + std::string(school_file_name) +
                                            "»: у файлі 4 вчителі, підсумок уже записано");

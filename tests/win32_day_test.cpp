@@ -78,7 +78,7 @@ TEST(WindowDay, EnterOnAFocusedButtonClicksIt) {
     WindowDesk desk;
     SetFocus(desk["Command1"]);
     desk.press(VK_RETURN);
-    EXPECT_TRUE(std::filesystem::exists(desk.folder.path() / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+    EXPECT_FALSE(school_file(desk.folder.path(), desk.window.form().text("Text1")).empty());
     EXPECT_EQ(desk.focused(), "Text2");
 }
 
@@ -89,7 +89,9 @@ TEST(WindowDay, AMessageNamingABoxTakesTheFocusThere) {
     desk.click("Check2");
     desk.type("Text10", "1e400");
     desk.click("Command2");
+    desk.pump();
     EXPECT_EQ(desk.focused(), "Text10");
+    EXPECT_EQ(answerer.answered().size(), 1u);
 }
 
 TEST(WindowDay, ANumberBoxNotReadWholeIsFramedInRed) {

@@ -39,8 +39,8 @@ bool marks_letter(const Control& c) {
 
 std::wstring shown_caption(const Control& c, std::string_view caption) {
     const FormMnemonic* m = form_mnemonic(c.name);
-    const bool drawn = m && (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton || c.kind == Kind::Frame ||
-                             marks_letter(c));
+    const bool drawn =
+        m && (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton || c.kind == Kind::Frame || marks_letter(c));
     if (!drawn) return wide(c.kind == Kind::Label ? std::string(caption) : escaped_caption(caption));
     return wide(with_mnemonic(caption, m->caption.letter));
 }

@@ -107,6 +107,8 @@ void FormWindow::stack_in_focus_order() {
         if (!stacked[i] && controls()[i].kind != Kind::Frame) stack(i);
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (!stacked[i]) stack(i);
+    // the status line stands apart from the form, above all of it
+    SetWindowPos(status_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FormWindow::place_controls() {
@@ -201,7 +203,12 @@ void FormWindow::show_status() {
 void FormWindow::after_command() {
     if (!IsWindow(window_)) return;
     const std::string box = commands_.take_focus();
-    if (!box.empty()) focus_box(typing_box(control_window(box), control(box).kind));
+    if (!box.empty()) {
+        HWND w = typing_box(control_window(box), control(box).kind);
+        focus_box(w);
+        // a message box that was shown gives the window back its focus once it closes
+        last_focus_ = w;
+    }
     show_status();
 }
 
