@@ -27,6 +27,7 @@
 #include "app/list_dialog.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
+#include "app/wait_cursor.h"
 #include "form/rates_dialog.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
@@ -179,7 +180,10 @@ void FormWindow::connect_control(std::size_t i) {
 void FormWindow::show_title() { setWindowTitle(QString::fromStdString(window_title(commands_.title_facts()))); }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = commands_.click(controls()[control].name);
+    const AfterCommand after = [&] {
+        WaitCursor waiting;
+        return commands_.click(controls()[control].name);
+    }();
     show_title();
     if (after != AfterCommand::EndProgram) return;
     ended_ = true;
@@ -191,10 +195,12 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
         case MenuAction::Command:
-            if (command.name == "mnuList" && !replaying_)
+            if (command.name == "mnuList" && !replaying_) {
                 ListDialog::run(this, commands_, settings_file_);
-            else
+            } else {
+                WaitCursor waiting;
                 commands_.run_menu(command.name);
+            }
             show_title();
             break;
         case MenuAction::Teachers: list_teachers(false); break;
@@ -262,8 +268,8 @@ void FormWindow::fit_to_screen() {
     if (at != pos()) move(at);
 }
 
-void FormWindow::tell_problems(const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) messenger_.show({"Повідомлення!", problem});
+void FormWindow::tell_problems(const SettingsProblems& problems) {
+    if (!problems.empty()) messenger_.show({notice_title, problems.message()});
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
+#include "settings/settings_file.h"
 
 class QAction;
 class QMenuBar;
@@ -53,8 +54,8 @@ public:
     }
     // Under a replay the list's files are written without asking and nothing is opened.
     void set_replaying(bool replaying) { replaying_ = replaying; }
-    // Shows the messages about damaged lines of the settings files.
-    void tell_problems(const std::vector<std::string>& problems);
+    // Shows what was wrong with the settings files, in one message.
+    void tell_problems(const SettingsProblems& problems);
     // "Вчителі списку…": the list in a dialog to pick from, or, for a replay,
     // written as one message.
     void list_teachers(bool as_message);

@@ -1,8 +1,5 @@
 #include "commands/correct_command.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "commands/correct_sheet.h"
 #include "commands/statement_rewrite.h"
 #include "encoding/path_text.h"
@@ -30,15 +27,17 @@ struct SheetChange {
 };
 
 std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, std::size_t index,
-                                                const std::optional<TeacherCorrection>& replacement, Flush flush) {
+                                                const std::optional<TeacherCorrection>& replacement,
+                                                std::string_view statement_after, Flush flush) {
     const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
     std::error_code ec;
     if (!std::filesystem::exists(sheet, ec)) return SheetChange{};
     auto opened = open_locked(sheet, flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
     SheetChange change{std::get<LockedBytes>(std::move(opened)), {}, false};
-    change.after = corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
-                                   replacement ? std::string_view(replacement->row) : std::string_view());
+    change.after =
+        corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
+                        replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
     change.unmatched = !change.after;
     return change;
 }
@@ -55,7 +54,7 @@ std::string done_text(const ReadTeacher& teacher, bool replaced, const ListedSta
     if (sheet_unmatched)
         text +=
             " Таблицю поруч із файлом не змінено: у ній не по рядку на кожного вчителя списку, тож рядок цього "
-            "вчителя не знайти. Виправте її вручну.";
+            "вчителя не знайти. Щоб скласти її знову з файлу тарифікації, виберіть «Файл → Зберегти таблицю».";
     return text;
 }
 
@@ -100,14 +99,13 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     const std::string& bytes = statement.bytes;
     if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
         return refuse({error_title, changed_text(listed.file)});
-    auto sheet = sheet_change(listed, index, replacement, out.flush);
-    if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
-    SheetChange& rows = std::get<SheetChange>(sheet);
-
     std::size_t dropped = 0;
     const std::string after =
         corrected_bytes(bytes, listed.teachers.at(index).place, replacement ? replacement->block : std::string(),
                         listed.summaries, dropped);
+    auto sheet = sheet_change(listed, index, replacement, after, out.flush);
+    if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
+    SheetChange& rows = std::get<SheetChange>(sheet);
     auto copy = keep_numbered_copy(listed.file, bytes, out.flush);
     if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(rewrite_failed(listed.file, *failure));
     const std::filesystem::path& kept = std::get<std::filesystem::path>(copy);

@@ -19,7 +19,7 @@ namespace tariff {
 // anew from the statement's current list. False when it was not written.
 bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 
-// "Файл → Тарифікаційний список…": the document and the two spreadsheets of
+// "Файл → Тарифікаційний список…": the document and the spreadsheet of
 // the list. A heading without a date takes the first teacher's service date.
 // The files written, none when the list was not made.
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,

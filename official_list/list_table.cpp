@@ -137,34 +137,39 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 
 std::span<const ListColumn> list_columns() { return columns; }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
+ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
     table.statement_total = num_to_text(0);
-    const auto column_too_big = [](std::size_t c) -> ListTable {
-        return {
-            {},
-            {},
-            {},
-            refusal("підсумок стовпця «" + std::string(rules[c].column.heading) + "» завеликий для суми в копійках.")};
+    return table;
+}
+
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number) {
+    const auto refused = [&](std::string why) {
+        table.problem = std::move(why);
+        return false;
     };
-    for (std::size_t n = 0; n < teachers.size(); ++n) {
-        const ListTeacher& t = teachers[n];
-        add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
-        std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
-        row[0].text = std::to_string(n + 1);
-        for (std::size_t c = 1; c < rules.size(); ++c) {
-            if (rules[c].text) row[c].text = rules[c].text(t);
-            if (rules[c].figures) {
-                if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return {{}, {}, {}, problem};
-            }
-            if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
-                return {
-                    {}, {}, {}, refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.")};
-        }
-        for (std::size_t c = 1; c < rules.size(); ++c)
-            if (!add_hundredths(table.totals[c], row[c].value)) return column_too_big(c);
+    add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
+    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    row[0].text = std::to_string(number);
+    for (std::size_t c = 1; c < rules.size(); ++c) {
+        if (rules[c].text) row[c].text = rules[c].text(t);
+        if (rules[c].figures)
+            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
+        if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
+            return refused(refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."));
     }
+    for (std::size_t c = 1; c < rules.size(); ++c)
+        if (!add_hundredths(table.totals[c], row[c].value))
+            return refused(refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
+                                   "» завеликий для суми в копійках."));
+    return true;
+}
+
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
+    ListTable table = empty_list_table();
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (!add_list_row(table, teachers[n], n + 1)) return {{}, {}, {}, table.problem};
     return table;
 }
 

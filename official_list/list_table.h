@@ -64,4 +64,12 @@ struct TotalsDifference {
 };
 std::optional<TotalsDifference> totals_difference(const ListTable& table);
 
+// The same rule a row at a time, for a reader that holds one teacher: the
+// row of the teacher numbered `number` (from 1) added to `table`, its cells
+// to the totals; false, with the problem set, when the row cannot be made.
+bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number);
+
+// The table of no teacher, its totals zeros, to add rows to.
+ListTable empty_list_table();
+
 }  // namespace tariff

@@ -216,13 +216,16 @@ def check_calc(list_xlsx, detail_xlsx, expected):
                  f"the statement {totals[c]}")
     detail, formulas = sheet_cells(detail_xlsx)
     if formulas or len(detail) != len(rows) + 1:
-        fail(f"the detail has {len(detail)} rows or a formula")
+        fail(f"the statement's spreadsheet has {len(detail)} rows or a formula")
+    texts = [v for r in detail[1:] for t, v in r.values() if t != "n" and re.fullmatch(r"-?\d*[.,]\d+", v or "")]
+    if texts:
+        fail(f"numbers of the statement's spreadsheet load as texts: {texts[:3]}")
     last = max(detail[0])
     accrued = [r.get(last, ("", None)) for r in detail[1:]]
     if any(t != "n" for t, _ in accrued):
-        fail("the detail's totals accrued are texts")
+        fail("the statement's spreadsheet's totals accrued are texts")
     if [hundredths(v) for _, v in accrued] != [hundredths(str(exact)) for _, _, exact in rows]:
-        fail("the detail's totals accrued are not the statement's")
+        fail("the statement's spreadsheet's totals accrued are not the statement's")
     print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row")
 
 

@@ -11,6 +11,7 @@
 #include "official_list/html_text.h"
 #include "official_list/kopecks.h"
 #include "official_list/list_csv.h"
+#include "official_list/list_figures.h"
 #include "official_list/list_files.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
@@ -278,25 +279,25 @@ TEST(ListCsv, CommaAmountsKeepEveryDigitTheStatementWrites) {
     for (const auto& [figure, written] : cases) EXPECT_EQ(comma_amount(figure), written) << figure;
 }
 
-// The detail is today's spreadsheet row made from the statement's figures
-// instead of the window's: every text and amount the same, amounts with a comma.
-TEST(DetailCsv, HoldsTheSpreadsheetsRowOfEveryTeacher) {
+// A hand-edited block gives the statement's spreadsheet the row of its figures
+// as written: every text and amount the same as the composed block's.
+TEST(StatementSheet, RowsOfTheWrittenFiguresAreTheComposedRows) {
     const std::vector<TeacherInput> teachers = varied_teachers(24);
-    std::vector<ListTeacher> list;
-    for (const TeacherInput& t : teachers) list.push_back(list_teacher_of(t));
-    const std::vector<CsvRecord> records = read_csv(detail_csv(list).substr(utf8_bom.size()));
+    std::string sheet = sheet_opening();
+    for (const TeacherInput& t : teachers) {
+        const ListTeacher listed = list_teacher_of(t);
+        sheet += sheet_row(teacher_figures(listed), listed.input);
+    }
+    const std::vector<CsvRecord> records = read_csv(sheet.substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), teachers.size() + 1);
     EXPECT_EQ(records[0], sheet_header());
-    const std::vector<bool> amounts = sheet_amount_columns();
     const RateScale scale;
     for (std::size_t n = 0; n < teachers.size(); ++n) {
         const TeacherBlock b = compose_teacher(teachers[n], scale, zero_totals());
         std::vector<ShownText> shown;
         for (const auto& c : b.lines.copied_fields()) shown.push_back({c.field, std::string(c.text)});
-        std::vector<std::string> row =
+        const std::vector<std::string> row =
             sheet_fields({b.working_rate, b.items, b.base_pay, b.total_accrued, shown}, teachers[n]);
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (amounts[i]) row[i] = comma_amount(row[i]);
         ASSERT_EQ(records[n + 1].size(), row.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (records[0][i] != "Основна оплата") {
@@ -320,13 +321,14 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
     const std::vector<ListTeacher> list{list_teacher_of(historian())};
     const ListFilesResult written = write_list_files(folder.path(), heading, list);
     EXPECT_TRUE(written.problems.empty());
-    ASSERT_EQ(written.written.size(), 3U);
+    ASSERT_EQ(written.written.size(), 2U);
     EXPECT_EQ(written.written[0], list_document_path(folder.path(), "ЗОШ № 5"));
     EXPECT_TRUE(read_bytes(written.written[0]).starts_with("<!DOCTYPE html>"));
     EXPECT_TRUE(read_bytes(list_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
-    EXPECT_TRUE(read_bytes(detail_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.path() / path_from_utf8("Тарифікаційний список ЗОШ № 5 (докладно).csv")));
 
-    // a folder where the document should be: the spreadsheets are still written
+    // a folder where the document should be: the spreadsheet is still written
     std::filesystem::remove(written.written[0]);
     std::filesystem::create_directory(written.written[0]);
     const ListFilesResult blocked = write_list_files(folder.path(), heading, list);
@@ -336,7 +338,7 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
         << blocked.problems[0];
     EXPECT_TRUE(
         blocked.problems[0].ends_with(". Файл тарифікації не змінено; усуньте причину і складіть список ще раз."));
-    EXPECT_EQ(blocked.written.size(), 2U);
+    EXPECT_EQ(blocked.written.size(), 1U);
 
     heading.school = "5/6";
     const ListFilesResult refused = write_list_files(folder.path(), heading, list);

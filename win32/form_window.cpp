@@ -10,6 +10,7 @@
 #include "win32/gap_caption.h"
 #include "win32/grid_dialog.h"
 #include "win32/pixels.h"
+#include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -175,7 +176,11 @@ bool FormWindow::translate(MSG& message) {
 void FormWindow::run_menu_command(const MenuCommand& command) {
     switch (command.action) {
         case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
-        case MenuAction::Command: commands_.run_menu(command.name); break;
+        case MenuAction::Command: {
+            WaitCursor waiting;
+            commands_.run_menu(command.name);
+            break;
+        }
         case MenuAction::Preview: show_preview(!preview_->shown()); break;
         // the list of teachers as a message: the Windows window has no list to pick from yet
         case MenuAction::Teachers: list_teachers(); break;
@@ -202,7 +207,11 @@ void FormWindow::show_preview(bool shown) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    if (commands_.click(controls()[control].name) != AfterCommand::EndProgram) return;
+    const AfterCommand after = [&] {
+        WaitCursor waiting;
+        return commands_.click(controls()[control].name);
+    }();
+    if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close_window();
 }

@@ -15,6 +15,7 @@
 
 #include "files/data_folder.h"
 #include "replay/command_line.h"
+#include "replay/consolidate_run.h"
 #include "replay/replay_file.h"
 #include "settings/data_folder_choice.h"
 #include "win32/form_window.h"
@@ -43,6 +44,7 @@ int replay(const tariff::CommandLine& line) {
     window.use_settings(settings.user_file);
     window.messenger().set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
@@ -51,7 +53,7 @@ int run(int show_command) {
     const std::vector<std::string_view> args(owned.begin(), owned.end());
     const auto parsed = tariff::parse_command_line(args);
     const auto* line = std::get_if<tariff::CommandLine>(&parsed);
-    if (!line || line->help || line->replay) tariff::win32::use_standard_streams();
+    if (!line || line->help || line->replay || !line->consolidate.empty()) tariff::win32::use_standard_streams();
     if (!line) {
         std::cerr << "tarifikatsiya: " << std::get<tariff::CommandLineError>(parsed).reason << " (see --help)\n";
         return bad_usage;
@@ -60,6 +62,7 @@ int run(int show_command) {
         std::cout << tariff::usage();
         return 0;
     }
+    if (!line->consolidate.empty()) return tariff::run_consolidation(*line, std::cout);
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);
@@ -69,6 +72,8 @@ int run(int show_command) {
     window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
     window.show(show_command);
+    // once the window stands, so that the message has it as its owner
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_message_loop(window);
 }
 
