@@ -34,7 +34,7 @@ std::vector<FirstRankFrom> Commands::first_rank_table() const {
 
 RateGrades Commands::rate_grades() const {
     if (settings_file_.empty()) return default_rate_grades;
-    std::vector<std::string> told_at_start;
+    SettingsProblems told_at_start;
     return kept_grades(read_settings(settings_file_).settings, {}, told_at_start).value_or(default_rate_grades);
 }
 

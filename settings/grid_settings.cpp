@@ -45,12 +45,12 @@ std::optional<RateGrades> grades_of(std::string_view text) {
 }  // namespace
 
 std::vector<FirstRankFrom> first_rank_lines(const Settings& settings, const std::string& file_name,
-                                            std::vector<std::string>& problems) {
+                                            SettingsProblems& problems) {
     std::vector<FirstRankFrom> lines;
     for (const Settings::Numbered& s : settings.starting_with(first_rank_prefix)) {
         const auto date = iso_key_date(std::string_view(s.key).substr(std::string_view(first_rank_prefix).size()));
         if (!date || !is_amount(s.value)) {
-            problems.push_back(line_problem(file_name, s.line,
+            problems.add(line_problem(file_name, s.line,
                                             "«" + s.key + "=" + s.value +
                                                 "» не дає окладу першого розряду: після «first_rank.» має стояти "
                                                 "дата РРРР-ММ-ДД, після «=» — сума в гривнях (наприклад, "
@@ -64,7 +64,7 @@ std::vector<FirstRankFrom> first_rank_lines(const Settings& settings, const std:
 
 std::vector<FirstRankFrom> first_rank_table(const std::vector<const Settings*>& files) {
     std::vector<FirstRankFrom> table(built_in_first_ranks().begin(), built_in_first_ranks().end());
-    std::vector<std::string> told_at_start;
+    SettingsProblems told_at_start;
     for (const Settings* file : files)
         for (const FirstRankFrom& line : first_rank_lines(*file, {}, told_at_start)) {
             std::erase_if(table, [&](const FirstRankFrom& e) { return e.date == line.date; });
@@ -74,12 +74,12 @@ std::vector<FirstRankFrom> first_rank_table(const std::vector<const Settings*>& 
 }
 
 std::optional<RateGrades> kept_grades(const Settings& settings, const std::string& file_name,
-                                      std::vector<std::string>& problems) {
+                                      SettingsProblems& problems) {
     const auto lines = settings.starting_with(grades_key);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if (line->key != grades_key) continue;
         if (const auto grades = grades_of(line->value)) return grades;
-        problems.push_back(line_problem(file_name, line->line,
+        problems.add(line_problem(file_name, line->line,
                                         "«grades=" + line->value +
                                             "» — це не шість розрядів сітки від 1 до 25 через кому (наприклад, "
                                             "grades=10,11,12,13,14,15)"));
@@ -94,7 +94,7 @@ std::string grades_text(const RateGrades& grades) {
     return text;
 }
 
-void grid_problems(const Settings& settings, const std::string& file_name, std::vector<std::string>& problems) {
+void grid_problems(const Settings& settings, const std::string& file_name, SettingsProblems& problems) {
     first_rank_lines(settings, file_name, problems);
     kept_grades(settings, file_name, problems);
 }

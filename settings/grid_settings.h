@@ -20,7 +20,7 @@ inline constexpr const char* grades_key = "grades";
 // The dates of the settings' "first_rank." lines that read, in file order;
 // each one that does not is told in `problems`, naming the file as `file_name`.
 std::vector<FirstRankFrom> first_rank_lines(const Settings& settings, const std::string& file_name,
-                                            std::vector<std::string>& problems);
+                                            SettingsProblems& problems);
 
 // The built-in dates, then the machine's lines, then the operator's: a later
 // line for a date corrects an earlier one.
@@ -29,10 +29,10 @@ std::vector<FirstRankFrom> first_rank_table(const std::vector<const Settings*>& 
 // The grades the settings keep; none when they keep none or a damaged line,
 // which `problems` tells.
 std::optional<RateGrades> kept_grades(const Settings& settings, const std::string& file_name,
-                                      std::vector<std::string>& problems);
+                                      SettingsProblems& problems);
 std::string grades_text(const RateGrades& grades);
 
 // The problems of both kinds of line in a settings file, for the start-up's message.
-void grid_problems(const Settings& settings, const std::string& file_name, std::vector<std::string>& problems);
+void grid_problems(const Settings& settings, const std::string& file_name, SettingsProblems& problems);
 
 }  // namespace tariff

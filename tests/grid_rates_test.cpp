@@ -51,7 +51,7 @@ TEST(FirstRank, IsTheLatestDateNotAfterTheDayAndNoneBeforeTheFirst) {
 }
 
 TEST(FirstRank, SettingsLinesAddAndCorrectDatesAndADamagedOneIsTold) {
-    std::vector<std::string> problems;
+    SettingsProblems problems;
     const Settings machine = Settings::parse("first_rank.2027-01-01=3744\nfirst_rank.2026-01-01=3400\n", "m", problems);
     const Settings user = Settings::parse(
         "# наш\nfirst_rank.2026-01-01=3470\nfirst_rank.2028-02-30=4018\nfirst_rank.2028-01-01=4 018\n", "u", problems);
@@ -61,12 +61,12 @@ TEST(FirstRank, SettingsLinesAddAndCorrectDatesAndADamagedOneIsTold) {
     EXPECT_EQ(first_rank_on("2027-01-01", table), "3744");
     EXPECT_EQ(first_rank_on("2029-01-01", table), "3744");
     first_rank_lines(user, "u", problems);
-    ASSERT_EQ(problems.size(), 2U);
-    EXPECT_EQ(problems[0],
+    ASSERT_EQ(problems.first().size(), 2U);
+    EXPECT_EQ(problems.first()[0],
               "Файл налаштувань «u», рядок 3: «first_rank.2028-02-30=4018» не дає окладу першого розряду: після "
               "«first_rank.» має стояти дата РРРР-ММ-ДД, після «=» — сума в гривнях (наприклад, "
               "first_rank.2027-01-01=3744), тому рядок пропущено. Виправте або видаліть цей рядок.");
-    EXPECT_NE(problems[1].find("рядок 4"), std::string::npos);
+    EXPECT_NE(problems.first()[1].find("рядок 4"), std::string::npos);
 }
 
 TEST(RateStrip, CaptionNamesTheGradesInTheRunsOfTheFormsOwn) {
