@@ -51,10 +51,10 @@ std::vector<FirstRankFrom> first_rank_lines(const Settings& settings, const std:
         const auto date = iso_key_date(std::string_view(s.key).substr(std::string_view(first_rank_prefix).size()));
         if (!date || !is_amount(s.value)) {
             problems.add(line_problem(file_name, s.line,
-                                            "«" + s.key + "=" + s.value +
-                                                "» не дає окладу першого розряду: після «first_rank.» має стояти "
-                                                "дата РРРР-ММ-ДД, після «=» — сума в гривнях (наприклад, "
-                                                "first_rank.2027-01-01=3744)"));
+                                      "«" + s.key + "=" + s.value +
+                                          "» не дає окладу першого розряду: після «first_rank.» має стояти "
+                                          "дата РРРР-ММ-ДД, після «=» — сума в гривнях (наприклад, "
+                                          "first_rank.2027-01-01=3744)"));
             continue;
         }
         lines.push_back({*date, s.value});
@@ -80,9 +80,9 @@ std::optional<RateGrades> kept_grades(const Settings& settings, const std::strin
         if (line->key != grades_key) continue;
         if (const auto grades = grades_of(line->value)) return grades;
         problems.add(line_problem(file_name, line->line,
-                                        "«grades=" + line->value +
-                                            "» — це не шість розрядів сітки від 1 до 25 через кому (наприклад, "
-                                            "grades=10,11,12,13,14,15)"));
+                                  "«grades=" + line->value +
+                                      "» — це не шість розрядів сітки від 1 до 25 через кому (наприклад, "
+                                      "grades=10,11,12,13,14,15)"));
         return std::nullopt;
     }
     return std::nullopt;

@@ -65,17 +65,20 @@ Sheet sheet(const fs::path& file) {
 constexpr std::string_view fund = "Фонд оплати за місяць, грн: ";
 
 // A district column and the list's column it sums.
-const std::vector<std::pair<std::string, std::string>> fund_columns{
-    {"за години", "Оплата за місяць, грн: за години"},
-    {"посадові оклади", "Оплата за місяць, грн: посадовий оклад"},
-    {"класне керівництво", "Доплати й надбавки, грн: класне керівництво"},
-    {"перевірка зошитів", "Доплати й надбавки, грн: перевірка зошитів"},
-    {"кабінет", "Доплати й надбавки, грн: кабінет"},
-    {"гуртки", "Доплати й надбавки, грн: гуртки"},
-    {"спортивна і додаткова робота", "Доплати й надбавки, грн: інша робота"},
-    {"престижність", "Доплати й надбавки, грн: престижність"},
-    {"вислуга років", "Доплати й надбавки, грн: вислуга років"},
-    {"усього", "Всього на місяць, грн"},
+// Each district column and the list's columns it sums.
+const std::vector<std::pair<std::string, std::vector<std::string>>> fund_columns{
+    {"за години",
+     {"Оплата за місяць, грн: 1–4 кл.", "Оплата за місяць, грн: 5–9 кл.", "Оплата за місяць, грн: 10–11 кл."}},
+    {"посадові оклади", {"Оплата за місяць, грн: посадовий оклад"}},
+    {"класне керівництво", {"Доплати й надбавки, грн: класне керівництво"}},
+    {"перевірка зошитів", {"Доплати й надбавки, грн: перевірка зошитів"}},
+    {"кабінет", {"Доплати й надбавки, грн: кабінет"}},
+    {"гуртки", {"Доплати й надбавки, грн: гуртки"}},
+    {"спортивна і додаткова робота",
+     {"Доплати й надбавки, грн: спортивна робота", "Доплати й надбавки, грн: додаткова робота"}},
+    {"престижність", {"Доплати й надбавки, грн: престижність"}},
+    {"вислуга років", {"Доплати й надбавки, грн: вислуга років"}},
+    {"усього", {"Всього на місяць, грн"}},
 };
 
 class Consolidation : public ::testing::Test {
@@ -154,9 +157,11 @@ TEST_F(Consolidation, EachCountedSchoolsRowIsItsOwnListsTotals) {
         const CsvRecord& row = district.row_named(school.school);
         const Sheet list = list_of(school.school);
         const CsvRecord& list_totals = list.row_named("Разом");
-        for (const auto& [column, list_column] : fund_columns)
-            EXPECT_EQ(row[district.column(std::string(fund) + column)], list_totals[list.column(list_column)])
-                << column;
+        for (const auto& [column, sources] : fund_columns) {
+            long long sum = 0;
+            for (const std::string& c : sources) sum += figure(list_totals[list.column(c)]);
+            EXPECT_EQ(figure(row[district.column(std::string(fund) + column)]), sum) << column;
+        }
         // the teachers, their categories and titles counted from the list's own rows
         const std::size_t list_teachers = list.rows.size() - 1;
         EXPECT_EQ(figure(row[district.column("Вчителів")]), static_cast<long long>(list_teachers));
