@@ -77,8 +77,7 @@ std::optional<Message> school_name_message(std::string_view school, BoxOf box_of
 std::optional<Message> school_files_message(std::string_view school, const CommandOutput& out) {
     if (auto refusal = school_name_message(school, out.box_of)) return refusal;
     if (const auto long_name = long_school_name(out.folder, school))
-        return Message{error_title,
-                       long_school_name_text(*long_name, named_box(field(FieldKind::School), out.box_of))};
+        return Message{error_title, long_school_name_text(*long_name, named_box(field(FieldKind::School), out.box_of))};
     return std::nullopt;
 }
 

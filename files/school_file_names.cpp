@@ -69,8 +69,8 @@ std::optional<LongSchoolName> long_school_name(const std::filesystem::path& fold
     whole /= name;
     if (units(whole) > path_most) {
         const std::size_t rest = units(whole) - school_units;
-        return LongSchoolName{path_to_utf8(whole.parent_path() / path_from_utf8(shown)), units(whole), path_most,
-                              true, rest < path_most ? path_most - rest : 0};
+        return LongSchoolName{path_to_utf8(whole.parent_path() / path_from_utf8(shown)), units(whole), path_most, true,
+                              rest < path_most ? path_most - rest : 0};
     }
 #else
     (void)folder;

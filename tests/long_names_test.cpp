@@ -16,13 +16,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view kharkiv =
     "Комунальний заклад Харківська загальноосвітня школа І-ІІІ ступенів № 5 Харківської міської ради";
 
+// One unit of the system's own each: a Cyrillic letter is 2 bytes on Linux.
+// On Windows every letter is one UTF-16 unit; Latin ones there, as wine keeps
+// the names on a host whose file system counts UTF-8 bytes.
 std::string letters(std::size_t n) {
     std::string s;
+#ifdef _WIN32
+    s.assign(n, 'z');
+#else
     for (std::size_t i = 0; i < n; ++i) s += "ж";
+#endif
     return s;
 }
 
-// the longest school of Cyrillic letters the system keeps in this folder
+// the longest school of letters() the system keeps in this folder
 std::size_t most_letters(const fs::path& folder) {
 #ifdef _WIN32
     // 255 UTF-16 units a name, 259 a path: less "Тарифікація " and " (копія 100000).txt"
@@ -55,8 +62,7 @@ TEST(LongSchoolName, OfAKharkivSchoolMakesEveryFile) {
     EXPECT_TRUE(desk.messages.shown.empty()) << desk.messages.shown.front().text;
     for (const SchoolFileName& row : school_file_names)
         EXPECT_TRUE(fs::is_regular_file(school_file_path(desk.folder.path(), school, row.file))) << row.after;
-    EXPECT_TRUE(
-        fs::is_regular_file(desk.folder.path() / path_from_utf8("Тарифікація " + school + " (копія 1).txt")));
+    EXPECT_TRUE(fs::is_regular_file(desk.folder.path() / path_from_utf8("Тарифікація " + school + " (копія 1).txt")));
 }
 
 TEST(LongSchoolName, AtTheLimitMakesEveryFile) {
@@ -70,7 +76,8 @@ TEST(LongSchoolName, AtTheLimitMakesEveryFile) {
     // the file system itself keeps the longest name the program may give: the last copy's
     const fs::path last_copy = desk.folder.path() / path_from_utf8("Тарифікація " + school + " (копія 100000).txt");
     EXPECT_TRUE(std::ofstream(last_copy).good());
-    const fs::path past = desk.folder.path() / path_from_utf8("Тарифікація " + school + "ж (копія 100000).txt");
+    const fs::path past =
+        desk.folder.path() / path_from_utf8("Тарифікація " + school + letters(1) + " (копія 100000).txt");
     EXPECT_FALSE(std::ofstream(past).good());
 #endif
 }
