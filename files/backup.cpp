@@ -12,8 +12,8 @@ namespace tariff {
 namespace {
 
 std::filesystem::path copy_name(const std::filesystem::path& file, int n) {
-    return file.parent_path() / path_from_utf8(path_to_utf8(file.stem()) + copy_mark(n) +
-                                               path_to_utf8(file.extension()));
+    return file.parent_path() /
+           path_from_utf8(path_to_utf8(file.stem()) + copy_mark(n) + path_to_utf8(file.extension()));
 }
 
 }  // namespace
