@@ -55,7 +55,7 @@ Figures stage_hours(const ListTeacher& t, std::size_t stage) {
 }
 
 Figures lesson_pay(const ListTeacher& t) {
-    const ListFigures& f = t.figures;
+    const WrittenFigures& f = t.figures;
     Figures pay;
     for (const StageTexts& s : f.lessons) pay.insert(pay.end(), s.begin(), s.end());
     pay.insert(pay.end(), f.other_lessons.begin(), f.other_lessons.end());
@@ -88,8 +88,8 @@ const std::array<ColumnRule, list_column_count> rules{{
     {{{}, "Освіта", CellKind::Text}, [](const ListTeacher&) { return std::string(); }, nullptr},
     {{{}, "Педагогіч\u00ADний стаж", CellKind::Text}, service_text, nullptr},
     {{{}, "Категорія, звання", CellKind::Text}, category_and_title, nullptr},
-    {{{}, "Ставка, грн", CellKind::Money}, nullptr, [](const ListTeacher& t) {
-        return Figures{t.figures.working_rate.empty() ? t.figures.category_rate : t.figures.working_rate}; }},
+    {{{}, "Ставка, грн", CellKind::Money}, nullptr,
+     [](const ListTeacher& t) { return Figures{t.figures.working_rate()}; }},
     {{load, "1–4 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 0); }},
     {{load, "5–9 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 1); }},
     {{load, "10–11 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 2); }},

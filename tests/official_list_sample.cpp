@@ -52,7 +52,7 @@ std::string hours(const tariff::TeacherInput& in, std::size_t stage) {
 // name, rate, hours of stages I to III, lessons, post, checking, class teacher,
 // cabinet, clubs, other work, prestige, seniority, total
 std::string expected_line(const ListTeacher& t) {
-    const tariff::ListFigures& f = t.figures;
+    const tariff::WrittenFigures& f = t.figures;
     std::vector<std::string> lessons, checking;
     for (const auto& s : f.lessons) lessons.insert(lessons.end(), s.begin(), s.end());
     lessons.insert(lessons.end(), f.other_lessons.begin(), f.other_lessons.end());
@@ -60,7 +60,7 @@ std::string expected_line(const ListTeacher& t) {
     for (const auto& s : f.checking) checking.insert(checking.end(), s.begin(), s.end());
     checking.push_back(f.primary_checking);
     const std::vector<std::string> fields{t.input.name,
-                                          f.working_rate.empty() ? f.category_rate : f.working_rate,
+                                          f.working_rate(),
                                           hours(t.input, 0),
                                           hours(t.input, 1),
                                           hours(t.input, 2),
