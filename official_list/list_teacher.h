@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@ struct ListTeacher {
     bool operator==(const ListTeacher&) const = default;
 };
 
-// What the list's heading and signatures hold. An empty name is a blank line
+// The tariff grade of each rate box, Text110 to Text115: the five categories'
+// boxes, then the posts' one.
+using BoxGrades = std::array<int, 6>;
+inline constexpr BoxGrades default_box_grades{10, 11, 12, 13, 14, 15};
+
+// What the list's heading and signatures hold, and the grades its rate boxes
+// stand for. An empty name is a blank line
 // to sign or fill in by hand.
 struct ListHeading {
     std::string approval = "ЗАТВЕРДЖУЮ";
@@ -29,6 +36,7 @@ struct ListHeading {
     std::string as_of;  // the date "станом на"
     std::string commission_chair;
     std::vector<std::string> commission_members;  // none: three blank lines
+    BoxGrades grades = default_box_grades;
 };
 
 // The date "станом на" the list takes when none is given: the service date
