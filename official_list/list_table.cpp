@@ -49,9 +49,7 @@ Figures one(const ListTeacher& t) {
     return {t.figures.*figure};
 }
 
-Figures working_rate(const ListTeacher& t) {
-    return {t.figures.working_rate()};
-}
+Figures working_rate(const ListTeacher& t) { return {t.figures.working_rate()}; }
 
 // clang-format off
 constexpr std::array<ColumnRule, list_column_count> rules{{
