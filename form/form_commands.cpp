@@ -1,5 +1,6 @@
 #include "form/form_commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/add_command.h"
@@ -53,27 +54,40 @@ void Commands::set_run(const RunState& run) {
 TeacherPreview Commands::preview() const { return preview_teacher(values(), run_, out_.box_of); }
 
 AfterCommand Commands::click(std::string_view button) {
-    if (button == "Command1") {
-        if (auto copy = create_new_tariffication(form_.text("Text1"), run_, out_)) {
-            facts_.backup_file = path_to_utf8(copy->filename());
-            kept_copy_ = std::move(copy);
-        }
-        if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
-            facts_.school_file = std::move(file);
-            facts_.summary_pending = true;
-        }
-    } else if (button == "Command2") {
-        add();
-    } else if (button == "Command3") {
-        mirror_run();
-        write_summary(form_.text("Text1"), run_, out_, list_heading());
-        return AfterCommand::EndProgram;
-    }
+    struct Button {
+        std::string_view name;
+        AfterCommand (Commands::*run)();
+    };
+    static constexpr Button buttons[] = {
+        {"Command1", &Commands::create_new},
+        {"Command2", &Commands::add},
+        {"Command3", &Commands::summary},
+    };
+    const auto found = std::ranges::find(buttons, button, &Button::name);
+    const AfterCommand after = found == std::end(buttons) ? AfterCommand::Continue : (this->*found->run)();
     mirror_run();
+    return after;
+}
+
+AfterCommand Commands::create_new() {
+    if (auto copy = create_new_tariffication(form_.text("Text1"), run_, out_)) {
+        facts_.backup_file = path_to_utf8(copy->filename());
+        kept_copy_ = std::move(copy);
+    }
+    if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
+        facts_.school_file = std::move(file);
+        facts_.summary_pending = true;
+    }
     return AfterCommand::Continue;
 }
 
-void Commands::add() {
+AfterCommand Commands::summary() {
+    mirror_run();
+    write_summary(form_.text("Text1"), run_, out_, list_heading());
+    return AfterCommand::EndProgram;
+}
+
+AfterCommand Commands::add() {
     KeptForm before = KeptForms::of(form_);
     const std::string school = form_.text("Text1");
     AddOutcome added = add_teacher(values(), run_, out_, &uncertain_);
@@ -81,7 +95,7 @@ void Commands::add() {
         form_.reset();
         kept_.keep(before);
     }
-    if (!added.written) return;
+    if (!added.written) return AfterCommand::Continue;
     facts_.school_file = written_file(out_.folder, school);
     facts_.last_teacher = added.written->teacher;
     ++facts_.teachers_added;
@@ -89,6 +103,7 @@ void Commands::add() {
     history_.add(std::move(*added.written));
     added_.push_back(std::move(before));
     if (added_.size() > history_.size()) added_.pop_front();
+    return AfterCommand::Continue;
 }
 
 void Commands::take_back() {
@@ -182,29 +197,7 @@ std::vector<std::filesystem::path> Commands::write_list(const ListHeading& headi
     return save_list_files(form_.text("Text1"), heading, out_);
 }
 
-bool Commands::run_menu(std::string_view name) {
-    if (name == "mnuSaveSheet")
-        save_statement_sheet(form_.text("Text1"), out_);
-    else if (name == "mnuList")
-        write_list(list_heading());
-    else if (name == "mnuContinue")
-        continue_list();
-    else if (name == "mnuRemember")
-        remember();
-    else if (name == "mnuForget")
-        forget();
-    else if (name == "mnuTakeBack")
-        take_back();
-    else if (name == "mnuRestoreForm")
-        restore_form();
-    else if (name == "mnuReplace")
-        replace_teacher();
-    else if (name == "mnuRemove")
-        remove_teacher();
-    else
-        return false;
-    return true;
-}
+void Commands::save_sheet() { save_statement_sheet(form_.text("Text1"), out_); }
 
 void Commands::mirror_run() {
     for (std::size_t i = 0; i < total_labels.size(); ++i) form_.set_text(total_labels[i], run_.totals[i]);
