@@ -1,4 +1,6 @@
 // What the commands ask of Windows: the system's dialogs and windows.
+#include <windows.h>
+
 #include <shellapi.h>
 
 #include "encoding/path_text.h"
