@@ -27,6 +27,7 @@
 #include "app/teacher_list_dialog.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
+#include "frontend/start_messages.h"
 
 namespace tariff {
 
@@ -239,7 +240,7 @@ void FormWindow::fit_to_screen() {
 }
 
 void FormWindow::tell_problems(const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) messenger_.show({"Повідомлення!", problem});
+    for (const Message& m : start_messages(problems)) messenger_.show(m);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

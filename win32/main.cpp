@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/data_folder.h"
+#include "frontend/start_messages.h"
 #include "replay/command_line.h"
 #include "replay/replay_file.h"
 #include "settings/data_folder_choice.h"
@@ -43,6 +44,7 @@ int replay(const tariff::CommandLine& line) {
     window.use_settings(settings.user_file);
     window.messenger().set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
+    for (const tariff::Message& m : tariff::start_messages(settings.problems)) window.messenger().show(m);
     return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
@@ -60,7 +62,7 @@ int run(int show_command) {
         std::cout << tariff::usage();
         return 0;
     }
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);
     // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar
@@ -69,6 +71,8 @@ int run(int show_command) {
     window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
     window.show(show_command);
+    // once the window stands, so that the messages have it as their owner
+    for (const tariff::Message& m : tariff::start_messages(settings.problems)) window.messenger().show(m);
     return tariff::win32::run_message_loop(window);
 }
 
