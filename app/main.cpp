@@ -15,6 +15,7 @@
 #include "app/replay_runner.h"
 #include "files/data_folder.h"
 #include "replay/command_line.h"
+#include "replay/consolidate_run.h"
 #include "replay/replay_file.h"
 #include "replay/replay_reader.h"
 #include "settings/data_folder_choice.h"
@@ -50,6 +51,7 @@ int run(int argc, char** argv) {
         std::cout << tariff::usage();
         return 0;
     }
+    if (!line.consolidate.empty()) return tariff::run_consolidation(line, std::cout);
     // Qt sees none of the arguments: the program takes only its own
     int qt_argc = std::min(argc, 1);
     if (line.replay) return replay(qt_argc, argv, line);

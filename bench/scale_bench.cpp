@@ -20,7 +20,7 @@
 #include "app/message_dialog.h"
 #include "app/replay_runner.h"
 #include "replay/replay_reader.h"
-#include "replay/teacher_replay.h"
+#include "support/teacher_replay.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "replay/teacher_replay.h"
+#include "support/teacher_replay.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;

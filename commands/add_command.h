@@ -36,9 +36,9 @@ struct AddOutcome {
 };
 
 // Applies a composed entry: messages, file flag, the block appended to the
-// school's file and its row to the spreadsheet beside it, and the running
-// totals. A block that cannot be written (or whose row cannot) changes no file
-// and no total and keeps the form, so the operator can retry.
+// school's file, and the running totals; the spreadsheet is made later, from
+// the statement. A block that cannot be written changes no file and no total
+// and keeps the form, so the operator can retry.
 // `uncertain` keeps a block that a failed cut-back may have left in the file,
 // so that a retry looks at the file's end before it writes the block again.
 AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,

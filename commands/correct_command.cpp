@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "commands/correct_sheet.h"
+#include "commands/statement_rewrite.h"
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
 #include "files/backup.h"
@@ -13,74 +14,11 @@ namespace tariff {
 
 namespace {
 
-std::string quoted_file(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
-
 std::string changed_text(const std::filesystem::path& file) {
     return "Файл " + quoted_file(file) +
            " змінився після того, як його прочитала команда «Вчителі списку…» (його, мабуть, змінило інше вікно "
            "чи інша програма), тож його не переписано і нічого не змінено. Виберіть «Правка → Вчителі списку…» "
            "ще раз і знову виберіть вчителя.";
-}
-
-Message failed(const std::filesystem::path& file, const WriteFailure& failure) {
-    return {error_title,
-            "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
-}
-
-bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    std::ifstream in(file, std::ios::binary);
-    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
-}
-
-#ifdef _WIN32
-// The bytes of the file in place of what it holds, through the lock's own
-// handle: Windows keeps a file open under a lock from being renamed over.
-std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view bytes) {
-    auto failure = locked.cut(0);
-    if (!failure) failure = locked.append(bytes);
-    if (!failure) failure = locked.sync();
-    return failure;
-}
-#endif
-
-// Writes the file anew, the numbered copy of its old bytes standing by. The
-// new bytes may stand in its place although the write failed (the folder's
-// flush comes after the rename): then the old bytes are put back, and
-// `stuck` tells when even that failed.
-std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck) {
-    const std::filesystem::path& file = locked.file();
-#ifdef _WIN32
-    auto failure = write_in_place(locked, bytes);
-    if (failure && !holds(file, old)) stuck = write_in_place(locked, old) && !holds(file, old);
-#else
-    auto failure = write_file_atomically(file, bytes);
-    if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
-#endif
-    return failure;
-}
-
-Message stuck_message(const std::filesystem::path& file, const WriteFailure& failure,
-                      const std::filesystem::path& copy) {
-    return {error_title, "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason +
-                             ". Файл, можливо, уже переписано, а повернути йому попередній вміст не вдалося; увесь "
-                             "попередній вміст збережено як " +
-                             quoted_file(copy) + "."};
-}
-
-// A file open under its lock with its bytes as read.
-struct LockedBytes {
-    std::optional<LockedFile> file;
-    std::string bytes;
-};
-
-std::variant<LockedBytes, Message> open_locked(const std::filesystem::path& path, Flush flush) {
-    auto opened = LockedFile::open(path, IfMissing::Fail, flush);
-    if (auto* failure = std::get_if<WriteFailure>(&opened)) return failed(path, *failure);
-    LockedBytes locked{std::move(std::get<LockedFile>(opened)), {}};
-    auto read = locked.file->read_from(0);
-    if (auto* failure = std::get_if<WriteFailure>(&read)) return failed(path, *failure);
-    locked.bytes = std::move(std::get<std::string>(read));
-    return locked;
 }
 
 // The spreadsheet's new bytes; none when there is no sheet or no row is
@@ -92,15 +30,17 @@ struct SheetChange {
 };
 
 std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, std::size_t index,
-                                                const std::optional<TeacherCorrection>& replacement, Flush flush) {
+                                                const std::optional<TeacherCorrection>& replacement,
+                                                std::string_view statement_after, Flush flush) {
     const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
     std::error_code ec;
     if (!std::filesystem::exists(sheet, ec)) return SheetChange{};
     auto opened = open_locked(sheet, flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
     SheetChange change{std::get<LockedBytes>(std::move(opened)), {}, false};
-    change.after = corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
-                                   replacement ? std::string_view(replacement->row) : std::string_view());
+    change.after =
+        corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
+                        replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
     change.unmatched = !change.after;
     return change;
 }
@@ -117,7 +57,7 @@ std::string done_text(const ReadTeacher& teacher, bool replaced, const ListedSta
     if (sheet_unmatched)
         text +=
             " Таблицю поруч із файлом не змінено: у ній не по рядку на кожного вчителя списку, тож рядок цього "
-            "вчителя не знайти. Виправте її вручну.";
+            "вчителя не знайти. Щоб скласти її знову з файлу тарифікації, виберіть «Файл → Зберегти таблицю».";
     return text;
 }
 
@@ -162,22 +102,21 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     const std::string& bytes = statement.bytes;
     if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
         return refuse({error_title, changed_text(listed.file)});
-    auto sheet = sheet_change(listed, index, replacement, out.flush);
-    if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
-    SheetChange& rows = std::get<SheetChange>(sheet);
-
     std::size_t dropped = 0;
     const std::string after =
         corrected_bytes(bytes, listed.teachers.at(index).place, replacement ? replacement->block : std::string(),
                         listed.summaries, dropped);
+    auto sheet = sheet_change(listed, index, replacement, after, out.flush);
+    if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
+    SheetChange& rows = std::get<SheetChange>(sheet);
     auto copy = keep_numbered_copy(listed.file, bytes, out.flush);
-    if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(failed(listed.file, *failure));
+    if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(rewrite_failed(listed.file, *failure));
     const std::filesystem::path& kept = std::get<std::filesystem::path>(copy);
     bool stuck = false;
     const auto give_up = [&](const std::filesystem::path& file, const WriteFailure& failure) {
         if (stuck) return refuse(stuck_message(file, failure, kept));
         std::filesystem::remove(kept, ec);
-        return refuse(failed(file, failure));
+        return refuse(rewrite_failed(file, failure));
     };
     if (auto failure = rewrite(*statement.file, after, bytes, stuck)) return give_up(listed.file, *failure);
     if (rows.after) {

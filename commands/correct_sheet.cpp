@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "official_list/read_list.h"
 #include "sheet/sheet_columns.h"
 
 namespace tariff {
@@ -19,13 +20,32 @@ std::vector<std::size_t> row_ends(std::string_view rows) {
     return ends;
 }
 
+// Whether a number column of the rows holds a decimal point, as the
+// spreadsheets of earlier versions wrote every fraction.
+bool decimal_points(std::string_view rows) {
+    const std::vector<bool> numbers = sheet_number_columns();
+    std::size_t column = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const char c = rows[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == ';') ++column;
+        if (c == '\n') column = 0;
+        if (c == '.' && column < numbers.size() && numbers[column]) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> corrected_sheet(std::string_view bytes, std::size_t index, std::size_t teachers,
-                                           std::string_view row) {
+                                           std::string_view row, std::string_view statement_after) {
     const std::string opening = sheet_opening();
     if (!bytes.starts_with(opening)) return std::nullopt;
     const std::string_view rows = bytes.substr(opening.size());
+    // a row of today's form among those of the old one would make a column of mixed numbers and texts
+    if (decimal_points(rows)) return statement_sheet(read_list(statement_after));
     const std::vector<std::size_t> ends = row_ends(rows);
     if (ends.size() != teachers || index >= teachers || (!ends.empty() && ends.back() != rows.size()))
         return std::nullopt;

@@ -11,8 +11,9 @@ namespace tariff {
 // (from 0, of `teachers` after the last title) replaced by `row`, or removed
 // when it is empty; every other byte as it was. None when the sheet does not
 // hold its opening and then one row a teacher, for then no row is known to
-// be that teacher's.
+// be that teacher's. A spreadsheet of earlier versions, with decimal points,
+// is made anew from the statement after the correction, `statement_after`.
 std::optional<std::string> corrected_sheet(std::string_view bytes, std::size_t index, std::size_t teachers,
-                                           std::string_view row);
+                                           std::string_view row, std::string_view statement_after);
 
 }  // namespace tariff

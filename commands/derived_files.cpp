@@ -24,25 +24,61 @@ std::optional<std::string> statement_bytes(const std::filesystem::path& statemen
     return bytes.str();
 }
 
-// The statement's list, or the message why there is none: `what` names the
-// file that is not made ("Таблицю «…» не збережено").
-std::optional<ReadList> statement_list(const std::filesystem::path& statement, const std::string& what,
-                                       Messenger& messenger) {
+// The statement's list as read once, for every file made from it.
+struct StatementList {
+    std::filesystem::path file;
+    bool unreadable = false;  // missing, or not to be read
+    ReadList list;
+};
+
+StatementList read_statement_list(const std::filesystem::path& statement) {
     const auto bytes = statement_bytes(statement);
-    if (!bytes) {
-        messenger.show({error_title, what + ": файл " + quoted(statement) +
+    if (!bytes) return {statement, true, {}};
+    return {statement, false, read_list(*bytes)};
+}
+
+// The list, or the message why there is none: `what` names the file that is
+// not made ("Таблицю «…» не збережено").
+const ReadList* usable_list(const StatementList& read, const std::string& what, Messenger& messenger) {
+    if (read.unreadable) {
+        messenger.show({error_title, what + ": файл " + quoted(read.file) +
                                          " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
                                          "папку даних."});
-        return std::nullopt;
+        return nullptr;
     }
-    ReadList list = read_list(*bytes);
-    if (list.error) {
-        messenger.show({error_title, what + ": файл " + quoted(statement) +
-                                         " не такий, який могла записати ця програма (" + list.error->message() +
+    if (read.list.error) {
+        messenger.show({error_title, what + ": файл " + quoted(read.file) +
+                                         " не такий, який могла записати ця програма (" + read.list.error->message() +
                                          "). Файл тарифікації не змінено; виправте його і спробуйте ще раз."});
-        return std::nullopt;
+        return nullptr;
     }
-    return list;
+    return &read.list;
+}
+
+bool write_statement_sheet(std::string_view school, const StatementList& read, const CommandOutput& out) {
+    const std::filesystem::path sheet = spreadsheet_path(out.folder, school);
+    const std::string what = "Таблицю " + quoted(sheet) + " не збережено";
+    const ReadList* list = usable_list(read, what, out.messenger);
+    if (!list) return false;
+    if (const auto failure = write_file_atomically(sheet, statement_sheet(*list))) {
+        out.messenger.show({error_title, what + ": " + failure->reason +
+                                             ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в "
+                                             "іншій програмі, закрийте її й збережіть ще раз («Файл → Зберегти "
+                                             "таблицю»)."});
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::filesystem::path> write_list(std::string_view school, ListHeading heading, const StatementList& read,
+                                              const CommandOutput& out) {
+    const ReadList* list = usable_list(read, "Тарифікаційний список не складено", out.messenger);
+    if (!list) return {};
+    heading.school = std::string(school);
+    if (heading.as_of.empty()) heading.as_of = default_as_of(list->teachers);
+    ListFilesResult written = write_list_files(out.folder, heading, list->teachers);
+    for (const std::string& problem : written.problems) out.messenger.show({error_title, problem});
+    return written.written;
 }
 
 }  // namespace
@@ -58,18 +94,7 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
         out.messenger.show(*refusal);
         return false;
     }
-    const std::filesystem::path sheet = spreadsheet_path(out.folder, school);
-    const std::string what = "Таблицю " + quoted(sheet) + " не збережено";
-    const auto list = statement_list(tariffication_path(out.folder, school), what, out.messenger);
-    if (!list) return false;
-    if (const auto failure = write_file_atomically(sheet, statement_sheet(*list))) {
-        out.messenger.show({error_title, what + ": " + failure->reason +
-                                             ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в "
-                                             "іншій програмі, закрийте її й збережіть ще раз («Файл → Зберегти "
-                                             "таблицю»)."});
-        return false;
-    }
-    return true;
+    return write_statement_sheet(school, read_statement_list(tariffication_path(out.folder, school)), out);
 }
 
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
@@ -78,14 +103,14 @@ std::vector<std::filesystem::path> save_list_files(std::string_view school, List
         out.messenger.show(*refusal);
         return {};
     }
-    const auto list =
-        statement_list(tariffication_path(out.folder, school), "Тарифікаційний список не складено", out.messenger);
-    if (!list) return {};
-    heading.school = std::string(school);
-    if (heading.as_of.empty()) heading.as_of = default_as_of(list->teachers);
-    ListFilesResult written = write_list_files(out.folder, heading, list->teachers);
-    for (const std::string& problem : written.problems) out.messenger.show({error_title, problem});
-    return written.written;
+    return write_list(school, std::move(heading), read_statement_list(tariffication_path(out.folder, school)), out);
+}
+
+void save_summary_files(const std::filesystem::path& statement, std::string_view school, const ListHeading& heading,
+                        const CommandOutput& out) {
+    const StatementList read = read_statement_list(statement);
+    write_statement_sheet(school, read, out);
+    write_list(school, heading, read, out);
 }
 
 }  // namespace tariff

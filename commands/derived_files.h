@@ -19,11 +19,16 @@ namespace tariff {
 // anew from the statement's current list. False when it was not written.
 bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 
-// "Файл → Тарифікаційний список…": the document and the two spreadsheets of
+// "Файл → Тарифікаційний список…": the document and the spreadsheet of
 // the list. A heading without a date takes the first teacher's service date.
 // The files written, none when the list was not made.
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
                                                    const CommandOutput& out);
+
+// After a summary written to `statement`, whose school name was checked
+// before: the spreadsheet and the list's files, from one reading of it.
+void save_summary_files(const std::filesystem::path& statement, std::string_view school, const ListHeading& heading,
+                        const CommandOutput& out);
 
 // The date "станом на" the list takes when none is given: the service date of
 // the statement's first teacher; empty when there is none to read.

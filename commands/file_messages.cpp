@@ -42,6 +42,15 @@ Message healed_tail_message(const std::filesystem::path& file, const HealedTail&
                               "блок прибрано з тарифікації. Додайте вчителя «" + healed.teacher + "» ще раз."};
 }
 
+Message found_empty_message(const std::filesystem::path& file) {
+    return {notice_title, "Файл «" + path_to_utf8(file) +
+                              "» був порожній (0 байтів): у ньому не було ні заголовка, ні вчителів (його, мабуть, "
+                              "обірвано, коли список починали заново; попередній список, якщо він був, збережено в "
+                              "копії «… (копія N).txt» поруч). Вчителя дописано в нього першим, без заголовка. Щоб "
+                              "список починався із заголовка, натисніть «Утворити нову тарифікацію» і додайте "
+                              "вчителя ще раз."};
+}
+
 std::string may_be_in_file_text(std::string_view what, const std::filesystem::path& file,
                                 const WriteFailure& cut_back_failure) {
     return " Прибрати з файлу «" + path_to_utf8(file) + "» щойно дописаний " + std::string(what) + " теж не вдалося (" +

@@ -21,6 +21,9 @@ std::string may_be_in_file_text(std::string_view what, const std::filesystem::pa
                                 const WriteFailure& cut_back_failure);
 
 // A control character in a box the block copies: names the box and the character.
+// An add found the statement there but empty.
+Message found_empty_message(const std::filesystem::path& file);
+
 Message control_character_message(const ControlCharacter& found, BoxOf box_of);
 
 // What create-new says when it could not give the statement its bytes back.

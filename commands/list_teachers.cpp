@@ -88,8 +88,10 @@ Message teachers_message(const ListedStatement& listed) {
 
 Message picked_message(std::size_t number, const ReadTeacher& teacher) {
     std::string text = "Дані вчителя № " + std::to_string(number) + " «" + teacher.input.name +
-                       "» внесено у форму з розрядами, які показує його блок. Виправте їх і виберіть «Правка → "
-                       "Замінити вчителя» або «Правка → Вилучити вчителя».";
+                       "» внесено у форму. Виправте потрібне поле й виберіть «Правка → Замінити вчителя» або «Правка → "
+                       "Вилучити вчителя». Замінений блок складається зі ставками, які показує сам блок, а не з "
+                       "розрядів угорі форми; нові розряди й підвищення до всіх вчителів списку застосовує «Правка → "
+                       "Перерахувати список за розрядами форми».";
     std::string doubts;
     for (const DoubtText& d : doubt_texts)
         if (teacher.doubts_about(d.doubt)) doubts += (doubts.empty() ? " " : "; ") + std::string(d.text);

@@ -50,8 +50,7 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
     if (!written.failure) {
         // made from the statement now closed; a failure of either leaves the summary written
-        save_statement_sheet(school, out);
-        save_list_files(school, heading, out);
+        save_summary_files(file, school, heading, out);
         return;
     }
     std::string text = write_failure_message(file, *written.failure).text;

@@ -35,6 +35,7 @@ std::variant<TeacherFiles, Message> write_teacher_files(const std::filesystem::p
     AppendResult written = append_whole(statement, AppendPlan{block, {}, true, flush}, uncertain);
     std::vector<Message> notices;
     if (written.healed) notices.push_back(healed_tail_message(statement, *written.healed));
+    if (written.found_empty && !written.failure) notices.push_back(found_empty_message(statement));
     if (written.failure) {
         Message m = written.cut_back_failure
                         ? may_be_in_file_message(statement, *written.failure, statement, *written.cut_back_failure)

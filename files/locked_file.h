@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,8 @@ public:
     std::variant<std::uint64_t, WriteFailure> size() const;
     // The bytes from `from` to the end.
     std::variant<std::string, WriteFailure> read_from(std::uint64_t from) const;
+    // Up to `into.size()` bytes from `at`; fewer only at the end of the file.
+    std::variant<std::size_t, WriteFailure> read_at(std::uint64_t at, std::span<char> into) const;
     std::optional<WriteFailure> append(std::string_view bytes);
     std::optional<WriteFailure> cut(std::uint64_t length);
     std::optional<WriteFailure> sync();

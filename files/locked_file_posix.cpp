@@ -123,6 +123,18 @@ std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from
     return bytes;
 }
 
+std::variant<std::size_t, WriteFailure> LockedFile::read_at(std::uint64_t at, std::span<char> into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t n = ::pread(handle_, into.data() + done, into.size() - done, static_cast<off_t>(at + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failure(errno);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
 std::optional<WriteFailure> LockedFile::append(std::string_view bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(handle_, bytes.data() + done, bytes.size() - done);

@@ -133,6 +133,24 @@ std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from
     return bytes;
 }
 
+std::variant<std::size_t, WriteFailure> LockedFile::read_at(std::uint64_t at, std::span<char> into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        OVERLAPPED where{};
+        const std::uint64_t offset = at + done;
+        where.Offset = static_cast<DWORD>(offset);
+        where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD n = 0;
+        if (!ReadFile(handle_, into.data() + done, static_cast<DWORD>(into.size() - done), &n, &where)) {
+            if (GetLastError() == ERROR_HANDLE_EOF) break;
+            return failure(file_);
+        }
+        if (n == 0) break;
+        done += n;
+    }
+    return done;
+}
+
 // The lock keeps every other writer of the program out, and Windows keeps
 // every other program from writing into a locked range, so the end found
 // here is still the end when the bytes go there.

@@ -1,7 +1,11 @@
 #include "files/whole_append.h"
 
+#include <mutex>
+#include <set>
+
 #include "files/backup.h"
 #include "files/locked_file.h"
+#include "files/temporary_file.h"
 #include "files/torn_tail.h"
 
 namespace tariff {
@@ -67,11 +71,21 @@ void write_block(LockedFile& f, const AppendedBlock& block, bool already_there, 
     result.block = block;
 }
 
+// A folder is looked through once a run: appends are the common command, and
+// a rewrite or a copy looks through it each time.
+void remove_stale_temporaries_once(const std::filesystem::path& folder) {
+    static std::mutex guard;
+    static std::set<std::filesystem::path> done;
+    const std::lock_guard lock(guard);
+    if (done.insert(folder).second) remove_stale_temporaries(folder);
+}
+
 }  // namespace
 
 AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& plan,
                           std::optional<AppendedBlock>* uncertain) {
     AppendResult result;
+    remove_stale_temporaries_once(file.parent_path());
     auto opened = LockedFile::open(file, IfMissing::Create, plan.flush);
     if (const auto* failure = failed(opened)) {
         result.failure = *failure;
@@ -84,6 +98,7 @@ AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& p
         return result;
     }
     std::uint64_t size = std::get<std::uint64_t>(size_now);
+    result.found_empty = size == 0 && !f.created();
 
     std::optional<AppendedBlock> earlier;
     if (uncertain && *uncertain && (*uncertain)->file == file) earlier = std::move(**uncertain);

@@ -31,10 +31,12 @@ struct AppendResult {
     std::optional<WriteFailure> failure;
     std::optional<WriteFailure> cut_back_failure;
     std::optional<HealedTail> healed;
+    bool found_empty = false;  // the file was there with no byte in it
 };
 
 // Appends the bytes all or nothing, under the file's lock from the first look
-// to the last byte. `uncertain` remembers a block whose cut-back failed: when
+// to the last byte; the first append of a run in a folder removes the stale
+// temporary files there. `uncertain` remembers a block whose cut-back failed: when
 // the same bytes come again and the file still ends with them where they
 // went, they count as written instead of going in twice.
 AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& plan,

@@ -8,6 +8,7 @@
 #include "commands/create_command.h"
 #include "commands/derived_files.h"
 #include "commands/list_heading_settings.h"
+#include "commands/rerate_command.h"
 #include "commands/summary_command.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
@@ -167,7 +168,7 @@ void Commands::remember() {
         out_.messenger.show({error_title, *failure + " Нічого не запам'ятовано."});
         return;
     }
-    out_.messenger.show({notice_title, "Назву школи, розряди й відсоток доплати запам'ятовано у файлі «" +
+    out_.messenger.show({notice_title, "Назву школи, розряди, відсоток доплати й підвищення запам'ятовано у файлі «" +
                                            path_to_utf8(settings_file_) + "»: з них почнеться кожне нове вікно."});
 }
 
@@ -183,7 +184,7 @@ void Commands::forget() {
         return;
     }
     out_.messenger.show({notice_title,
-                         "Запам'ятовані назву школи, розряди й відсоток доплати забуто: нове вікно "
+                         "Запам'ятовані назву школи, розряди, відсоток доплати й підвищення забуто: нове вікно "
                          "почнеться з назви й розрядів, що стоять у програмі від початку."});
 }
 
@@ -198,6 +199,20 @@ std::vector<std::filesystem::path> Commands::write_list(const ListHeading& headi
 }
 
 void Commands::save_sheet() { save_statement_sheet(form_.text("Text1"), out_); }
+
+void Commands::rerate() {
+    const auto continued = rerate_list(form_.text("Text1"), values().scale, out_);
+    if (!continued) return;
+    run_ = continued->run;
+    // every block after the title may have moved in the file
+    history_.forget();
+    added_.clear();
+    listed_.reset();
+    picked_.reset();
+    facts_.school_file = path_to_utf8(tariffication_path(out_.folder, form_.text("Text1")).filename());
+    facts_.summary_pending = true;
+    mirror_run();
+}
 
 void Commands::mirror_run() {
     for (std::size_t i = 0; i < total_labels.size(); ++i) form_.set_text(total_labels[i], run_.totals[i]);

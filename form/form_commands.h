@@ -60,6 +60,9 @@ public:
     // rewritten as the form composes it now, or removed.
     void replace_teacher();
     void remove_teacher();
+    // "Перерахувати список за розрядами форми": every teacher of the list
+    // composed again with the rate strip as it stands.
+    void rerate();
     // The list's heading as the settings file keeps it; blank lines to sign without one.
     ListHeading list_heading() const;
     // "Файл → Тарифікаційний список…" under the heading: the files written.

@@ -80,7 +80,12 @@ void Commands::remove_teacher() {
         out_.messenger.show({error_title, nothing_picked_text});
         return;
     }
-    correct(std::nullopt);  // the form keeps the teacher removed, to add again if that was a mistake
+    // cleared as after an add, so that the next teacher inherits nothing; a
+    // removal made by mistake comes back with "Повернути введене"
+    KeptForm before = KeptForms::of(form_);
+    if (!correct(std::nullopt)) return;
+    form_.reset();
+    kept_.keep(before);
 }
 
 bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {

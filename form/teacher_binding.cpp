@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 namespace tariff {
 
 namespace {
+
+// An index out of its table's range is a fault of the tables, never of what
+// was typed: it stops a debug build instead of naming another box.
+std::size_t checked(std::size_t index, [[maybe_unused]] std::size_t size) {
+    assert(index < size);
+    return index;
+}
 
 std::vector<TextBinding> build_texts() {
     std::vector<TextBinding> t{{"Text2", field(FieldKind::Name)},
@@ -63,15 +71,16 @@ static_assert(options.size() == posts.size(), "every post has its option");
 std::string* teacher_text(TeacherInput& t, Field f) {
     switch (f.kind) {
         case FieldKind::Name: return &t.name;
-        case FieldKind::ServiceDate: return &t.service_date[f.index % 3];
-        case FieldKind::Service: return &t.service[f.index % 3];
+        case FieldKind::ServiceDate: return &t.service_date[checked(f.index, 3)];
+        case FieldKind::Service: return &t.service[checked(f.index, 3)];
         case FieldKind::Category: return &t.category;
         case FieldKind::PostPercent: return &t.post_percent;
-        case FieldKind::SubjectHours: return &t.subjects[f.index % subject_count].hours[f.stage % 3];
-        case FieldKind::SubjectChecking: return &t.subjects[f.index % subject_count].checking[f.stage % 3];
+        case FieldKind::SubjectHours: return &t.subjects[checked(f.index, subject_count)].hours[checked(f.stage, 3)];
+        case FieldKind::SubjectChecking:
+            return &t.subjects[checked(f.index, subject_count)].checking[checked(f.stage, 3)];
         case FieldKind::OtherName: return &t.other.name;
-        case FieldKind::OtherHours: return &t.other.hours[f.stage % 3];
-        case FieldKind::OtherChecking: return &t.other.checking[f.stage % 3];
+        case FieldKind::OtherHours: return &t.other.hours[checked(f.stage, 3)];
+        case FieldKind::OtherChecking: return &t.other.checking[checked(f.stage, 3)];
         case FieldKind::PrimaryHours: return &t.primary_hours;
         case FieldKind::ClubHours: return &t.club.text;
         case FieldKind::SportsPercent: return &t.sports.text;
@@ -83,7 +92,7 @@ std::string* teacher_text(TeacherInput& t, Field f) {
 
 std::string* scale_text(RateScale& r, Field f) {
     switch (f.kind) {
-        case FieldKind::CategoryRate: return &r.category_rates[f.index % r.category_rates.size()];
+        case FieldKind::CategoryRate: return &r.category_rates[checked(f.index, r.category_rates.size())];
         case FieldKind::PostRate: return &r.post_rate;
         case FieldKind::PrestigePercent: return &r.prestige_percent;
         case FieldKind::RaisePercent: return &r.raise_percent;
@@ -97,7 +106,7 @@ bool& tick_of(TeacherInput& t, const TickBinding& b) {
         case TickKind::ClassTeacher: return t.class_teacher;
         case TickKind::PrimaryClasses: return t.primary_classes;
         case TickKind::Administration: return t.administration;
-        case TickKind::Subject: return t.subjects[b.index % subject_count].ticked;
+        case TickKind::Subject: return t.subjects[checked(b.index, subject_count)].ticked;
         case TickKind::Other: return t.other.ticked;
         case TickKind::Club: return t.club.ticked;
         case TickKind::ClubAtWorkingRate: return t.club_at_working_rate;
@@ -179,7 +188,7 @@ void fill_teacher(Form& form, const TeacherInput& teacher) {
     for (const TextBinding& b : text_bindings())
         if (std::string* text = teacher_text(t, b.field)) form.set_text(b.box, *text);
     if (t.post)
-        form.choose(options[*t.post % options.size()]);
+        form.choose(options[checked(*t.post, options.size())]);
     else
         form.choose({});
 }

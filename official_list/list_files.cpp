@@ -26,10 +26,6 @@ std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::
     return list_path(folder, school, ".csv");
 }
 
-std::filesystem::path detail_sheet_path(const std::filesystem::path& folder, std::string_view school) {
-    return list_path(folder, school, " (докладно).csv");
-}
-
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
                                  const std::vector<ListTeacher>& teachers) {
     ListFilesResult result;
@@ -37,7 +33,7 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
         return result;
     }
-    const ListTable table = list_table(teachers);
+    const ListTable table = list_in_kopecks(teachers);
     if (table.problem) {
         result.problems.push_back(*table.problem);
         return result;
@@ -45,7 +41,6 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
     const std::pair<std::filesystem::path, std::string> files[] = {
         {list_document_path(folder, heading.school), list_html(heading, table)},
         {list_sheet_path(folder, heading.school), list_csv(table)},
-        {detail_sheet_path(folder, heading.school), detail_csv(teachers)},
     };
     for (const auto& [path, bytes] : files) {
         if (auto failure = write_file_atomically(path, bytes)) {

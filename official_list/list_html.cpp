@@ -31,6 +31,7 @@ tr.numbers th { font-size: 6.5pt; padding: 0 0.5mm; }
 td.number { text-align: right; white-space: nowrap; font-size: 7pt; }
 tr.totals td { font-weight: bold; }
 tr.totals td.number { font-size: 6.5pt; }
+p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 .signatures { break-inside: avoid; margin-top: 5mm; font-size: 9pt; }
 .signatures p { margin: 0 0 3mm; }
 )";
@@ -123,6 +124,11 @@ std::string list_html(const ListHeading& heading, const ListTable& table) {
     for (const int w : widths)
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
     out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
+    if (const auto difference = totals_difference(table))
+        out += "<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — " + difference->statement +
+               " грн, у списку — " + money_text(difference->list, thin_space) +
+               " грн: у списку кожну виплату округлено до копійки, а «Всього на місяць» і «Разом» — суми "
+               "надрукованих чисел.</p>\n";
     return out + signatures_html(heading) + "</body>\n</html>\n";
 }
 

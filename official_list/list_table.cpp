@@ -93,21 +93,20 @@ const std::array<ColumnRule, list_column_count> rules{{
     {{load, "1–4 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 0); }},
     {{load, "5–9 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 1); }},
     {{load, "10–11 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 2); }},
-    {{monthly, "за години", CellKind::Money}, nullptr, lesson_pay},
-    {{monthly, "посадо\u00ADвий оклад", CellKind::Money}, nullptr,
+    {{monthly, "за години", CellKind::Money, true}, nullptr, lesson_pay},
+    {{monthly, "посадо\u00ADвий оклад", CellKind::Money, true}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.post_salary}; }},
-    {{extra, "пере\u00ADвірка зошитів", CellKind::Money}, nullptr, checking_pay},
-    {{extra, "класне керів\u00ADництво", CellKind::Money}, nullptr,
+    {{extra, "пере\u00ADвірка зошитів", CellKind::Money, true}, nullptr, checking_pay},
+    {{extra, "класне керів\u00ADництво", CellKind::Money, true}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.class_teacher}; }},
-    {{extra, "кабінет", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.cabinet}; }},
-    {{extra, "гуртки", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.club}; }},
-    {{extra, "інша робота", CellKind::Money}, nullptr,
+    {{extra, "кабінет", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.cabinet}; }},
+    {{extra, "гуртки", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.club}; }},
+    {{extra, "інша робота", CellKind::Money, true}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.sports, t.figures.additional}; }},
-    {{extra, "прести\u00ADжність", CellKind::Money}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.prestige}; }},
-    {{extra, "вислуга років", CellKind::Money}, nullptr,
+    {{extra, "прести\u00ADжність", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.prestige}; }},
+    {{extra, "вислуга років", CellKind::Money, true}, nullptr,
      [](const ListTeacher& t) { return Figures{t.figures.seniority}; }},
-    {{{}, "Всього на місяць, грн", CellKind::Money}, nullptr,
-     [](const ListTeacher& t) { return Figures{t.figures.total_accrued}; }},
+    {{{}, "Всього на місяць, грн", CellKind::Money}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on
 
@@ -138,25 +137,52 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 
 std::span<const ListColumn> list_columns() { return columns; }
 
-ListTable list_table(const std::vector<ListTeacher>& teachers) {
+ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
-    for (std::size_t n = 0; n < teachers.size(); ++n) {
-        const ListTeacher& t = teachers[n];
-        std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
-        row[0].text = std::to_string(n + 1);
-        for (std::size_t c = 1; c < rules.size(); ++c) {
-            if (rules[c].text) row[c].text = rules[c].text(t);
-            if (!rules[c].figures) continue;
-            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return {{}, {}, problem};
-            if (!add_hundredths(table.totals[c], row[c].value))
-                return {{},
-                        {},
-                        refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
-                                "» завеликий для суми в копійках.")};
-        }
-    }
+    table.statement_total = num_to_text(0);
     return table;
+}
+
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number) {
+    const auto refused = [&](std::string why) {
+        table.problem = std::move(why);
+        return false;
+    };
+    add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
+    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    row[0].text = std::to_string(number);
+    for (std::size_t c = 1; c < rules.size(); ++c) {
+        if (rules[c].text) row[c].text = rules[c].text(t);
+        if (rules[c].figures)
+            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
+        if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
+            return refused(refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."));
+    }
+    for (std::size_t c = 1; c < rules.size(); ++c)
+        if (!add_hundredths(table.totals[c], row[c].value))
+            return refused(refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
+                                   "» завеликий для суми в копійках."));
+    return true;
+}
+
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
+    ListTable table = empty_list_table();
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (!add_list_row(table, teachers[n], n + 1)) return {{}, {}, {}, table.problem};
+    return table;
+}
+
+std::optional<TotalsDifference> totals_difference(const ListTable& table) {
+    const Hundredths list = table.totals[list_total_column];
+    if (hundredths_of(table.statement_total) == list) return std::nullopt;
+    std::string statement = table.statement_total;
+    while (statement.starts_with(' ')) statement.erase(0, 1);
+    if (const std::size_t point = statement.find('.'); point != std::string::npos) {
+        statement[point] = ',';
+        if (point == 0 || statement[point - 1] == '-') statement.insert(point, "0");
+    }
+    return TotalsDifference{statement, list};
 }
 
 }  // namespace tariff

@@ -1,5 +1,6 @@
 #include "replay/command_line.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "encoding/path_text.h"
@@ -18,9 +19,48 @@ std::optional<std::string> folder_problem(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
+// --consolidate DIR [DIR …] [--out FOLDER], alone on the line.
+std::variant<CommandLine, CommandLineError> consolidate_line(std::span<const std::string_view> args) {
+    CommandLine line;
+    std::optional<std::string> out;
+    bool folders = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--consolidate") {
+            if (folders) return CommandLineError{"--consolidate is given twice"};
+            folders = true;
+            for (; i + 1 < args.size() && !args[i + 1].starts_with("--"); ++i) {
+                const std::string dir(args[i + 1]);
+                line.consolidate.push_back(path_from_utf8(dir));
+                if (const auto problem = folder_problem(line.consolidate.back()))
+                    return CommandLineError{"--consolidate " + dir + ": " + *problem};
+            }
+            if (line.consolidate.empty()) return CommandLineError{"--consolidate needs at least one folder"};
+        } else if (arg == "--out") {
+            if (out) return CommandLineError{"--out is given twice"};
+            if (i + 1 == args.size()) return CommandLineError{"--out needs an argument"};
+            out = std::string(args[++i]);
+            line.out = path_from_utf8(*out);
+            if (const auto problem = folder_problem(*line.out))
+                return CommandLineError{"--out " + *out + ": " + *problem};
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            return line;
+        } else if (arg.starts_with("-")) {
+            return CommandLineError{std::string(arg) + " cannot be given with --consolidate"};
+        } else {
+            return CommandLineError{"unexpected argument " + std::string(arg)};
+        }
+    }
+    if (!folders) return CommandLineError{"--out is given without --consolidate"};
+    return line;
+}
+
 }  // namespace
 
 std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const std::string_view> args) {
+    if (std::ranges::find(args, "--consolidate") != args.end() || std::ranges::find(args, "--out") != args.end())
+        return consolidate_line(args);
     CommandLine line;
     std::optional<std::string> dir;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -58,6 +98,7 @@ std::variant<CommandLine, CommandLineError> parse_command_line(std::span<const s
 
 std::string usage() {
     return "usage: tarifikatsiya [--dir DIR] [--settings FILE] [--replay FILE|-]\n"
+           "       tarifikatsiya --consolidate DIR [DIR ...] [--out FOLDER]\n"
            "\n"
            "  --dir DIR      the folder of the tariffication files (default: the setting data_folder, else " +
            path_to_utf8(default_data_folder()) +
@@ -66,6 +107,11 @@ std::string usage() {
            "                 a replay reads settings only from this file\n"
            "  --replay FILE  run the operator's actions in FILE (JSON Lines; - reads standard input)\n"
            "                 without a display; messages go to standard output as JSON lines\n"
+           "  --consolidate DIR [DIR ...]  sum every \"Тарифікація <школа>.txt\" of the folders (not their\n"
+           "                 subfolders) into \"Зведена тарифікація.html\" and \".csv\", without a window;\n"
+           "                 messages go to standard output as JSON lines; exit status 0 when the table\n"
+           "                 was written, 1 when no statement could be read or the table not written\n"
+           "  --out FOLDER   where --consolidate writes the table (default: the first DIR)\n"
            "  --help         show this text\n";
 }
 

@@ -49,4 +49,17 @@ std::string csv_line(std::span<const std::string> fields) {
     return line + "\r\n";
 }
 
+std::string csv_opening(std::span<const std::string> header) { return std::string(utf8_bom) + csv_line(header); }
+
+std::string comma_amount(std::string_view figure) {
+    while (figure.starts_with(' ')) figure.remove_prefix(1);
+    std::string text(figure);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return text;
+    text[point] = ',';
+    const bool bare = point == 0 || (point == 1 && text[0] == '-');
+    if (bare) text.insert(point, "0");
+    return text;
+}
+
 }  // namespace tariff

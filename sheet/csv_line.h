@@ -1,5 +1,8 @@
 #pragma once
 
+// The one writer of the program's spreadsheets: UTF-8 with a byte-order mark,
+// ";" between fields, numbers with a decimal comma, CR LF after each row.
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +21,16 @@ std::string csv_field(std::string_view text);
 // ("-5", "-2,5") stays as it is.
 std::string typed_cell(std::string_view text);
 
+// A number as the statement writes it, with a decimal comma for a spreadsheet
+// in a Ukrainian locale, which takes "1536.7" for a text: " .5" gives "0,5",
+// "-1536.7" gives "-1536,7".
+std::string comma_amount(std::string_view figure);
+
 // One record: the fields joined by ";", which a spreadsheet in a Ukrainian
 // locale takes for columns (its "," is the decimal comma), then CR LF.
 std::string csv_line(std::span<const std::string> fields);
+
+// What a spreadsheet file opens with: the byte-order mark and the header row.
+std::string csv_opening(std::span<const std::string> header);
 
 }  // namespace tariff

@@ -17,6 +17,7 @@ namespace {
 
 enum class Source {
     Text,    // the text of a field that the block copies
+    Number,  // the same, of a field the pay rules read as a number
     Tick,    // "так" for a ticked box
     Post,    // the caption of the chosen post
     Amount,  // a pay item of the block
@@ -57,13 +58,57 @@ std::string capitalised(std::string text) {
 
 using Pay = std::function<double(const TeacherFigures&)>;
 
+// The fields whose texts the pay rules read as numbers: the years of service,
+// the post's rate and percentage, the hours and the percentages of duties and
+// prestige.
+bool read_as_number(Field f) {
+    switch (f.kind) {
+        case FieldKind::Service: return f.index == 0;
+        case FieldKind::PostRate:
+        case FieldKind::PostPercent:
+        case FieldKind::SubjectHours:
+        case FieldKind::SubjectChecking:
+        case FieldKind::OtherHours:
+        case FieldKind::PrimaryHours:
+        case FieldKind::ClubHours:
+        case FieldKind::SportsPercent:
+        case FieldKind::CabinetPercent:
+        case FieldKind::AdditionalPercent:
+        case FieldKind::PrestigePercent: return true;
+        default: return false;
+    }
+}
+
+// "-?digits[(.|,)digits]" or "-?.digits": a typed number, which the column
+// gives as the number the pay rules read from it ("1,5" hours were read as 1).
+bool typed_number(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t mark = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view decimals = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    const auto digits = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(decimals)) return false;
+    if (mark == std::string_view::npos) return !whole.empty();
+    return !decimals.empty() && (!whole.empty() || text[mark] == '.');
+}
+
+std::string number_cell(std::string_view typed) {
+    return typed_number(typed) ? comma_amount(amount_text(text_to_num(typed))) : typed_cell(typed);
+}
+
 // The columns in the order of the block's lines.
 class ColumnList {
 public:
     std::vector<Column> columns;
 
     void text(Field f, const std::string& header = {}) {
-        columns.push_back({capitalised(header.empty() ? field_words(f) : header), Source::Text, f, nullptr, {}});
+        columns.push_back({capitalised(header.empty() ? field_words(f) : header),
+                           read_as_number(f) ? Source::Number : Source::Text,
+                           f,
+                           nullptr,
+                           {}});
     }
     void tick(std::string_view caption, bool TeacherInput::*ticked) {
         columns.push_back({std::string(caption), Source::Tick, {}, ticked, {}});
@@ -174,20 +219,28 @@ std::vector<bool> sheet_amount_columns() {
     return amounts;
 }
 
+std::vector<bool> sheet_number_columns() {
+    std::vector<bool> numbers;
+    for (const Column& c : sheet_columns()) numbers.push_back(c.source == Source::Amount || c.source == Source::Number);
+    return numbers;
+}
+
 std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher) {
     std::vector<std::string> fields;
     fields.reserve(sheet_columns().size());
     const std::vector<const std::string*> texts = shown_texts(figures.shown);
     for (const Column& c : sheet_columns()) {
         switch (c.source) {
-            case Source::Text: {
+            case Source::Text:
+            case Source::Number: {
                 const std::string* shown = texts[field_key(c.field)];
-                fields.push_back(typed_cell(shown ? *shown : std::string()));
+                const std::string_view typed = shown ? std::string_view(*shown) : std::string_view();
+                fields.push_back(c.source == Source::Number ? number_cell(typed) : typed_cell(typed));
                 break;
             }
             case Source::Tick: fields.emplace_back(teacher.*c.tick ? ticked_text : ""); break;
             case Source::Post: fields.push_back(chosen_post(teacher)); break;
-            case Source::Amount: fields.push_back(amount_text(c.amount(figures))); break;
+            case Source::Amount: fields.push_back(comma_amount(amount_text(c.amount(figures)))); break;
         }
     }
     return fields;
@@ -195,7 +248,7 @@ std::vector<std::string> sheet_fields(const TeacherFigures& figures, const Teach
 
 // made once: every add passes it on, in case the spreadsheet is new
 std::string sheet_opening() {
-    static const std::string opening = std::string(utf8_bom) + csv_line(sheet_header());
+    static const std::string opening = csv_opening(sheet_header());
     return opening;
 }
 

@@ -14,11 +14,17 @@ namespace tariff {
 std::vector<std::string> sheet_header();
 
 // The fields of one teacher's row. A box the block does not show is left
-// empty; every amount is written, 0 where the item is not paid.
+// empty; every amount is written, 0 where the item is not paid, with a
+// decimal comma, as is every typed number; a typed text that is not wholly a
+// number stays a text.
 std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher);
 
 // Whether each column, in order, holds a pay item rather than a text.
 std::vector<bool> sheet_amount_columns();
+
+// Whether each column, in order, holds a number: a pay item, or a typed
+// number as the pay rules read it. Every number has a decimal comma.
+std::vector<bool> sheet_number_columns();
 
 // What a new spreadsheet file opens with: the byte-order mark and the header row.
 std::string sheet_opening();

@@ -255,7 +255,11 @@ void read_club_rate(ReadTeacher& block) {
     // the raised grade-8 rate is written only for club hours paid at grade 8
     block.input.club_at_working_rate =
         block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;
-    if (!block.input.club_at_working_rate) block.doubts.push_back(Doubt::ClubRate);
+    // a teacher paid at grade 8 itself, without a title or a raise, is paid the
+    // same either way: read as the form's default, grade 8, whose rate the block shows
+    const bool at_grade_8 = block.rates.category_grade == 0 && block.figures.raised_rate.empty();
+    if (at_grade_8) block.input.club_at_working_rate = false;
+    if (!block.input.club_at_working_rate && !at_grade_8) block.doubts.push_back(Doubt::ClubRate);
 }
 
 }  // namespace

@@ -128,7 +128,10 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
                            " «Тарифікація ЗОШ № 7.txt». Попередній вміст файлу збережено як «Тарифікація ЗОШ № 7 "
                            "(копія 1).txt». Підсумок, записаний після цього вчителя, вилучено з файлу: його суми "
                            "вже не відповідають списку. Запишіть підсумок ще раз, коли закінчите."}));
-    EXPECT_EQ(later.form.text("Text2"), replace ? "" : teachers[1].name);
+    // the form is cleared after either, as after an add, and what it held comes back
+    EXPECT_EQ(later.form.text("Text2"), "");
+    later.commands.restore_form();
+    EXPECT_EQ(later.form.text("Text2"), replace ? corrected(teachers[1]).name : teachers[1].name);
 
     // the summary written now is the one the list added that way writes
     later.form.set_text("Text110", reference.form.text("Text110"));

@@ -13,7 +13,7 @@
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
-#include "replay/teacher_replay.h"
+#include "support/teacher_replay.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 

@@ -6,7 +6,9 @@
 
 EXPECTED is the sample's expected.tsv: per teacher the name and, column by
 column, the statement's texts of the cell's figures. Each is rounded here on
-its own, half up to hundredths with Python's decimals, and summed.
+its own, half up to hundredths with Python's decimals, and summed; a row's
+total a month is the sum of its accrued cells so rounded, and its last field,
+the statement's exact total accrued, is kept for the line under the table.
 """
 import re
 import sys
@@ -18,6 +20,8 @@ from html.parser import HTMLParser
 # the list's columns that hold figures, in the order of expected.tsv
 FIGURE_COLUMNS = list(range(6, 20))
 HOURS_COLUMNS = {7, 8, 9}
+ACCRUED_COLUMNS = list(range(10, 19))
+TOTAL_COLUMN = 19
 THIN = "\u202f"
 
 
@@ -43,10 +47,18 @@ def expected_rows(path):
                 continue
             fields = line.split("\t")
             values = {c: sum(hundredths(t) for t in fields[1 + i].split("|") if t)
-                      for i, c in enumerate(FIGURE_COLUMNS)}
-            rows.append((fields[0], values))
-    totals = {c: sum(values[c] for _, values in rows) for c in FIGURE_COLUMNS}
+                      for i, c in enumerate(FIGURE_COLUMNS) if c != TOTAL_COLUMN}
+            values[TOTAL_COLUMN] = sum(values[c] for c in ACCRUED_COLUMNS)
+            rows.append((fields[0], values, Decimal(fields[-1].strip())))
+    totals = {c: sum(values[c] for _, values, _ in rows) for c in FIGURE_COLUMNS}
+    totals["statement"] = sum(exact for _, _, exact in rows)
     return rows, totals
+
+
+def printed(text):
+    """A printed amount in hundredths: "1 536,70" gives 153670."""
+    whole, _, cents = text.replace(THIN, "").partition(",")
+    return int(whole) * 100 + (-1 if whole.startswith("-") else 1) * int(cents.ljust(2, "0"))
 
 
 def fail(message):
@@ -100,7 +112,8 @@ def check_html(document, expected):
     rows, totals = expected_rows(expected)
     table = Table()
     with open(document, encoding="utf-8") as f:
-        table.feed(f.read())
+        text = f.read()
+    table.feed(text)
     table.close()
     if [t for t, _ in table.tags if t == "script"] or any("src" in a or "href" in a for _, a in table.tags):
         fail("the document runs or fetches something")
@@ -112,16 +125,32 @@ def check_html(document, expected):
         fail(f"the heading is {table.head}")
     if len(table.body) != len(rows) + 1 or table.classes[-1] != "totals":
         fail(f"{len(table.body)} rows for {len(rows)} teachers and the totals")
-    for n, ((name, values), cells) in enumerate(zip(rows, table.body)):
+    for n, ((name, values, _), cells) in enumerate(zip(rows, table.body)):
         if len(cells) != 20 or cells[0] != str(n + 1) or cells[1] != name:
             fail(f"row {n + 1}: {cells[:2]} for {name}")
         for c in FIGURE_COLUMNS:
             if cells[c] != written(values[c], c, THIN):
                 fail(f"{name}, column {c + 1}: {cells[c]!r}, not {written(values[c], c, THIN)!r}")
+    # the page read on its own: across every row and down every column
+    for cells in table.body:
+        if printed(cells[TOTAL_COLUMN]) != sum(printed(cells[c]) for c in ACCRUED_COLUMNS):
+            fail(f"the items of {cells[1]} do not sum to its total {cells[TOTAL_COLUMN]}")
+    for c in FIGURE_COLUMNS:
+        if c not in HOURS_COLUMNS and printed(table.body[-1][c]) != sum(printed(r[c]) for r in table.body[:-1]):
+            fail(f"the total of column {c + 1} is not the sum of the cells above it")
     last = table.body[-1]
     if last[1] != "Разом" or any(last[c] != written(totals[c], c, THIN) for c in FIGURE_COLUMNS):
         fail(f"the totals row is {last}")
-    print(f"{len(rows)} teachers and the totals as the statement's figures rounded")
+    statement = totals["statement"]
+    rounded = int(statement.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP) * 100)
+    line = re.search(r'<p class="difference">Сума всіх зарплат у файлі тарифікації — ([\d,]+) грн, '
+                     r'у списку — ([\d\u202f,]+) грн', text)
+    if (rounded != totals[TOTAL_COLUMN]) != bool(line):
+        fail(f"the statement's {statement} beside the list's {totals[TOTAL_COLUMN]}, and the line is {line}")
+    if line and (abs(Decimal(line.group(1).replace(",", ".")) - statement) > Decimal("1e-6")
+                 or printed(line.group(2)) != totals[TOTAL_COLUMN]):
+        fail(f"the line under the table says {line.group(0)}")
+    print(f"{len(rows)} teachers and the totals as the printed figures sum")
 
 
 def check_pdf(info, text, expected, pages):
@@ -132,12 +161,12 @@ def check_pdf(info, text, expected, pages):
     width, height = float(size.group(1)), float(size.group(2))
     if abs(width - 841.9) > 2 or abs(height - 595.3) > 2:
         fail(f"pages of {width} x {height} pts, not A4 landscape")
-    printed = int(fields["Pages"])
-    if printed > pages:
-        fail(f"{len(rows)} teachers on {printed} pages, more than {pages}")
+    page_count = int(fields["Pages"])
+    if page_count > pages:
+        fail(f"{len(rows)} teachers on {page_count} pages, more than {pages}")
     with open(text, encoding="utf-8") as f:
         plain = "".join(f.read().split())  # a cell's lines joined, thin spaces gone
-    for name, _ in rows:
+    for name, _, _ in rows:
         if "".join(name.split()) not in plain:
             fail(f"{name} is not printed")
     for c in FIGURE_COLUMNS:
@@ -145,7 +174,7 @@ def check_pdf(info, text, expected, pages):
             fail(f"the total of column {c + 1} is not printed")
     if "Разом" not in plain:
         fail("no totals row printed")
-    print(f"{len(rows)} teachers and the totals on {printed} A4 landscape pages")
+    print(f"{len(rows)} teachers and the totals on {page_count} A4 landscape pages")
 
 
 NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
@@ -187,13 +216,16 @@ def check_calc(list_xlsx, detail_xlsx, expected):
                  f"the statement {totals[c]}")
     detail, formulas = sheet_cells(detail_xlsx)
     if formulas or len(detail) != len(rows) + 1:
-        fail(f"the detail has {len(detail)} rows or a formula")
+        fail(f"the statement's spreadsheet has {len(detail)} rows or a formula")
+    texts = [v for r in detail[1:] for t, v in r.values() if t != "n" and re.fullmatch(r"-?\d*[.,]\d+", v or "")]
+    if texts:
+        fail(f"numbers of the statement's spreadsheet load as texts: {texts[:3]}")
     last = max(detail[0])
     accrued = [r.get(last, ("", None)) for r in detail[1:]]
     if any(t != "n" for t, _ in accrued):
-        fail("the detail's totals accrued are texts")
-    if sum(hundredths(v) for _, v in accrued) != totals[19]:
-        fail("the detail's totals accrued do not sum to the list's")
+        fail("the statement's spreadsheet's totals accrued are texts")
+    if [hundredths(v) for _, v in accrued] != [hundredths(str(exact)) for _, _, exact in rows]:
+        fail("the statement's spreadsheet's totals accrued are not the statement's")
     print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row")
 
 

@@ -56,9 +56,9 @@ calc)
     # 59 ";", 34 '"', 76 UTF-8, from line 1, 1058 the Ukrainian (Ukraine) language of the columns
     HOME=$work timeout 180 soffice --headless "-env:UserInstallation=file://$work/profile" \
         --infilter="CSV:59,34,76,1,,1058" --convert-to xlsx --outdir "$work/xlsx" \
-        "$list.csv" "$list (докладно).csv" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
+        "$list.csv" "$work/Тарифікація ЗОШ І - ІІІ ст. № 5.csv" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
     xlsx="$work/xlsx/Тарифікаційний список ЗОШ І - ІІІ ст. № 5"
-    "${check[@]}" calc "$xlsx.xlsx" "$xlsx (докладно).xlsx" "$work/expected.tsv"
+    "${check[@]}" calc "$xlsx.xlsx" "$work/xlsx/Тарифікація ЗОШ І - ІІІ ст. № 5.xlsx" "$work/expected.tsv"
     ;;
 *)
     echo "unknown mode $mode" >&2

@@ -16,8 +16,10 @@
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "number_text/number_text.h"
+#include "official_list/list_figures.h"
 #include "official_list/list_files.h"
 #include "pay/teacher_block.h"
+#include "sheet/sheet_columns.h"
 #include "statement/encoded_lines.h"
 #include "tests/list_teachers.h"
 
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
     heading.commission_members = {"Кравченко Ніна Петрівна", "Левченко Ігор Миколайович"};
     std::ofstream expected(folder / "expected.tsv", std::ios::binary);
     for (const ListTeacher& t : teachers) expected << expected_line(t);
+    // the statement's spreadsheet, as the summary writes it from these blocks
+    std::string sheet = tariff::sheet_opening();
+    for (const ListTeacher& t : teachers) sheet += tariff::sheet_row(tariff::teacher_figures(t), t.input);
+    std::ofstream(tariff::spreadsheet_path(folder, heading.school), std::ios::binary) << sheet;
     if (argc == 4) return list_by_program(folder, heading, inputs, argv[3]) && expected ? 0 : 1;
     const tariff::ListFilesResult result = tariff::write_list_files(folder, heading, teachers);
     for (const std::string& problem : result.problems) std::cerr << problem << "\n";

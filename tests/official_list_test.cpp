@@ -11,6 +11,7 @@
 #include "official_list/html_text.h"
 #include "official_list/kopecks.h"
 #include "official_list/list_csv.h"
+#include "official_list/list_figures.h"
 #include "official_list/list_files.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
@@ -121,7 +122,7 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
     senior.cabinet = {true, "15"};
     senior.sports = {true, "10"};
     senior.additional = {true, "-5"};
-    const ListTable table = list_table({list_teacher_of(historian()), list_teacher_of(senior)});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(senior)});
     ASSERT_FALSE(table.problem) << *table.problem;
     ASSERT_EQ(table.rows.size(), 2U);
     const auto& first = table.rows[0];
@@ -147,6 +148,49 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
         }
 }
 
+// Rounded on their own, a row's items and its exact total part by a kopeck
+// in some rows of any long list: the total is the items' sum, each total of
+// "Разом" its column's, and the statement's own sum stands under the table.
+TEST(ListTable, EveryTotalIsTheSumOfThePrintedCells) {
+    std::vector<ListTeacher> list;
+    for (const TeacherInput& t : varied_teachers(60)) list.push_back(list_teacher_of(t));
+    const ListTable table = list_in_kopecks(list);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    const auto columns = list_columns();
+    std::size_t parted = 0;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        Hundredths items = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].accrued) items += table.rows[n][c].value;
+        EXPECT_EQ(table.rows[n][list_total_column].value, items) << list[n].input.name;
+        parted += hundredths_of(list[n].figures.total_accrued) != items;
+    }
+    EXPECT_GT(parted, 0U) << "no row where rounding the exact total would differ";
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        Hundredths sum = 0;
+        for (const auto& row : table.rows) sum += row[c].value;
+        EXPECT_EQ(table.totals[c], sum) << columns[c].heading;
+    }
+    std::string statement = num_to_text(0);
+    for (const ListTeacher& t : list) add_to_total(statement, text_to_num(t.figures.total_accrued));
+    EXPECT_EQ(table.statement_total, statement);
+}
+
+TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
+    ListTable table = list_in_kopecks({list_teacher_of(historian())});
+    table.statement_total = " 511247.290896534";
+    table.totals[list_total_column] = 51124738;
+    const auto difference = totals_difference(table);
+    ASSERT_TRUE(difference);
+    EXPECT_EQ(difference->statement, "511247,290896534");
+    EXPECT_NE(list_html({}, table).find("<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — "
+                                        "511247,290896534 грн, у списку — 511\u202F247,38 грн: "),
+              std::string::npos);
+    table.totals[list_total_column] = 51124729;  // the same to the kopeck
+    EXPECT_FALSE(totals_difference(table));
+    EXPECT_EQ(list_html({}, table).find("class=\"difference\""), std::string::npos);
+}
+
 // The raise stands in the working rate a block writes, which the list's rate
 // and the spreadsheet's take; the block composes again, so the row is exact.
 TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
@@ -154,7 +198,7 @@ TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
     const ReadList list = read_list(block);
     ASSERT_FALSE(list.error) << list.error->message();
     ASSERT_EQ(list.teachers.size(), 1U);
-    const ListTable table = list_table(list.teachers);
+    const ListTable table = list_in_kopecks(list.teachers);
     ASSERT_FALSE(table.problem) << *table.problem;
     EXPECT_EQ(table.rows[0][column("Ставка, грн")].value, 270900);
     EXPECT_EQ(table.rows[0][column("посадовий оклад")].value, 57736);  // 20 % of 2062 raised by 40 %
@@ -167,7 +211,7 @@ TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
 TEST(ListTable, RefusesAFigureItCannotRound) {
     ListTeacher t = list_teacher_of(historian());
     t.figures.cabinet = " inf";
-    const ListTable table = list_table({list_teacher_of(historian()), t});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian()), t});
     ASSERT_TRUE(table.problem);
     EXPECT_EQ(
         *table.problem,
@@ -175,7 +219,7 @@ TEST(ListTable, RefusesAFigureItCannotRound) {
         "або воно завелике для суми в копійках. Виправте цей рядок у файлі тарифікації і складіть список ще раз.");
     t.figures.cabinet = " 9E16";
     ListTeacher twin = t;
-    EXPECT_NE(list_table({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
+    EXPECT_NE(list_in_kopecks({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
               std::string::npos);
 }
 
@@ -184,7 +228,7 @@ TEST(HtmlText, WritesMarkupCharactersAsReferences) {
 }
 
 TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
-    const ListTable table = list_table({list_teacher_of(historian())});
+    const ListTable table = list_in_kopecks({list_teacher_of(historian())});
     const auto count = [](const std::string& html, std::string_view what) {
         std::size_t n = 0;
         for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) ++n;
@@ -212,7 +256,8 @@ TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";
-    const std::vector<CsvRecord> records = read_csv(list_csv(list_table({list_teacher_of(t)})).substr(utf8_bom.size()));
+    const std::vector<CsvRecord> records =
+        read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), 3U);
     EXPECT_EQ(records[0][column("1–4 кл.")], "Тижневе навантаження, годин: 1–4 кл.");
     EXPECT_EQ(records[1][1], "'=2+3");
@@ -234,25 +279,25 @@ TEST(ListCsv, CommaAmountsKeepEveryDigitTheStatementWrites) {
     for (const auto& [figure, written] : cases) EXPECT_EQ(comma_amount(figure), written) << figure;
 }
 
-// The detail is today's spreadsheet row made from the statement's figures
-// instead of the window's: every text and amount the same, amounts with a comma.
-TEST(DetailCsv, HoldsTheSpreadsheetsRowOfEveryTeacher) {
+// A hand-edited block gives the statement's spreadsheet the row of its figures
+// as written: every text and amount the same as the composed block's.
+TEST(StatementSheet, RowsOfTheWrittenFiguresAreTheComposedRows) {
     const std::vector<TeacherInput> teachers = varied_teachers(24);
-    std::vector<ListTeacher> list;
-    for (const TeacherInput& t : teachers) list.push_back(list_teacher_of(t));
-    const std::vector<CsvRecord> records = read_csv(detail_csv(list).substr(utf8_bom.size()));
+    std::string sheet = sheet_opening();
+    for (const TeacherInput& t : teachers) {
+        const ListTeacher listed = list_teacher_of(t);
+        sheet += sheet_row(teacher_figures(listed), listed.input);
+    }
+    const std::vector<CsvRecord> records = read_csv(sheet.substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), teachers.size() + 1);
     EXPECT_EQ(records[0], sheet_header());
-    const std::vector<bool> amounts = sheet_amount_columns();
     const RateScale scale;
     for (std::size_t n = 0; n < teachers.size(); ++n) {
         const TeacherBlock b = compose_teacher(teachers[n], scale, zero_totals());
         std::vector<ShownText> shown;
         for (const auto& c : b.lines.copied_fields()) shown.push_back({c.field, std::string(c.text)});
-        std::vector<std::string> row =
+        const std::vector<std::string> row =
             sheet_fields({b.working_rate, b.items, b.base_pay, b.total_accrued, shown}, teachers[n]);
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (amounts[i]) row[i] = comma_amount(row[i]);
         ASSERT_EQ(records[n + 1].size(), row.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (records[0][i] != "Основна оплата") {
@@ -276,13 +321,14 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
     const std::vector<ListTeacher> list{list_teacher_of(historian())};
     const ListFilesResult written = write_list_files(folder.path(), heading, list);
     EXPECT_TRUE(written.problems.empty());
-    ASSERT_EQ(written.written.size(), 3U);
+    ASSERT_EQ(written.written.size(), 2U);
     EXPECT_EQ(written.written[0], list_document_path(folder.path(), "ЗОШ № 5"));
     EXPECT_TRUE(read_bytes(written.written[0]).starts_with("<!DOCTYPE html>"));
     EXPECT_TRUE(read_bytes(list_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
-    EXPECT_TRUE(read_bytes(detail_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.path() / path_from_utf8("Тарифікаційний список ЗОШ № 5 (докладно).csv")));
 
-    // a folder where the document should be: the spreadsheets are still written
+    // a folder where the document should be: the spreadsheet is still written
     std::filesystem::remove(written.written[0]);
     std::filesystem::create_directory(written.written[0]);
     const ListFilesResult blocked = write_list_files(folder.path(), heading, list);
@@ -292,7 +338,7 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
         << blocked.problems[0];
     EXPECT_TRUE(
         blocked.problems[0].ends_with(". Файл тарифікації не змінено; усуньте причину і складіть список ще раз."));
-    EXPECT_EQ(blocked.written.size(), 2U);
+    EXPECT_EQ(blocked.written.size(), 1U);
 
     heading.school = "5/6";
     const ListFilesResult refused = write_list_files(folder.path(), heading, list);

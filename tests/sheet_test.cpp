@@ -11,9 +11,11 @@
 #include <set>
 
 #include "commands/add_command.h"
+#include "commands/correct_sheet.h"
 #include "encoding/cp1251.h"
 #include "files/data_folder.h"
 #include "form/lesson_grid.h"
+#include "number_text/number_text.h"
 #include "official_list/read_list.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
@@ -61,6 +63,53 @@ TEST(TypedCell, NeverStartsLikeAFormula) {
         {"", ""},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(typed_cell(c.text), c.written) << c.text;
+}
+
+// A column of a typed number gives the number the pay rules read, with a
+// decimal comma, so that its sum is what the statement paid.
+TEST(SheetFields, TypedNumbersAreTheNumbersReadAndOtherTextsStayTexts) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"whole", "18", "18"},
+        {"decimal point", "4.5", "4,5"},
+        {"decimal comma, read up to it", "1,5", "1"},
+        {"point first", ".5", "0,5"},
+        {"negative", "-2", "-2"},
+        {"with a word", "2 год", "2 год"},
+        {"formula", "=1+1", "'=1+1"},
+        {"empty", "", ""},
+    };
+    const Field hours = field(FieldKind::SubjectHours, 0, 2);
+    TeacherFigures figures;
+    figures.working_rate = 1706.1;
+    figures.shown = {{hours, "777"}};
+    const std::vector<std::string> header = sheet_header();
+    const std::vector<std::string> sentinel = sheet_fields(figures, TeacherInput{});
+    const auto column = std::ranges::find(sentinel, "777") - sentinel.begin();
+    ASSERT_LT(column, std::ssize(sentinel));
+    EXPECT_EQ(sentinel[std::ranges::find(header, "Ставка") - header.begin()], "1706,1");
+    for (const Case& c : cases) {
+        figures.shown = {{hours, c.typed}};
+        EXPECT_EQ(sheet_fields(figures, TeacherInput{})[column], c.written) << c.name;
+    }
+}
+
+// A spreadsheet of earlier versions wrote fractions with a point: patching one
+// row would mix both forms in a column, so it is made whole from the statement.
+TEST(CorrectedSheet, RebuildsASheetWithDecimalPointsAndPatchesOneWithCommas) {
+    const std::vector<bool> numbers = sheet_number_columns();
+    const auto first_number = std::ranges::find(numbers, true) - numbers.begin();
+    const auto row_with = [&](const std::string& number) {
+        return "Іваненко І. І." + std::string(first_number - 1, ';') + ";" + number + "\r\n";
+    };
+    const std::string old_form = sheet_opening() + row_with("1706.1");
+    EXPECT_EQ(corrected_sheet(old_form, 0, 1, row_with("1"), ""), sheet_opening());
+    const std::string new_form = sheet_opening() + row_with("1706,1");
+    EXPECT_EQ(corrected_sheet(new_form, 0, 1, row_with("2,5"), ""), sheet_opening() + row_with("2,5"));
 }
 
 TEST(CsvLine, JoinsByTheSeparatorAndEndsWithCrLf) {
@@ -274,10 +323,15 @@ TEST_P(SheetRow, HoldsTheFiguresOfTheBlock) {
     const CsvRecord& row = sheet[1];
     ASSERT_EQ(header, sheet_header());
     ASSERT_EQ(row.size(), header.size());
+    const std::vector<bool> numbers = sheet_number_columns();
     for (std::size_t c = 0; c < header.size(); ++c) {
         const auto found = expected.find(header[c]);
         if (found != expected.end()) {
-            EXPECT_EQ(row[c], found->second) << header[c];
+            // a number as the pay rules read the block's text ("5,5" hours as 5), with a decimal
+            // comma; a box left empty stays empty
+            const std::string number =
+                found->second.empty() ? std::string() : comma_amount(amount_text(text_to_num(found->second)));
+            EXPECT_EQ(row[c], numbers[c] ? number : found->second) << header[c];
         } else if (header[c] != "Основна оплата") {
             // nothing of it in the block: an amount not paid, or a box not shown
             EXPECT_TRUE(row[c].empty() || row[c] == "0") << header[c] << ": " << row[c];
@@ -285,8 +339,9 @@ TEST_P(SheetRow, HoldsTheFiguresOfTheBlock) {
     }
     // the base pay, not in the block, is what the prestige percentage was taken of
     const auto column = [&](std::string_view name) {
-        return std::strtod(row[static_cast<std::size_t>(std::ranges::find(header, name) - header.begin())].c_str(),
-                           nullptr);
+        std::string cell = row[static_cast<std::size_t>(std::ranges::find(header, name) - header.begin())];
+        std::ranges::replace(cell, ',', '.');
+        return std::strtod(cell.c_str(), nullptr);
     };
     EXPECT_NEAR(column("Оплата за престиж"), column("Основна оплата") * column("Престиж, %") / 100, 1e-6);
 }

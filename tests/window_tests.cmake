@@ -9,8 +9,7 @@ target_link_libraries(tariff_window_test_support PUBLIC tariff_window tariff_tes
 function(tariff_window_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE tariff_window_test_support)
-  target_compile_definitions(${name} PRIVATE TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden"
-                                             TARIFF_VERSION="${PROJECT_VERSION}")
+  target_compile_definitions(${name} PRIVATE TARIFF_VERSION="${PROJECT_VERSION}")
   gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
@@ -29,7 +28,7 @@ target_link_libraries(replay_reader_test PRIVATE tariff_replay)
 add_executable(replay_program_test replay_program_test.cpp)
 target_link_libraries(replay_program_test PRIVATE tariff_test_support GTest::gtest Qt6::Core)
 target_compile_definitions(replay_program_test PRIVATE TARIFF_PROGRAM="$<TARGET_FILE:tarifikatsiya>"
-  TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden" TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
+  TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay")
 add_dependencies(replay_program_test tarifikatsiya)
 gtest_discover_tests(replay_program_test TEST_PREFIX "replay_program_test." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
 

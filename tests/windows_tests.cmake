@@ -3,8 +3,7 @@
 # its replays and its installer.
 add_library(tariff_win32_test_support STATIC win32_desk.cpp windows_process.cpp)
 target_link_libraries(tariff_win32_test_support PUBLIC tariff_win32 tariff_test_support)
-target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden"
-  TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
+target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
 
 # Shown windows take the display's focus and activation from each other, so
 # the tests that show one run one at a time (LOCK names what they share), and
@@ -35,4 +34,15 @@ if(TARIFF_MAKENSIS)
   target_compile_definitions(win32_install_test PRIVATE
     TARIFF_WINDOWS_SETUP="${CMAKE_BINARY_DIR}/dist/tarifikatsiya-${PROJECT_VERSION}-setup.exe")
   add_dependencies(win32_install_test windows_packages)
+endif()
+
+# The twin check: random replays give the same messages and files from the
+# Linux program and from the Windows one (tests/twin_check.sh); scripts/windows-test
+# builds the Linux program and the generator and names them here.
+set(TARIFF_TWIN_LINUX_PROGRAM "" CACHE FILEPATH "the Linux program for the twin check")
+set(TARIFF_TWIN_GENERATOR "" CACHE FILEPATH "twin_replays of a Linux build, for the twin check")
+if(TARIFF_TWIN_LINUX_PROGRAM AND TARIFF_TWIN_GENERATOR)
+  add_test(NAME twin_check COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/twin_check.sh ${TARIFF_TWIN_GENERATOR}
+                                   ${TARIFF_TWIN_LINUX_PROGRAM} $<TARGET_FILE:tarifikatsiya_win32> 300 1)
+  set_tests_properties(twin_check PROPERTIES TIMEOUT 600)
 endif()

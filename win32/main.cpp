@@ -16,6 +16,7 @@
 #include "files/data_folder.h"
 #include "frontend/start_messages.h"
 #include "replay/command_line.h"
+#include "replay/consolidate_run.h"
 #include "replay/replay_file.h"
 #include "settings/data_folder_choice.h"
 #include "win32/form_window.h"
@@ -53,7 +54,7 @@ int run(int show_command) {
     const std::vector<std::string_view> args(owned.begin(), owned.end());
     const auto parsed = tariff::parse_command_line(args);
     const auto* line = std::get_if<tariff::CommandLine>(&parsed);
-    if (!line || line->help || line->replay) tariff::win32::use_standard_streams();
+    if (!line || line->help || line->replay || !line->consolidate.empty()) tariff::win32::use_standard_streams();
     if (!line) {
         std::cerr << "tarifikatsiya: " << std::get<tariff::CommandLineError>(parsed).reason << " (see --help)\n";
         return bad_usage;
@@ -62,6 +63,7 @@ int run(int show_command) {
         std::cout << tariff::usage();
         return 0;
     }
+    if (!line->consolidate.empty()) return tariff::run_consolidation(*line, std::cout);
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);

@@ -1,4 +1,4 @@
-#include "replay/teacher_replay.h"
+#include "support/teacher_replay.h"
 
 namespace tariff::testing {
 

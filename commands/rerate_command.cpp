@@ -1,0 +1,133 @@
+#include "commands/rerate_command.h"
+
+#include "commands/command_messages.h"
+#include "commands/derived_files.h"
+#include "commands/statement_rewrite.h"
+#include "files/backup.h"
+#include "files/data_folder.h"
+#include "number_text/number_text.h"
+#include "pay/teacher_block.h"
+#include "statement/encoded_lines.h"
+#include "statement/statement_reader.h"
+
+namespace tariff {
+
+namespace {
+
+std::string names(const std::vector<std::string>& teachers) {
+    std::string text;
+    for (const std::string& n : teachers) text += (text.empty() ? "«" : ", «") + n + "»";
+    return text;
+}
+
+std::string done_text(const std::filesystem::path& file, const ReratedList& list, const ContinuedRun& run,
+                      const std::filesystem::path& copy) {
+    std::string text = "Список " + quoted_file(file) + " перераховано за розрядами форми: змінено вчителів — " +
+                       std::to_string(list.changed) + " з " + std::to_string(list.teachers) +
+                       ". Сума всіх зарплат тепер" + run.run.totals[salaries_total] +
+                       ". Попередній вміст файлу збережено як " + quoted_file(copy) + ".";
+    if (list.summaries > 0)
+        text +=
+            " Підсумок списку вилучено з файлу: його суми вже не відповідають списку. Запишіть підсумок ще раз, "
+            "коли закінчите.";
+    if (!list.kept.empty())
+        text += " Блоки вчителів " + names(list.kept) +
+                " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їх лишено "
+                "як є: перевірте їх і виправте вручну.";
+    return text;
+}
+
+}  // namespace
+
+std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error) {
+    const Statement statement = read_statement(bytes);
+    if (statement.error) {
+        error = statement.error->message();
+        return std::nullopt;
+    }
+    std::size_t first = 0;  // the first block of the list: after the last title
+    for (std::size_t i = 0; i < statement.blocks.size(); ++i)
+        if (std::holds_alternative<TitleBlock>(statement.blocks[i])) first = i + 1;
+    ReratedList list;
+    std::uint64_t from = 0;
+    for (std::size_t i = first; i < statement.blocks.size(); ++i) {
+        const StatementBlock& block = statement.blocks[i];
+        const BlockPlace place = std::visit([](const auto& b) { return b.place; }, block);
+        list.bytes += bytes.substr(from, place.offset - from);
+        from = place.offset + place.size;
+        if (std::holds_alternative<SummaryBlock>(block)) {
+            ++list.summaries;
+            continue;
+        }
+        const ReadTeacher& teacher = std::get<ReadTeacher>(block);
+        const std::string_view written = bytes.substr(place.offset, place.size);
+        ++list.teachers;
+        const TeacherBlock own = compose_teacher(teacher.input, teacher.rate_scale_over(scale), zero_totals());
+        if (own.out_of_range || encode_lines(own.lines).bytes != written) {
+            list.kept.push_back(teacher.input.name);
+            list.bytes += written;
+            continue;
+        }
+        const TeacherBlock rerated = compose_teacher(teacher.input, scale, zero_totals());
+        if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
+        std::string now = encode_lines(rerated.lines).bytes;
+        if (now != written) ++list.changed;
+        list.bytes += now;
+    }
+    list.bytes += bytes.substr(from);
+    return list;
+}
+
+std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale& scale, const CommandOutput& out) {
+    const auto refuse = [&](const Message& m) {
+        out.messenger.show(m);
+        return std::nullopt;
+    };
+    if (school.empty()) return refuse({error_title, no_school_text});
+    if (const auto refusal = school_name_message(school, out.box_of)) return refuse(*refusal);
+    const std::filesystem::path file = tariffication_path(out.folder, school);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
+                                        " не знайдено. Перевірте назву школи й папку даних. Нічого не змінено."});
+    auto opened = open_locked(file, out.flush);
+    if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
+    LockedBytes& statement = std::get<LockedBytes>(opened);
+    std::string error;
+    const auto list = rerated_bytes(statement.bytes, scale, error);
+    if (!list)
+        return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
+                                        " не такий, який могла записати ця програма (" + error +
+                                        "). Нічого не змінено."});
+    if (list->out_of_range) return refuse(out_of_range_message(*list->out_of_range, out.box_of));
+    if (list->teachers == 0)
+        return refuse({error_title, "Список не перераховано: у файлі " + quoted_file(file) +
+                                        " немає вчителів після останнього заголовка. Нічого не змінено."});
+    if (list->bytes == statement.bytes)
+        return refuse({notice_title, "Список " + quoted_file(file) +
+                                         " уже складено за розрядами форми: жоден блок вчителя не змінився, тож "
+                                         "файл не переписано." +
+                                         (list->kept.empty() ? std::string()
+                                                             : " Блоки вчителів " + names(list->kept) +
+                                                                   " виправлено вручну, тож їх не перераховано.")});
+
+    auto copy = keep_numbered_copy(file, statement.bytes, out.flush);
+    if (auto* failure = std::get_if<WriteFailure>(&copy)) return refuse(rewrite_failed(file, *failure));
+    const std::filesystem::path& kept = std::get<std::filesystem::path>(copy);
+    bool stuck = false;
+    if (auto failure = rewrite(*statement.file, list->bytes, statement.bytes, stuck)) {
+        if (stuck) return refuse(stuck_message(file, *failure, kept));
+        std::filesystem::remove(kept, ec);
+        return refuse(rewrite_failed(file, *failure));
+    }
+    // the lock goes before the list is read again: Windows keeps a locked file from other readers
+    statement.file.reset();
+    auto run = continued_run(file, scale);
+    if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
+    out.messenger.show({notice_title, done_text(file, *list, std::get<ContinuedRun>(run), kept)});
+    // the spreadsheet follows the statement; its own failure has its own message
+    save_statement_sheet(school, out);
+    return std::get<ContinuedRun>(std::move(run));
+}
+
+}  // namespace tariff

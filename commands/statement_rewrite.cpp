@@ -1,0 +1,72 @@
+#include "commands/statement_rewrite.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "encoding/path_text.h"
+#include "files/atomic_file.h"
+
+namespace tariff {
+
+namespace {
+
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    std::ifstream in(file, std::ios::binary);
+    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
+}
+
+#ifdef _WIN32
+// The bytes of the file in place of what it holds, through the lock's own
+// handle: Windows keeps a file open under a lock from being renamed over.
+std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view bytes) {
+    auto failure = locked.cut(0);
+    if (!failure) failure = locked.append(bytes);
+    if (!failure) failure = locked.sync();
+    return failure;
+}
+#endif
+
+}  // namespace
+
+std::string quoted_file(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
+
+Message rewrite_failed(const std::filesystem::path& file, const WriteFailure& failure) {
+    return {error_title,
+            "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
+}
+
+// Writes the file anew, the numbered copy of its old bytes standing by. The
+// new bytes may stand in its place although the write failed (the folder's
+// flush comes after the rename): then the old bytes are put back, and
+// `stuck` tells when even that failed.
+std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck) {
+    const std::filesystem::path& file = locked.file();
+#ifdef _WIN32
+    auto failure = write_in_place(locked, bytes);
+    if (failure && !holds(file, old)) stuck = write_in_place(locked, old) && !holds(file, old);
+#else
+    auto failure = write_file_atomically(file, bytes);
+    if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
+#endif
+    return failure;
+}
+
+Message stuck_message(const std::filesystem::path& file, const WriteFailure& failure,
+                      const std::filesystem::path& copy) {
+    return {error_title, "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason +
+                             ". Файл, можливо, уже переписано, а повернути йому попередній вміст не вдалося; увесь "
+                             "попередній вміст збережено як " +
+                             quoted_file(copy) + "."};
+}
+
+std::variant<LockedBytes, Message> open_locked(const std::filesystem::path& path, Flush flush) {
+    auto opened = LockedFile::open(path, IfMissing::Fail, flush);
+    if (auto* failure = std::get_if<WriteFailure>(&opened)) return rewrite_failed(path, *failure);
+    LockedBytes locked{std::move(std::get<LockedFile>(opened)), {}};
+    auto read = locked.file->read_from(0);
+    if (auto* failure = std::get_if<WriteFailure>(&read)) return rewrite_failed(path, *failure);
+    locked.bytes = std::move(std::get<std::string>(read));
+    return locked;
+}
+
+}  // namespace tariff

@@ -1,0 +1,22 @@
+#include "consolidation/locked_stream.h"
+
+#include <variant>
+
+namespace tariff {
+
+LockedFileBuffer::int_type LockedFileBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (failure_) return traits_type::eof();
+    auto read = file_.read_at(next_, buffer_);
+    if (auto* failed = std::get_if<WriteFailure>(&read)) {
+        failure_ = std::move(*failed);
+        return traits_type::eof();
+    }
+    const std::size_t n = std::get<std::size_t>(read);
+    if (n == 0) return traits_type::eof();
+    next_ += n;
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+    return traits_type::to_int_type(buffer_[0]);
+}
+
+}  // namespace tariff

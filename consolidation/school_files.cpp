@@ -1,0 +1,62 @@
+#include "consolidation/school_files.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+#include "consolidation/school_order.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/system_reason.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr std::string_view opening = "Тарифікація ";
+constexpr std::string_view ending = ".txt";
+constexpr std::string_view copy_opening = " (копія ";
+
+// " (копія 12)" at the end of a school's name: a copy the program kept.
+bool names_a_copy(std::string_view school) {
+    if (!school.ends_with(')')) return false;
+    const std::size_t at = school.rfind(copy_opening);
+    if (at == std::string_view::npos) return false;
+    const std::string_view number =
+        school.substr(at + copy_opening.size(), school.size() - 1 - at - copy_opening.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::optional<std::string> school_of_file_name(const std::string& file_name) {
+    const std::string_view name = file_name;
+    if (!name.starts_with(opening) || !name.ends_with(ending) || name.size() <= opening.size() + ending.size())
+        return std::nullopt;
+    const std::string_view school = name.substr(opening.size(), name.size() - opening.size() - ending.size());
+    if (names_a_copy(school)) return std::nullopt;
+    return std::string(school);
+}
+
+std::variant<std::vector<SchoolFile>, std::string> school_files(const std::filesystem::path& folder) {
+    std::vector<SchoolFile> found;
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder, ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        const std::filesystem::path& file = entries->path();
+        // a folder under such a name is a subfolder, not looked into; anything else is tried and named
+        if (entries->is_directory(ec) && !entries->is_symlink(ec)) continue;
+        if (auto school = school_of_file_name(path_to_utf8(file.filename())))
+            found.push_back({file, std::move(*school)});
+    }
+#ifdef _WIN32
+    if (ec) return system_reason(static_cast<unsigned long>(ec.value()), folder);
+#else
+    if (ec) return system_reason(ec.value());
+#endif
+    std::ranges::sort(found,
+                      [](const SchoolFile& a, const SchoolFile& b) { return school_before(a.school, b.school); });
+    return found;
+}
+
+}  // namespace tariff

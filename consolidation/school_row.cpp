@@ -1,0 +1,120 @@
+#include "consolidation/school_row.h"
+
+#include <istream>
+#include <variant>
+
+#include "consolidation/locked_stream.h"
+#include "official_list/list_table.h"
+#include "official_list/read_list.h"
+#include "pay/teacher_block.h"
+#include "statement/encoded_lines.h"
+
+namespace tariff {
+
+namespace {
+
+// Whether a block composes again to its own bytes; one that does not was
+// edited by hand, and the list takes its figures as written.
+bool composes_again(const ReadTeacher& block, const LockedFile& file) {
+    const TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(RateScale{}), zero_totals());
+    if (composed.out_of_range) return false;
+    const std::string bytes = encode_lines(composed.lines).bytes;
+    if (bytes.size() != block.place.size) return false;
+    std::string written(block.place.size, '\0');
+    const auto read = file.read_at(block.place.offset, written);
+    const auto* n = std::get_if<std::size_t>(&read);
+    return n && *n == written.size() && written == bytes;
+}
+
+// The list of the teachers after the last title, gathered a teacher at a time.
+class SchoolList {
+public:
+    explicit SchoolList(SchoolRow& row) : row_(row) { restart(); }
+
+    void restart() {
+        table_ = empty_list_table();
+        row_.teachers = 0;
+        row_.categories = {};
+        row_.senior = 0;
+        row_.edited.clear();
+        summed_ = false;
+    }
+
+    bool add(const ReadTeacher& block, const LockedFile& file) {
+        summed_ = false;
+        ++row_.teachers;
+        const Category* category = category_of(block.input.category);
+        ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
+        if (block.input.senior) ++row_.senior;
+        if (!composes_again(block, file)) row_.edited.push_back(block.input.name);
+        const bool added = add_list_row(table_, list_teacher(block), row_.teachers);
+        table_.rows.clear();  // the totals are all the district needs of a row
+        return added;
+    }
+
+    void summary() { summed_ = row_.teachers > 0; }
+    bool summed() const { return summed_; }
+    const ListTable& table() const { return table_; }
+
+private:
+    SchoolRow& row_;
+    ListTable table_;
+    bool summed_ = false;
+};
+
+void not_counted(SchoolRow& row, FileState state, std::string reason) {
+    row.state = state;
+    row.reason = std::move(reason);
+    row.teachers = 0;
+    row.categories = {};
+    row.senior = 0;
+    row.edited.clear();
+    row.list_totals.clear();
+}
+
+}  // namespace
+
+SchoolRow read_school(const SchoolFile& school) {
+    SchoolRow row;
+    row.school = school.school;
+    row.file = school.file;
+    auto opened = LockedFile::open(school.file, IfMissing::Fail, Flush::No);
+    if (auto* failed = std::get_if<WriteFailure>(&opened)) {
+        not_counted(row, FileState::Unreadable, failed->reason);
+        return row;
+    }
+    const LockedFile& file = std::get<LockedFile>(opened);
+    LockedFileBuffer buffer(file);
+    std::istream in(&buffer);
+    StatementReader reader(in);
+    SchoolList list(row);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block)) {
+            list.restart();
+        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            if (!list.add(*teacher, file)) {
+                not_counted(row, FileState::NotStatement, *list.table().problem);
+                return row;
+            }
+        } else {
+            list.summary();
+        }
+    }
+    if (buffer.failure()) {
+        not_counted(row, FileState::Unreadable, buffer.failure()->reason);
+        return row;
+    }
+    row.error = reader.error();
+    if (row.error && !row.error->torn) {
+        not_counted(row, FileState::NotStatement, row.error->message());
+        return row;
+    }
+    row.list_totals = list.table().totals;
+    row.state = row.error          ? FileState::TornTail
+                : list.summed()    ? FileState::Summed
+                : row.teachers > 0 ? FileState::NoSummary
+                                   : FileState::NoTeachers;
+    return row;
+}
+
+}  // namespace tariff

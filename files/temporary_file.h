@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "files/file_output.h"
+
+namespace tariff {
+
+// A file is written whole under a temporary name beside it and then renamed,
+// so that its name always means a whole file. The temporary names are short
+// and of the program's own pattern, "~tar-<machine>-<process>-<count>.tmp":
+// their length never limits a school's file names, and a temporary left by a
+// killed run is known as ours and removed by the next write in that folder.
+inline constexpr std::size_t temporary_name_length = 40;  // the longest such name, in bytes and in UTF-16 units
+
+// Writes the bytes into a new temporary file in the folder, flushed to the disk
+// when asked. It gets the mode (and, where the system permits, the owner and
+// group) of `like` when that file exists, the attributes on Windows.
+std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
+                                                                  std::string_view bytes,
+                                                                  const std::filesystem::path& like, Flush flush);
+
+// Puts the temporary file in the file's place. The file keeps its security and
+// attributes on Windows. On a failure the temporary file is removed.
+std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, const std::filesystem::path& file);
+
+// Gives the temporary file a name that no file holds yet; `taken` when one does,
+// the temporary file then kept for the next name.
+enum class NewName { Given, Taken, Failed };
+NewName rename_to_new(const std::filesystem::path& temporary, const std::filesystem::path& file, WriteFailure& failure);
+
+// Removes the temporary files of our pattern that a run no longer going left
+// in the folder (one of another machine only when a day old).
+void remove_stale_temporaries(const std::filesystem::path& folder);
+
+}  // namespace tariff

@@ -1,0 +1,156 @@
+// "Перерахувати список за розрядами форми": a list written at last year's
+// rates rewritten as if its teachers had been added at the rates the form
+// shows now, hand-edited blocks left as written and named.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "form/teacher_binding.h"
+#include "tests/list_teachers.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* school = "ЗОШ № 8";
+
+struct Sitting {
+    Form form;
+    RecordingMessenger messages;
+    Commands commands;
+
+    explicit Sitting(const fs::path& folder) : commands(form, folder, messages, Flush::No) {
+        form.set_text("Text1", school);
+    }
+    void add_list(const std::vector<TeacherInput>& teachers) {
+        commands.click("Command1");
+        for (const TeacherInput& t : teachers) {
+            fill_teacher(form, t);
+            commands.click("Command2");
+        }
+    }
+    // The rate strip of 2026: the grid's salaries of grades 10 to 15 and the raise.
+    void new_rates() {
+        const std::pair<const char*, const char*> rates[] = {
+            {"Text110", "6315"}, {"Text111", "6836"}, {"Text112", "7374"}, {"Text113", "7877"},
+            {"Text114", "8397"}, {"Text115", "8953"}, {"Text116", "25"},   {"Text117", "40"}};
+        for (const auto& [box, text] : rates) form.set_text(box, text);
+    }
+    std::string file() const { return school_file(commands.folder(), school); }
+    fs::path path(const char* name) const { return commands.folder() / path_from_utf8(name); }
+    std::vector<std::string> totals() const {
+        std::vector<std::string> labels;
+        for (const char* l : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
+            labels.push_back(form.text(l));
+        return labels;
+    }
+};
+
+TEST(RerateList, GivesTheListAddedAtTheNewRatesAndKeepsTheOldOne) {
+    const std::vector<TeacherInput> teachers = varied_teachers(12);
+    TempFolder folder, reference_folder;
+    {
+        Sitting first(folder.path());
+        first.add_list(teachers);
+        first.commands.click("Command3");
+    }
+    Sitting later(folder.path());
+    const std::string before = later.file();
+    later.new_rates();
+    later.commands.rerate();
+
+    Sitting reference(reference_folder.path());
+    reference.new_rates();
+    reference.add_list(teachers);
+    EXPECT_EQ(later.file(), reference.file());
+    EXPECT_EQ(read_bytes(later.path("Тарифікація ЗОШ № 8 (копія 1).txt")), before);
+    EXPECT_EQ(later.totals(), reference.totals());
+    reference.commands.save_sheet();
+    EXPECT_EQ(read_bytes(spreadsheet_path(folder.path(), school)),
+              read_bytes(spreadsheet_path(reference_folder.path(), school)));
+    ASSERT_EQ(later.messages.shown.size(), 1U);
+    EXPECT_EQ(later.messages.shown[0],
+              (Message{"Повідомлення!",
+                       "Список «Тарифікація ЗОШ № 8.txt» перераховано за розрядами форми: змінено "
+                       "вчителів — 12 з 12. Сума всіх зарплат тепер" +
+                           reference.form.text("Label19") +
+                           ". Попередній вміст файлу збережено як «Тарифікація ЗОШ № 8 (копія "
+                           "1).txt». Підсумок списку вилучено з файлу: його суми вже не "
+                           "відповідають списку. Запишіть підсумок ще раз, коли закінчите."}));
+    // the summary written now is the one of the list added at the new rates
+    reference.commands.click("Command3");
+    later.commands.click("Command3");
+    EXPECT_EQ(later.file(), reference.file());
+}
+
+TEST(RerateList, LeavesAHandEditedBlockAsWrittenAndNamesIt) {
+    TeacherInput edited;
+    edited.name = "Бойко Ігор";
+    const std::vector<TeacherInput> teachers{varied_teachers(1)[0], edited};
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(teachers);
+    const fs::path file = tariffication_path(folder.path(), school);
+    std::string bytes = read_bytes(file);
+    const std::string total = to_cp1251("Всього нараховано:  0").bytes;
+    const std::size_t at = bytes.rfind(total);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, total.size(), to_cp1251("Всього нараховано:  100.5").bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string edited_block = bytes.substr(bytes.find(to_cp1251("Вчитель: Бойко Ігор").bytes));
+
+    s.new_rates();
+    s.messages.shown.clear();
+    s.commands.rerate();
+    EXPECT_TRUE(s.file().ends_with(edited_block));
+    EXPECT_NE(s.file(), bytes);
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_NE(s.messages.shown[0].text.find("змінено вчителів — 1 з 2."), std::string::npos)
+        << s.messages.shown[0].text;
+    EXPECT_TRUE(s.messages.shown[0].text.ends_with(
+        " Блоки вчителів «Бойко Ігор» не складаються знову з того, що в них показано (їх, мабуть, виправлено "
+        "вручну), тож їх лишено як є: перевірте їх і виправте вручну."))
+        << s.messages.shown[0].text;
+}
+
+// What leaves the file as it is, and what the message says then.
+struct Unchanged {
+    const char* name;
+    bool add_teacher;
+    bool change_rates;
+    const char* text;
+};
+
+class RerateRefusal : public ::testing::TestWithParam<Unchanged> {};
+
+TEST_P(RerateRefusal, WritesNothingAndSaysWhy) {
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(GetParam().add_teacher ? varied_teachers(2) : std::vector<TeacherInput>{});
+    if (GetParam().change_rates) s.new_rates();
+    const std::string before = s.file();
+    s.messages.shown.clear();
+    s.commands.rerate();
+    EXPECT_EQ(s.file(), before);
+    EXPECT_FALSE(fs::exists(s.path("Тарифікація ЗОШ № 8 (копія 1).txt")));
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_EQ(s.messages.shown[0].text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RerateRefusal,
+    ::testing::Values(Unchanged{"SameRates", true, false,
+                                "Список «Тарифікація ЗОШ № 8.txt» уже складено за розрядами форми: жоден блок "
+                                "вчителя не змінився, тож файл не переписано."},
+                      Unchanged{"NoTeacher", false, true,
+                                "Список не перераховано: у файлі «Тарифікація ЗОШ № 8.txt» немає вчителів після "
+                                "останнього заголовка. Нічого не змінено."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
