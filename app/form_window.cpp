@@ -25,9 +25,9 @@
 #include "app/list_dialog.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
+#include "app/wait_cursor.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
-#include "frontend/start_messages.h"
 
 namespace tariff {
 
@@ -175,7 +175,10 @@ void FormWindow::connect_control(std::size_t i) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = window_commands_.run_button(controls()[control].name);
+    const AfterCommand after = [&] {
+        WaitCursor waiting;
+        return window_commands_.run_button(controls()[control].name);
+    }();
     if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
@@ -239,8 +242,8 @@ void FormWindow::fit_to_screen() {
     if (at != pos()) move(at);
 }
 
-void FormWindow::tell_problems(const std::vector<std::string>& problems) {
-    for (const Message& m : start_messages(problems)) messenger_.show(m);
+void FormWindow::tell_problems(const SettingsProblems& problems) {
+    if (!problems.empty()) messenger_.show({notice_title, problems.message()});
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 #include "form/form_commands.h"
 #include "form/menu_table.h"
 #include "frontend/window_commands.h"
+#include "settings/settings_file.h"
 
 class QAction;
 class QMenuBar;
@@ -55,8 +56,8 @@ public:
     void replay_with(DialogAnswerer* answers) { window_commands_.replay_with(answers); }
     // A command of the menu, as its shortcut runs it.
     void run_menu_command(const MenuCommand& command) { window_commands_.run(command); }
-    // Shows the messages about damaged lines of the settings files.
-    void tell_problems(const std::vector<std::string>& problems);
+    // Shows what was wrong with the settings files, in one message.
+    void tell_problems(const SettingsProblems& problems);
     // Puts the Nth teacher of the list on the form, to correct.
     void pick(std::size_t number) { window_commands_.pick(number); }
     // Set once the summary command has ended the program.

@@ -1,5 +1,6 @@
 #include "app/message_dialog.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -22,7 +23,11 @@ void MessageDialog::show(QWidget* parent, const Message& message) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // a command that waited shows its message with the ordinary cursor
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (waiting) QApplication::restoreOverrideCursor();
 }
 
 void MessageDialog::set_answerer(Answerer a) { answerer() = std::move(a); }

@@ -33,7 +33,14 @@ std::string named_box(Field field, BoxOf box_of) {
 
 }  // namespace
 
+std::string lock_held_text(const std::string& file) {
+    return "Файл «" + file +
+           "» зараз змінює інша програма або інше вікно цієї програми. Нічого не записано: закрийте те вікно чи "
+           "програму (або зачекайте) і натисніть кнопку ще раз.";
+}
+
 Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure) {
+    if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file))};
     const std::filesystem::path folder = file.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))

@@ -14,8 +14,12 @@ inline constexpr const char* no_school_text = "Задайте школу!";
 
 inline constexpr const char* try_again_text = " Усуньте причину і натисніть кнопку ще раз.";
 
+// Another writer held the file's lock for the whole wait; `file` as the
+// command names it elsewhere.
+std::string lock_held_text(const std::string& file);
+
 // A file that could not be written: names the file, or the data folder when
-// that is what is missing, and the reason.
+// that is what is missing, and the reason; a held lock says so alone.
 Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure);
 
 // A text that the file's code page cannot carry: names the character and the box.

@@ -1,10 +1,9 @@
 #include "commands/continue_command.h"
 
-#include <fstream>
-
 #include "commands/command_messages.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
+#include "files/read_file.h"
 #include "number_text/number_text.h"
 #include "pay/teacher_block.h"
 #include "statement/encoded_lines.h"
@@ -31,23 +30,16 @@ void add_as_written(const ReadTeacher& block, TotalTexts& totals) {
     add_to_total(totals[salaries_total], text_to_num(block.figures.total_accrued));
 }
 
-std::string bytes_at(std::istream& in, const BlockPlace& place) {
-    std::string bytes(place.size, '\0');
-    const std::streampos back = in.tellg();
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(place.offset));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) bytes.clear();
-    in.clear();
-    in.seekg(back);
-    return bytes;
+std::string_view bytes_at(std::string_view file, const BlockPlace& place) {
+    if (place.offset > file.size()) return {};
+    return file.substr(place.offset, place.size);
 }
 
 // Adds one teacher to the run: the exact amounts where its block composes
 // again to the same bytes; false where it had to be read as written.
-bool add_teacher_block(std::istream& in, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
+bool add_teacher_block(std::string_view file, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
     TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(scale), totals);
-    if (!composed.out_of_range && encode_lines(composed.lines).bytes == bytes_at(in, block.place)) {
+    if (!composed.out_of_range && encode_lines(composed.lines).bytes == bytes_at(file, block.place)) {
         totals = std::move(composed.totals);
         return true;
     }
@@ -58,20 +50,24 @@ bool add_teacher_block(std::istream& in, const ReadTeacher& block, const RateSca
 }  // namespace
 
 std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& statement, const RateScale& scale) {
-    std::ifstream lines(statement, std::ios::binary);
-    std::ifstream blocks(statement, std::ios::binary);  // each block's bytes, to compare a composition with
-    if (!lines || !blocks)
-        return Message{error_title, "Файл «" + path_to_utf8(statement) +
-                                        "» не знайдено або його не вдалося прочитати, тож продовжувати нічого. "
-                                        "Перевірте назву школи й папку даних."};
+    const auto read = read_regular_file(statement, statement_limit);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        if (failure->missing)
+            return Message{error_title, "Файл «" + path_to_utf8(statement) +
+                                            "» не знайдено або його не вдалося прочитати, тож продовжувати нічого. "
+                                            "Перевірте назву школи й папку даних."};
+        return Message{error_title, "Не вдалося прочитати файл «" + path_to_utf8(statement) + "»: " + failure->reason +
+                                        ", тож тарифікацію не продовжено. Нічого не змінено."};
+    }
+    const std::string& bytes = std::get<std::string>(read);
     ContinuedRun result;
-    StatementReader reader(lines);
+    StatementReader reader(bytes);
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             result = ContinuedRun{};
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
             ++result.teachers;
-            if (!add_teacher_block(blocks, *teacher, scale, result.run.totals))
+            if (!add_teacher_block(bytes, *teacher, scale, result.run.totals))
                 result.as_written.push_back(teacher->input.name);
         }
         result.run.file_named = true;

@@ -1,8 +1,5 @@
 #include "commands/correct_command.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "commands/correct_sheet.h"
 #include "commands/statement_rewrite.h"
 #include "encoding/path_text.h"

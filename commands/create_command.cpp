@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> create_new_tariffication(std::string_view s
     if (restarted.failure) {
         Message m = write_failure_message(restarted.failed_file, *restarted.failure);
         if (restarted.put_back_failed) m.text += not_put_back_text(file, restarted.copy);
-        m.text += try_again_text;
+        if (!restarted.failure->busy || restarted.put_back_failed) m.text += try_again_text;
         messenger.show(m);
         return std::nullopt;
     }

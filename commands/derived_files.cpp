@@ -1,12 +1,10 @@
 #include "commands/derived_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "commands/command_messages.h"
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
 #include "files/data_folder.h"
+#include "files/read_file.h"
 #include "official_list/list_files.h"
 #include "official_list/read_list.h"
 
@@ -16,34 +14,31 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
-std::optional<std::string> statement_bytes(const std::filesystem::path& statement) {
-    std::ifstream in(statement, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in) return std::nullopt;
-    return bytes.str();
-}
-
 // The statement's list as read once, for every file made from it.
 struct StatementList {
     std::filesystem::path file;
-    bool unreadable = false;  // missing, or not to be read
+    std::optional<ReadFailure> unreadable;  // missing, or not to be read
     ReadList list;
 };
 
 StatementList read_statement_list(const std::filesystem::path& statement) {
-    const auto bytes = statement_bytes(statement);
-    if (!bytes) return {statement, true, {}};
-    return {statement, false, read_list(*bytes)};
+    auto bytes = read_regular_file(statement, statement_limit);
+    if (auto* failure = std::get_if<ReadFailure>(&bytes)) return {statement, std::move(*failure), {}};
+    return {statement, std::nullopt, read_list(std::get<std::string>(bytes))};
 }
 
 // The list, or the message why there is none: `what` names the file that is
 // not made ("Таблицю «…» не збережено").
 const ReadList* usable_list(const StatementList& read, const std::string& what, Messenger& messenger) {
-    if (read.unreadable) {
+    if (read.unreadable && read.unreadable->missing) {
         messenger.show({error_title, what + ": файл " + quoted(read.file) +
                                          " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
                                          "папку даних."});
+        return nullptr;
+    }
+    if (read.unreadable) {
+        messenger.show({error_title, what + ": файл " + quoted(read.file) + " не вдалося прочитати: " +
+                                         read.unreadable->reason + ". Файл тарифікації не змінено."});
         return nullptr;
     }
     if (read.list.error) {
@@ -85,8 +80,9 @@ std::vector<std::filesystem::path> write_list(std::string_view school, ListHeadi
 
 std::string statement_as_of(std::string_view school, const std::filesystem::path& folder) {
     if (school_name_problem(school)) return {};
-    const auto bytes = statement_bytes(tariffication_path(folder, school));
-    return bytes ? default_as_of(read_list(*bytes).teachers) : std::string();
+    const auto bytes = read_regular_file(tariffication_path(folder, school), statement_limit);
+    const auto* read = std::get_if<std::string>(&bytes);
+    return read ? default_as_of(read_list(*read).teachers) : std::string();
 }
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {

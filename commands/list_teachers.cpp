@@ -1,10 +1,9 @@
 #include "commands/list_teachers.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "encoding/path_text.h"
+#include "files/read_file.h"
 
 namespace tariff {
 
@@ -46,12 +45,14 @@ std::uint64_t bytes_digest(std::string_view bytes) {
 }
 
 std::variant<ListedStatement, Message> list_teachers(const std::filesystem::path& statement) {
-    std::error_code ec;
-    std::ifstream in(statement, std::ios::binary);
-    if (!std::filesystem::is_regular_file(statement, ec) || !in)
-        return refusal("файл " + file_name(statement) +
-                       " не знайдено або його не вдалося прочитати. Перевірте назву школи й папку даних.");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto read = read_regular_file(statement, statement_limit);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        if (failure->missing)
+            return refusal("файл " + file_name(statement) +
+                           " не знайдено або його не вдалося прочитати. Перевірте назву школи й папку даних.");
+        return refusal("файл " + file_name(statement) + " не вдалося прочитати: " + failure->reason + ".");
+    }
+    const std::string bytes = std::move(std::get<std::string>(read));
     ListedStatement listed{statement, bytes.size(), bytes_digest(bytes), {}, {}};
     StatementReader reader(bytes);
     while (auto block = reader.next()) {

@@ -8,7 +8,7 @@ namespace tariff {
 
 TeacherPreview preview_teacher(const FormValues& values, const RunState& run, BoxOf box_of) {
     TeacherEntry entry = compose_teacher_entry(values, run, box_of);
-    TeacherPreview preview{std::move(entry.messages), {}, std::move(entry.lines)};
+    TeacherPreview preview{std::move(entry.messages), {}, std::move(entry.lines), {}};
     if (preview.lines.empty())
         preview.heading = "Нічого не буде дописано.";
     else

@@ -1,18 +1,18 @@
 #include "commands/statement_rewrite.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "commands/command_messages.h"
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
+#include "files/read_file.h"
 
 namespace tariff {
 
 namespace {
 
 bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    std::ifstream in(file, std::ios::binary);
-    return in && std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == bytes;
+    const auto read = read_regular_file(file, statement_limit);
+    const auto* now = std::get_if<std::string>(&read);
+    return now && *now == bytes;
 }
 
 #ifdef _WIN32
@@ -31,6 +31,7 @@ std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view 
 std::string quoted_file(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
 Message rewrite_failed(const std::filesystem::path& file, const WriteFailure& failure) {
+    if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file.filename()))};
     return {error_title,
             "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
 }

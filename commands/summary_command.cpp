@@ -30,11 +30,11 @@ std::vector<std::string> summary_lines(const RunState& run) {
     return lines;
 }
 
-void write_summary(std::string_view school, const RunState& run, const CommandOutput& out, const ListHeading& heading) {
+bool write_summary(std::string_view school, const RunState& run, const CommandOutput& out, const ListHeading& heading) {
     Messenger& messenger = out.messenger;
     if (!run.file_named) {
         messenger.show({notice_title, "Файл з тарифікацією не знайдено!"});
-        return;
+        return true;
     }
     LineBlock block;
     for (std::string& l : summary_lines(run)) block.line(std::move(l));
@@ -42,7 +42,7 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     if (const auto refusal = school_name_message(school, out.box_of)) {
         messenger.show(
             {error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
-        return;
+        return true;
     }
     const std::filesystem::path file = tariffication_path(out.folder, school);
     const std::string bytes = encode_lines(block).bytes;
@@ -51,7 +51,11 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     if (!written.failure) {
         // made from the statement now closed; a failure of either leaves the summary written
         save_summary_files(file, school, heading, out);
-        return;
+        return true;
+    }
+    if (written.failure->busy) {
+        messenger.show(write_failure_message(file, *written.failure));
+        return false;
     }
     std::string text = write_failure_message(file, *written.failure).text;
     if (written.cut_back_failure)
@@ -60,6 +64,7 @@ void write_summary(std::string_view school, const RunState& run, const CommandOu
     else
         text += " Підсумок не записано, перепишіть його:";
     messenger.show({error_title, text + joined(block.lines())});
+    return true;
 }
 
 }  // namespace tariff

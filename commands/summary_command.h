@@ -16,8 +16,10 @@ std::vector<std::string> summary_lines(const RunState& run);
 
 // "Підсумок": appends the summary block when a file was named in this run,
 // then writes the spreadsheet and the list (under the heading) from the
-// statement. The run ends after it in every case; the caller closes the window.
-void write_summary(std::string_view school, const RunState& run, const CommandOutput& out,
+// statement. The run ends after it, the caller closing the window, unless
+// another writer held the statement's lock: then nothing is written and it
+// returns false, so that the operator can press the button again.
+bool write_summary(std::string_view school, const RunState& run, const CommandOutput& out,
                    const ListHeading& heading = {});
 
 }  // namespace tariff

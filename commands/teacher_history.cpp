@@ -41,6 +41,7 @@ std::optional<Message> block_problem(const WrittenTeacher& t, const AppendedBloc
 }
 
 Message cut_failure(const WrittenTeacher& t, const AppendedBlock& block, const WriteFailure& failure) {
+    if (failure.busy) return write_failure_message(block.file, failure);
     return {error_title, not_taken_back(t) + write_failure_message(block.file, failure).text +
                              " Усуньте причину і скасуйте вчителя ще раз."};
 }

@@ -36,6 +36,11 @@ public:
     // The name of the last teacher kept, "" when none is.
     std::string last_teacher() const { return written_.empty() ? std::string() : written_.back().teacher; }
 
+    // The statement the last teacher kept was written to; empty when none is.
+    std::filesystem::path last_file() const {
+        return written_.empty() ? std::filesystem::path() : written_.back().statement.file;
+    }
+
     // Cuts the last teacher's block out of the statement and its row out of
     // the spreadsheet, gives the run its state from before it and returns the
     // teacher's inputs for the form. Refuses, changing nothing, when there is

@@ -14,6 +14,7 @@ enum class Flush { ToDisk, No };
 // Why a file could not be written, in the operator's words.
 struct WriteFailure {
     std::string reason;
+    bool busy = false;  // another writer held the file's lock for the whole wait: nothing was done
 };
 
 // Appends the bytes at the end of the file (created when missing) under its

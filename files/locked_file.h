@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,14 @@ namespace tariff {
 
 enum class IfMissing { Create, Fail };
 
+// How long a command waits for another writer to let go of the file's lock
+// before it gives up with nothing written: long enough for any add of another
+// window, short enough that a window left open on a dialog freezes nobody.
+inline constexpr std::chrono::seconds lock_wait{5};
+
+// The reason of a failure whose lock stayed held for the whole wait.
+inline constexpr const char* lock_held = "файл зараз змінює інша програма або інше вікно цієї програми";
+
 // A school's file, open for change and locked against every other instance
 // of the program from its opening to its closing. Only a regular file with
 // one name is opened, never through a symlink; writes go to its end, so a
@@ -21,7 +30,8 @@ enum class IfMissing { Create, Fail };
 class LockedFile {
 public:
     // Opens the file (created when missing and asked for) and waits for its
-    // lock. A file replaced under the same name while waiting is opened anew.
+    // lock, `lock_wait` at most (then a `busy` failure). A file replaced under
+    // the same name while waiting is opened anew.
     static std::variant<LockedFile, WriteFailure> open(const std::filesystem::path& file, IfMissing if_missing,
                                                        Flush flush = Flush::ToDisk);
 

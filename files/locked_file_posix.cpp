@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "files/locked_file.h"
 #include "files/system_reason.h"
@@ -20,6 +21,8 @@ constexpr int open_flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTT
 
 // a writer that keeps replacing the file under its name is given up on
 constexpr int open_attempts = 100;
+
+constexpr std::chrono::milliseconds lock_poll{25};
 
 WriteFailure failure(int code) { return WriteFailure{system_reason(code)}; }
 
@@ -86,9 +89,14 @@ std::optional<WriteFailure> LockedFile::refusal() const {
     return std::nullopt;
 }
 
+// Polled, never blocking: a lock held without end must not freeze the window.
 std::optional<WriteFailure> LockedFile::lock() {
-    while (::flock(handle_, LOCK_EX) != 0)
-        if (errno != EINTR) return failure(errno);
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return failure(errno);
+        if (std::chrono::steady_clock::now() >= deadline) return WriteFailure{lock_held, true};
+        std::this_thread::sleep_for(lock_poll);
+    }
     return std::nullopt;
 }
 

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <thread>
+
 #include "files/locked_file.h"
+#include "files/reparse_point.h"
 #include "files/system_reason.h"
 
 namespace tariff {
@@ -13,27 +16,13 @@ namespace {
 // lock, and a rename that replaces the file, stay possible.
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr int open_attempts = 100;
+constexpr std::chrono::milliseconds lock_poll{25};
 
 WriteFailure failure(const std::filesystem::path& file) { return WriteFailure{system_reason(GetLastError(), file)}; }
 
 HANDLE open_handle(const std::filesystem::path& file, DWORD disposition, DWORD flags) {
     return CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, share_all, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
-}
-
-// Symlinks and mount points lead out of the folder; other reparse points
-// (files of a cloud-synced folder) are the file itself.
-bool leads_elsewhere(HANDLE h) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag)) return false;
-    return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-}
-
-bool is_reparse_point(HANDLE h) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    return GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag) &&
-           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 }  // namespace
@@ -87,10 +76,17 @@ std::optional<WriteFailure> LockedFile::refusal() const {
     return std::nullopt;
 }
 
+// Polled, never blocking: a lock held without end must not freeze the window.
 std::optional<WriteFailure> LockedFile::lock() {
-    OVERLAPPED whole{};
-    if (!LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) return failure(file_);
-    return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    for (;;) {
+        OVERLAPPED whole{};
+        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return std::nullopt;
+        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return failure(file_);
+        if (std::chrono::steady_clock::now() >= deadline) return WriteFailure{lock_held, true};
+        std::this_thread::sleep_for(lock_poll);
+    }
 }
 
 bool LockedFile::still_named() const {

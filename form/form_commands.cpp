@@ -13,7 +13,9 @@
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "form/form_entry.h"
+#include "form/number_marks.h"
 #include "form/remembered_form.h"
+#include "form/status_line.h"
 #include "form/teacher_binding.h"
 #include "settings/settings_file.h"
 #include "teacher/field_words.h"
@@ -43,7 +45,7 @@ std::string written_file(const std::filesystem::path& folder, const std::string&
 }  // namespace
 
 Commands::Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush)
-    : form_(form), out_{std::move(folder), messenger, &tariff::box_of, flush} {}
+    : form_(form), watch_(messenger), out_{std::move(folder), watch_, &tariff::box_of, flush} {}
 
 FormValues Commands::values() const { return form_values(form_); }
 
@@ -52,7 +54,26 @@ void Commands::set_run(const RunState& run) {
     mirror_run();
 }
 
-TeacherPreview Commands::preview() const { return preview_teacher(values(), run_, out_.box_of); }
+TeacherPreview Commands::preview() const {
+    TeacherPreview preview = preview_teacher(values(), run_, out_.box_of);
+    for (const MisreadBox& m : misread_boxes(form_)) preview.readings.push_back(misread_line(m));
+    return preview;
+}
+
+void Commands::done(std::string status, std::string_view focus) {
+    status_ = std::move(status);
+    focus_ = watch_.named_box().value_or(std::string(focus));
+    watch_.clear();
+}
+
+std::string Commands::take_focus() {
+    std::string focus = focus_.empty() ? watch_.named_box().value_or("") : focus_;
+    focus_.clear();
+    watch_.clear();
+    return focus;
+}
+
+std::string Commands::file_name(const std::filesystem::path& file) const { return path_to_utf8(file.filename()); }
 
 AfterCommand Commands::click(std::string_view button) {
     struct Button {
@@ -71,7 +92,18 @@ AfterCommand Commands::click(std::string_view button) {
 }
 
 AfterCommand Commands::create_new() {
-    if (auto copy = create_new_tariffication(form_.text("Text1"), run_, out_)) {
+    watch_.clear();
+    const std::string school = form_.text("Text1");
+    auto copy = create_new_tariffication(school, run_, out_);
+    if (watch_.error_shown()) {
+        done(not_created_status, school.empty() ? "Text1" : "Text2");
+    } else {
+        const std::filesystem::path file = tariffication_path(out_.folder, school);
+        std::string status = file_status(FileChange::Created, {}, file_name(file), counter_.started(file));
+        if (copy) status += "; попередній список збережено як «" + file_name(*copy) + "»";
+        done(std::move(status), "Text2");
+    }
+    if (copy) {
         facts_.backup_file = path_to_utf8(copy->filename());
         kept_copy_ = std::move(copy);
     }
@@ -84,19 +116,27 @@ AfterCommand Commands::create_new() {
 
 AfterCommand Commands::summary() {
     mirror_run();
-    write_summary(form_.text("Text1"), run_, out_, list_heading());
-    return AfterCommand::EndProgram;
+    return write_summary(form_.text("Text1"), run_, out_, list_heading()) ? AfterCommand::EndProgram
+                                                                          : AfterCommand::Continue;
 }
 
 AfterCommand Commands::add() {
     KeptForm before = KeptForms::of(form_);
     const std::string school = form_.text("Text1");
+    watch_.clear();
     AddOutcome added = add_teacher(values(), run_, out_, &uncertain_);
     if (added.reset_form) {
         form_.reset();
         kept_.keep(before);
     }
-    if (!added.written) return AfterCommand::Continue;
+    if (!added.written) {
+        done(added.reset_form ? no_name_status : not_added_status, added.reset_form ? "Text2" : "");
+        return AfterCommand::Continue;
+    }
+    const AppendedBlock& block = added.written->statement;
+    done(file_status(school.empty() ? FileChange::AddedWithoutSchool : FileChange::Added, added.written->teacher,
+                     file_name(block.file), counter_.after_append(block)),
+         "Text2");
     facts_.school_file = written_file(out_.folder, school);
     facts_.last_teacher = added.written->teacher;
     ++facts_.teachers_added;
@@ -108,7 +148,11 @@ AfterCommand Commands::add() {
 }
 
 void Commands::take_back() {
-    if (const auto inputs = history_.take_back(run_, out_)) {
+    watch_.clear();
+    const std::filesystem::path file = history_.last_file();
+    const auto inputs = history_.take_back(run_, out_);
+    if (!inputs) done(unchanged_status, "");
+    if (inputs) {
         // the teacher comes back on the form, so the copy its add kept goes
         kept_.forget_last(*inputs);
         kept_.keep(KeptForms::of(form_));
@@ -118,24 +162,33 @@ void Commands::take_back() {
         }
         --facts_.teachers_added;
         facts_.last_teacher = history_.last_teacher();
+        done(file_status(FileChange::TakenBack, inputs->name, file_name(file), counter_.read(file)),
+             first_filled_box(form_));
     }
     mirror_run();
 }
 
 void Commands::restore_form() {
+    watch_.clear();
     std::optional<KeptForm> last = kept_.take_last();
     if (!last) {
         out_.messenger.show({notice_title, nothing_kept_text});
+        done(nothing_restored_status, "");
         return;
     }
     kept_.keep_oldest(KeptForms::of(form_));
     KeptForms::put_back(form_, *last);
+    done(restored_status, first_filled_box(form_));
 }
 
 void Commands::continue_list() {
     const FormValues now = values();
+    watch_.clear();
     const auto continued = tariff::continue_list(now.school, now.scale, run_, out_);
+    if (!continued) done(unchanged_status, "");
     if (continued) {
+        const std::filesystem::path file = tariffication_path(out_.folder, now.school);
+        done(file_status(FileChange::Continued, {}, file_name(file), counter_.read(file)), "");
         // the teachers of earlier windows are corrected through the list, not taken back
         history_.forget();
         added_.clear();
@@ -201,8 +254,14 @@ std::vector<std::filesystem::path> Commands::write_list(const ListHeading& headi
 void Commands::save_sheet() { save_statement_sheet(form_.text("Text1"), out_); }
 
 void Commands::rerate() {
+    watch_.clear();
     const auto continued = rerate_list(form_.text("Text1"), values().scale, out_);
-    if (!continued) return;
+    if (!continued) {
+        done(unchanged_status, "");
+        return;
+    }
+    const std::filesystem::path file = tariffication_path(out_.folder, form_.text("Text1"));
+    done(file_status(FileChange::Rerated, {}, file_name(file), counter_.read(file)), "");
     run_ = continued->run;
     // every block after the title may have moved in the file
     history_.forget();

@@ -12,10 +12,12 @@
 #include "commands/messages.h"
 #include "commands/preview_command.h"
 #include "commands/run_state.h"
+#include "commands/statement_count.h"
 #include "commands/teacher_history.h"
 #include "files/file_output.h"
 #include "form/form.h"
 #include "form/kept_forms.h"
+#include "form/message_watch.h"
 #include "form/window_title.h"
 #include "official_list/list_teacher.h"
 
@@ -82,6 +84,11 @@ public:
     // What "Додати в тарифікацію" would do now.
     TeacherPreview preview() const;
     BoxOf box_of() const { return out_.box_of; }
+    // What the last command did, in words for the line under the form.
+    const std::string& status() const { return status_; }
+    // Where the keyboard goes after the command just run, asked once: the box
+    // a message named, else the command's own; empty: it stays where it was.
+    std::string take_focus();
 
 private:
     // The commands of the three buttons.
@@ -93,7 +100,12 @@ private:
     // The picked teacher's block replaced (or removed when none) in the listed file.
     bool correct(const std::optional<TeacherCorrection>& replacement);
 
+    // A command's status and focus; a box a message named takes the focus.
+    void done(std::string status, std::string_view focus);
+    std::string file_name(const std::filesystem::path& file) const;
+
     Form& form_;
+    MessageWatch watch_;  // the commands' messages pass it on their way to the window
     CommandOutput out_;
     RunState run_;
     TeacherHistory history_;
@@ -105,6 +117,9 @@ private:
     std::filesystem::path settings_file_;
     std::optional<ListedStatement> listed_;  // the list as "Вчителі списку…" last read it
     std::optional<std::size_t> picked_;      // the index of the teacher on the form for correcting
+    StatementCounter counter_;
+    std::string status_;
+    std::string focus_;
 };
 
 }  // namespace tariff

@@ -5,6 +5,8 @@
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "form/form_commands.h"
+#include "form/number_marks.h"
+#include "form/status_line.h"
 #include "form/teacher_binding.h"
 #include "sheet/sheet_columns.h"
 
@@ -53,7 +55,11 @@ void Commands::pick(std::size_t number) {
     const ReadTeacher& teacher = listed_->teachers[*picked_];
     kept_.keep(KeptForms::of(form_));
     fill_teacher(form_, teacher.input);
+    watch_.clear();
     out_.messenger.show(picked_message(number, teacher));
+    done("У форму внесено вчителя № " + std::to_string(number) + " «" + teacher.input.name + "» з файлу «" +
+             file_name(listed_->file) + "»",
+         first_filled_box(form_));
 }
 
 void Commands::replace_teacher() {
@@ -70,9 +76,15 @@ void Commands::replace_teacher() {
         return;
     }
     KeptForm before = KeptForms::of(form_);
-    if (!correct(TeacherCorrection{entry.bytes, sheet_row(entry, now.teacher)})) return;
+    const std::filesystem::path file = listed_->file;
+    watch_.clear();
+    if (!correct(TeacherCorrection{entry.bytes, sheet_row(entry, now.teacher)})) {
+        done(unchanged_status, "");
+        return;
+    }
     form_.reset();
     kept_.keep(before);
+    done(file_status(FileChange::Replaced, now.teacher.name, file_name(file), counter_.read(file)), "Text2");
 }
 
 void Commands::remove_teacher() {
@@ -83,9 +95,16 @@ void Commands::remove_teacher() {
     // cleared as after an add, so that the next teacher inherits nothing; a
     // removal made by mistake comes back with "Повернути введене"
     KeptForm before = KeptForms::of(form_);
-    if (!correct(std::nullopt)) return;
+    const std::filesystem::path file = listed_->file;
+    const std::string teacher = listed_->teachers[*picked_].input.name;
+    watch_.clear();
+    if (!correct(std::nullopt)) {
+        done(unchanged_status, "");
+        return;
+    }
     form_.reset();
     kept_.keep(before);
+    done(file_status(FileChange::Removed, teacher, file_name(file), counter_.read(file)), "Text2");
 }
 
 bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {

@@ -189,6 +189,26 @@ std::string num_to_text(double number) {
     return std::string(buf.data(), out);
 }
 
+NumberReading read_number(std::string_view text) {
+    NumberReading r;
+    r.value = text_to_num(text);
+    std::string s(text);
+    std::erase_if(s, is_blank);
+    if (s.empty()) return r;
+    r.blank = false;
+    std::size_t i = s[0] == '+' || s[0] == '-' ? 1 : 0;
+    if (i < s.size() && (is_digit(s[i]) || s[i] == '.')) {
+        double value = 0;
+        const auto result = std::from_chars(s.data() + i, s.data() + s.size(), value);
+        if (result.ec != std::errc::invalid_argument) {
+            r.digit_read = true;
+            i = static_cast<std::size_t>(result.ptr - s.data());
+        }
+    }
+    r.unread = s.substr(i);
+    return r;
+}
+
 bool is_finite_text(std::string_view text) { return !text.ends_with("inf") && !text.ends_with("nan"); }
 
 void add_to_total(std::string& total, double number) { total = num_to_text(text_to_num(total) + number); }

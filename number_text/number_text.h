@@ -11,6 +11,19 @@ namespace tariff {
 // wherever they stand; a text that holds no number reads as 0.
 double text_to_num(std::string_view text);
 
+// How text_to_num reads a text, for telling the operator what was read: the
+// value, whether a digit was read at all, and what follows the number
+// unread, blanks, tabs and line feeds removed as the reading removes them.
+struct NumberReading {
+    double value = 0;
+    bool blank = true;        // nothing but blanks: an empty box
+    bool digit_read = false;  // the number has a digit; "-", "." and "abc" have none
+    std::string unread;       // what follows the number
+
+    bool whole() const { return blank || (digit_read && unread.empty()); }
+};
+NumberReading read_number(std::string_view text);
+
 // Writes a number to 15 significant digits: a blank (or "-") first, no zero
 // before the point, no trailing zeros.
 std::string num_to_text(double number);

@@ -11,10 +11,10 @@ namespace tariff {
 
 namespace {
 
-std::optional<std::string> read_folder(const std::filesystem::path& file, std::vector<std::string>& problems) {
+std::optional<std::string> read_folder(const std::filesystem::path& file, SettingsProblems& problems) {
     if (file.empty()) return std::nullopt;
     SettingsRead read = read_settings(file);
-    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+    problems.add(read.problems);
     return read.settings.value(data_folder_key);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_file.h"
+
 namespace tariff {
 
 // The key of the data folder in both settings files.
@@ -25,7 +27,7 @@ std::filesystem::path choose_data_folder(const FolderSources& sources);
 struct StartSettings {
     std::filesystem::path data_folder;
     std::filesystem::path user_file;  // where "Папка даних…" keeps its choice, empty for nowhere
-    std::vector<std::string> problems;
+    SettingsProblems problems;
 };
 
 // The window's settings: the operator's file (or the one --settings names) and the machine's.

@@ -1,13 +1,12 @@
 #include "settings/settings_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "encoding/path_text.h"
 #include "encoding/utf8.h"
 #include "files/atomic_file.h"
 #include "files/file_output.h"
+#include "files/read_file.h"
 
 namespace tariff {
 
@@ -36,7 +35,27 @@ std::string_view damage(std::string_view line, std::string_view content) {
 
 }  // namespace
 
-Settings Settings::parse(std::string_view text, const std::string& file_name, std::vector<std::string>& problems) {
+void SettingsProblems::add(std::string problem) {
+    if (first_.size() < told)
+        first_.push_back(std::move(problem));
+    else
+        ++more_;
+}
+
+void SettingsProblems::add(const SettingsProblems& other) {
+    for (const std::string& p : other.first_) add(p);
+    more_ += other.more_;
+}
+
+std::string SettingsProblems::message() const {
+    if (first_.size() == 1) return first_.front();
+    std::string text;
+    for (const std::string& p : first_) text += (text.empty() ? "" : "\n") + p;
+    if (more_ > 0) text += "\nЗіпсованих рядків далі ще: " + std::to_string(more_) + ".";
+    return text;
+}
+
+Settings Settings::parse(std::string_view text, const std::string& file_name, SettingsProblems& problems) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark an editor put in
     Settings settings;
     std::size_t number = 0;
@@ -49,7 +68,7 @@ Settings Settings::parse(std::string_view text, const std::string& file_name, st
         const std::string_view content = trimmed(line);
         Line kept{std::string(line), {}, {}};
         if (const std::string_view why = damage(line, content); !why.empty()) {
-            problems.push_back(line_problem(file_name, number, why));
+            problems.add(line_problem(file_name, number, why));
         } else if (!content.empty() && content.front() != '#') {
             const auto equals = content.find('=');
             kept.key = trimmed(content.substr(0, equals));
@@ -88,10 +107,14 @@ std::string Settings::text() const {
 
 SettingsRead read_settings(const std::filesystem::path& file) {
     SettingsRead read;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return read;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    read.settings = Settings::parse(text, path_to_utf8(file), read.problems);
+    const auto text = read_regular_file(file, settings_limit);
+    if (const auto* failure = std::get_if<ReadFailure>(&text)) {
+        if (!failure->missing)
+            read.problems.add("Файл налаштувань «" + path_to_utf8(file) + "» не прочитано: " + failure->reason +
+                              ", тож програма працює без нього.");
+        return read;
+    }
+    read.settings = Settings::parse(std::get<std::string>(text), path_to_utf8(file), read.problems);
     return read;
 }
 
@@ -100,7 +123,8 @@ std::optional<std::string> write_settings(const std::filesystem::path& file, con
         return "Не вдалося записати файл налаштувань «" + path_to_utf8(file) + "»: " + reason + ".";
     };
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    // a bare file name lies in the current folder, which is there
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return failure("не вдалося створити папку «" + path_to_utf8(file.parent_path()) + "»");
     if (const auto written = write_file_atomically(file, settings.text())) return failure(written->reason);
     return std::nullopt;

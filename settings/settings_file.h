@@ -9,6 +9,25 @@
 
 namespace tariff {
 
+// What was wrong with the settings files: the first few problems word for
+// word, the rest only counted, so that a file of garbage costs one message.
+class SettingsProblems {
+public:
+    static constexpr std::size_t told = 5;
+
+    void add(std::string problem);
+    void add(const SettingsProblems& other);
+    bool empty() const { return first_.empty(); }
+    const std::vector<std::string>& first() const { return first_; }
+    std::size_t more() const { return more_; }
+    // All of them as one message; empty when there are none.
+    std::string message() const;
+
+private:
+    std::vector<std::string> first_;
+    std::size_t more_ = 0;
+};
+
 // A settings file: UTF-8 lines "key=value", "#" comments and blank lines.
 // Every line is kept as it stands, so that rewriting the file with one key
 // changed keeps the comments and the keys this version does not know.
@@ -16,9 +35,9 @@ class Settings {
 public:
     // Reads the text of a file; each line that cannot be a setting (not UTF-8,
     // without "=", without a key) is left out of the values, kept for the
-    // rewrite and told in `problems`, one Ukrainian message per line, naming
+    // rewrite and told in `problems`, one Ukrainian text per line, naming
     // the file as `file_name`.
-    static Settings parse(std::string_view text, const std::string& file_name, std::vector<std::string>& problems);
+    static Settings parse(std::string_view text, const std::string& file_name, SettingsProblems& problems);
 
     // The value of a key, the last line of it counting; nullopt when no line has it.
     std::optional<std::string> value(std::string_view key) const;
@@ -38,10 +57,12 @@ private:
 };
 
 // A settings file as read, with its problems; a file that does not exist is
-// an empty one without problems.
+// an empty one without problems. Only a regular file of its own, of
+// `settings_limit` at most, is read: anything else in its place (a FIFO, a
+// symlink, a device) is one problem, and the program goes on without it.
 struct SettingsRead {
     Settings settings;
-    std::vector<std::string> problems;
+    SettingsProblems problems;
 };
 SettingsRead read_settings(const std::filesystem::path& file);
 

@@ -53,6 +53,20 @@ constexpr bool is_teacher_field(Field f) {
     }
 }
 
+// The fields the pay rules read as numbers; the rest are copied as typed
+// (the service's months and days and the service date among them).
+constexpr bool is_number_field(Field f) {
+    switch (f.kind) {
+        case FieldKind::School:
+        case FieldKind::Name:
+        case FieldKind::ServiceDate:
+        case FieldKind::Category:
+        case FieldKind::OtherName: return false;
+        case FieldKind::Service: return f.index == 0;
+        default: return true;
+    }
+}
+
 // A dense number for each field, for tables indexed by field.
 inline constexpr std::size_t field_index_limit = 32;
 inline constexpr std::size_t field_key_count =

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
@@ -88,6 +91,70 @@ INSTANTIATE_TEST_SUITE_P(
         InPlace{"SpreadsheetFifo", true, fifo, nullptr},
         InPlace{"SpreadsheetFolder", true, folder, "на місці файлу стоїть папка"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadInPlace {
+    std::string name;
+    const char* command;  // the menu command that reads the statement
+    std::function<void(const fs::path& place, const fs::path& outside)> make;
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadInPlace& r) { return out << r.name; }
+
+class ReadOfNotARegularFile : public ::testing::TestWithParam<ReadInPlace> {};
+
+// A command that only reads refuses what the writes refuse, at once: a FIFO
+// is not waited on, /dev/zero not read without end, a link not followed.
+TEST_P(ReadOfNotARegularFile, IsRefusedAtOnceNamingTheReason) {
+    const ReadInPlace& r = GetParam();
+    TempFolder root;
+    const fs::path data = root.path() / "data", outside = root.path() / "outside";
+    fs::create_directories(data);
+    fs::create_directories(outside);
+    // a statement of another folder, which a link must not bring in
+    std::ofstream(root.path() / "setup.jsonl", std::ios::binary)
+        << "{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Чужий Учитель\"}\n{\"click\": \"Command2\"}\n";
+    ProgramRun({"--dir", outside.string(), "--replay", (root.path() / "setup.jsonl").string()}, root.path()).wait();
+    const fs::path other = tariffication_path(outside, school);
+    const std::string other_bytes = read_bytes(other);
+    ASSERT_FALSE(other_bytes.empty());
+    r.make(tariffication_path(data, school), other);
+    std::ofstream(root.path() / "replay.jsonl", std::ios::binary) << "{\"menu\": \"" << r.command << "\"}\n";
+
+    const auto start = std::chrono::steady_clock::now();
+    const RunEnd end =
+        ProgramRun({"--dir", data.string(), "--replay", (root.path() / "replay.jsonl").string()}, root.path())
+            .wait(std::chrono::seconds(20));
+    ASSERT_EQ(end.status, 0) << "signal " << end.signal << " " << end.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_NE(end.out.find(r.reason), std::string::npos) << end.out << "\nwanted: " << r.reason;
+    EXPECT_EQ(end.out.find("Чужий Учитель"), std::string::npos) << end.out;
+    EXPECT_EQ(read_bytes(other), other_bytes);
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_EQ(e.path(), tariffication_path(data, school)) << "nothing is made from it";
+}
+
+const auto symlink_to_zero = [](const fs::path& place, const fs::path&) { fs::create_symlink("/dev/zero", place); };
+
+std::vector<ReadInPlace> read_cases() {
+    constexpr const char* link = "на місці файлу стоїть символьне посилання";
+    constexpr const char* channel = "на місці файлу стоїть канал (FIFO), а не звичайний файл";
+    std::vector<ReadInPlace> cases;
+    const std::vector<std::pair<const char*, const char*>> commands{
+        {"Continue", "mnuContinue"}, {"Teachers", "mnuTeachers"}, {"Sheet", "mnuSaveSheet"}, {"List", "mnuList"}};
+    for (const auto& [what, command] : commands)
+        for (const auto& [kind, make, reason] :
+             {std::tuple{"Fifo", std::function<void(const fs::path&, const fs::path&)>(fifo), channel},
+              std::tuple{"SymlinkToZero", std::function<void(const fs::path&, const fs::path&)>(symlink_to_zero), link},
+              std::tuple{"SymlinkElsewhere", std::function<void(const fs::path&, const fs::path&)>(symlink_to),
+                         link}}) {
+            cases.push_back({std::string(what) + kind, command, make, reason});
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheStatement, ReadOfNotARegularFile, ::testing::ValuesIn(read_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 // A CR LF pasted into a box would forge lines inside the block.
 TEST(PastedLineBreak, IsRefusedAndNothingIsWritten) {

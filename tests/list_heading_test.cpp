@@ -7,7 +7,7 @@ namespace tariff::testing {
 namespace {
 
 Settings parsed(std::string_view text) {
-    std::vector<std::string> problems;
+    SettingsProblems problems;
     Settings s = Settings::parse(text, "settings.ini", problems);
     EXPECT_TRUE(problems.empty());
     return s;

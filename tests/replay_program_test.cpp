@@ -2,10 +2,15 @@
 // leaves, the message lines on its standard output and its exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -28,9 +33,10 @@ struct RunEnd {
 
 // Runs the program with neither a display nor a platform named, so that it
 // has to pick the offscreen one itself; HOME points away from a real ~/Tar.
-RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {},
-                   bool offscreen = false) {
+RunEnd run_program(const QStringList& args, const fs::path& home, const std::string& input = {}, bool offscreen = false,
+                   const fs::path& folder = {}) {
     QProcess process;
+    if (!folder.empty()) process.setWorkingDirectory(QString::fromStdString(folder.string()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
     if (offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -245,6 +251,89 @@ TEST(ReplaySettings, ComeOnlyFromTheFileNamedOnTheCommandLine) {
     EXPECT_EQ(run.out, "{\"title\": \"Повідомлення!\", \"text\": \"Файл налаштувань «" + named.string() +
                            "», рядок 3: немає знака «=» між назвою і значенням, тому рядок пропущено. Виправте або "
                            "видаліть цей рядок.\"}\n");
+}
+
+std::string notice_line(const std::string& text) {
+    return "{\"title\": \"Повідомлення!\", \"text\": \"" + text + "\"}\n";
+}
+
+// A file of garbage is told in one message, whatever its size, and the run goes on.
+TEST(ReplaySettings, DamageIsToldInOneMessage) {
+    TempFolder home, data;
+    const fs::path named = home.path() / "replay.ini";
+    const std::string replay = "{\"set\": \"Text2\", \"text\": \"Іваненко\"}\n{\"click\": \"Command2\"}\n";
+    const std::string file = "Файл налаштувань «" + named.string() + "»";
+    const auto line = [&](int n) {
+        return file + ", рядок " + std::to_string(n) +
+               ": немає знака «=» між назвою і значенням, тому рядок пропущено. Виправте або видаліть цей рядок.";
+    };
+    {
+        std::ofstream garbage(named);
+        garbage << "data_folder=" << data.path().string() << "\n";
+        for (int i = 0; i < 12; ++i) garbage << "garbage\n";
+    }
+    RunEnd run =
+        run_program({"--settings", QString::fromStdString(named.string()), "--replay", "-"}, home.path(), replay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, notice_line(line(2) + "\\n" + line(3) + "\\n" + line(4) + "\\n" + line(5) + "\\n" + line(6) +
+                                   "\\nЗіпсованих рядків далі ще: 7."));
+    EXPECT_NE(school_file(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг"), "");
+
+    {
+        std::ofstream garbage(named, std::ios::binary);
+        const std::string megabyte(1 << 20, 'x');
+        for (int i = 0; i < 100; ++i) garbage << megabyte;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    run = run_program({"--dir", QString::fromStdString(data.path().string()), "--settings",
+                       QString::fromStdString(named.string()), "--replay", "-"},
+                      home.path(), replay);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              notice_line(file + " не прочитано: файл завеликий (понад 1 МіБ), тож програма працює без нього."));
+}
+
+// Start-up never waits on the settings file nor reads through a link.
+TEST(ReplaySettings, WhatStandsInTheFilesPlaceIsToldNotWaitedOn) {
+    struct Place {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const std::vector<Place> places{
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+         "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
+        {"zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "на місці файлу стоїть символьне посилання, а програма пише лише у звичайні файли папки даних"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "на місці файлу стоїть папка"},
+    };
+    for (const Place& place : places) {
+        TempFolder home, data;
+        const fs::path named = home.path() / "replay.ini";
+        place.make(named);
+        const auto start = std::chrono::steady_clock::now();
+        const RunEnd run = run_program({"--dir", QString::fromStdString(data.path().string()), "--settings",
+                                        QString::fromStdString(named.string()), "--replay", "-"},
+                                       home.path(), "{\"click\": \"Command1\"}\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << place.name;
+        EXPECT_EQ(run.status, 0) << place.name << run.err;
+        EXPECT_EQ(run.out, notice_line("Файл налаштувань «" + named.string() + "» не прочитано: " + place.reason +
+                                       ", тож програма працює без нього."))
+            << place.name;
+        EXPECT_NE(school_file(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг"), "") << place.name;
+    }
+}
+
+// A bare name is a file of the current folder.
+TEST(ReplaySettings, ABareFileNameIsWrittenInTheCurrentFolder) {
+    TempFolder home, data;
+    const RunEnd run = run_program(
+        {"--dir", QString::fromStdString(data.path().string()), "--settings", "s.ini", "--replay", "-"}, home.path(),
+        "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n{\"menu\": \"mnuRemember\"}\n", false, home.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("запам'ятовано у файлі «s.ini»"), std::string::npos) << run.out;
+    EXPECT_NE(read_bytes(home.path() / "s.ini").find("school=ЗОШ № 5\n"), std::string::npos);
 }
 
 // What the start-up benchmark measures: the window shown, painted once, ended.

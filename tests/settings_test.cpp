@@ -19,7 +19,7 @@ using testing::read_bytes;
 using testing::TempFolder;
 
 TEST(SettingsFile, KeepsCommentsAndUnknownKeysWhenAKeyIsSet) {
-    std::vector<std::string> problems;
+    SettingsProblems problems;
     Settings s = Settings::parse(
         "\xEF\xBB\xBF# written by the installer\r\nschool = ЗОШ № 5\r\n\r\ndata_folder=/old\nrate_8=1397\n",
         "settings.ini", problems);
@@ -35,16 +35,16 @@ TEST(SettingsFile, KeepsCommentsAndUnknownKeysWhenAKeyIsSet) {
 }
 
 TEST(SettingsFile, TellsAndSkipsDamagedLinesByNumber) {
-    std::vector<std::string> problems;
+    SettingsProblems problems;
     const Settings s = Settings::parse("data_folder=/a\nпапка /b\n=/c\nschool=\xC0\xE1\xE2\ndata_folder=/d\n",
                                        "/etc/tarifikatsiya/settings.ini", problems);
     const std::string file = "Файл налаштувань «/etc/tarifikatsiya/settings.ini», рядок ";
     const std::string tail = ", тому рядок пропущено. Виправте або видаліть цей рядок.";
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            file + "2: немає знака «=» між назвою і значенням" + tail,
-                            file + "3: немає назви перед знаком «=»" + tail,
-                            file + "4: текст не в кодуванні UTF-8" + tail,
-                        }));
+    EXPECT_EQ(problems.first(), (std::vector<std::string>{
+                                    file + "2: немає знака «=» між назвою і значенням" + tail,
+                                    file + "3: немає назви перед знаком «=»" + tail,
+                                    file + "4: текст не в кодуванні UTF-8" + tail,
+                                }));
     EXPECT_EQ(s.value("data_folder"), "/d");  // the last line of a key counts
     EXPECT_EQ(s.value("school"), std::nullopt);
     // kept for the rewrite: the operator's own text is not lost

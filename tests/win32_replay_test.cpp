@@ -2,12 +2,17 @@
 // lines, files and exit statuses as the Linux program's goldens.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/locked_file.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 #include "tests/windows_process.h"
@@ -114,6 +119,43 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
     EXPECT_EQ(run.err, "");
     // the statement, and the spreadsheet and the list's three files the summary derives from it
     EXPECT_EQ(files_in(data.path()).size(), 5u);
+}
+
+// This test's process holds the statement's lock as another window would:
+// the program gives up after the bounded wait, writes nothing and says why.
+TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
+    TempFolder data;
+    const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
+    ASSERT_EQ(run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+                                  "{\"click\": \"Command1\"}\n")
+                  .status,
+              0);
+    const std::string before = read_bytes(statement);
+    ASSERT_FALSE(before.empty());
+    HANDLE held =
+        CreateFileW(statement.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    OVERLAPPED whole{};
+    ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessEnd run =
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+                            "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(held);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Файл «" + path_to_utf8(statement) +
+                           "» зараз змінює інша програма або інше вікно цієї програми. Нічого не записано: закрийте те "
+                           "вікно чи програму (або зачекайте) і натисніть кнопку ще раз."),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(read_bytes(statement), before);
+    EXPECT_GE(waited, lock_wait);
+    EXPECT_LT(waited, lock_wait + std::chrono::seconds(20));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "win32/gap_caption.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
+#include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -178,7 +179,11 @@ void FormWindow::show_preview(bool shown) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    if (window_commands_.run_button(controls()[control].name) != AfterCommand::EndProgram) return;
+    const AfterCommand after = [&] {
+        WaitCursor waiting;
+        return window_commands_.run_button(controls()[control].name);
+    }();
+    if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close_window();
 }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "files/data_folder.h"
-#include "frontend/start_messages.h"
 #include "replay/command_line.h"
 #include "replay/consolidate_run.h"
 #include "replay/replay_file.h"
@@ -45,7 +44,7 @@ int replay(const tariff::CommandLine& line) {
     window.use_settings(settings.user_file);
     window.messenger().set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
-    for (const tariff::Message& m : tariff::start_messages(settings.problems)) window.messenger().show(m);
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_replay(window, std::get<std::vector<tariff::ReplayAction>>(actions), std::cerr);
 }
 
@@ -73,8 +72,8 @@ int run(int show_command) {
     window.use_settings(settings.user_file);
     if (line->quit_after_first_paint) window.quit_after_first_paint();
     window.show(show_command);
-    // once the window stands, so that the messages have it as their owner
-    for (const tariff::Message& m : tariff::start_messages(settings.problems)) window.messenger().show(m);
+    // once the window stands, so that the message has it as its owner
+    if (!settings.problems.empty()) window.messenger().show({tariff::notice_title, settings.problems.message()});
     return tariff::win32::run_message_loop(window);
 }
 

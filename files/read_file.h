@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace tariff {
+
+// The most a reader takes in, and how a refusal says it.
+struct ReadLimit {
+    std::uint64_t bytes;
+    const char* words;  // "1 ГіБ"
+};
+
+// A school's statement of a thousand teachers is under a megabyte: a file of
+// a gigabyte is not one, whatever it holds.
+inline constexpr ReadLimit statement_limit{1ULL << 30, "1 ГіБ"};
+// A settings file is a few dozen short lines.
+inline constexpr ReadLimit settings_limit{1ULL << 20, "1 МіБ"};
+
+// Why a file was not read, in the operator's words.
+struct ReadFailure {
+    std::string reason;
+    bool missing = false;  // no file of that name
+};
+
+// "файл завеликий (понад 1 ГіБ)".
+std::string too_large_text(ReadLimit limit);
+
+// The whole of a regular file of its own, as the writes accept it: never
+// through a symlink, never waiting on a FIFO or a device in its place, never
+// more than the limit.
+std::variant<std::string, ReadFailure> read_regular_file(const std::filesystem::path& file, ReadLimit limit);
+
+}  // namespace tariff

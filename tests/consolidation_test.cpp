@@ -1,0 +1,220 @@
+// The district's table made by the real program from a region of schools
+// the program wrote: the rows, the states, the totals, and each school's row
+// against its own list's "Разом".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "encoding/path_text.h"
+#include "replay/json_line.h"
+#include "tests/csv_reader.h"
+#include "tests/district_region.h"
+#include "tests/program_run.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A figure as the spreadsheet writes it ("1678,00", "12"), in hundredths
+// for money and as it is for a count; an empty cell is none.
+long long figure(const std::string& cell) {
+    std::string digits;
+    for (const char c : cell)
+        if (c != ',') digits += c;
+    return std::stoll(digits);
+}
+
+// Columns by their headers.
+struct Sheet {
+    CsvRecord header;
+    std::vector<CsvRecord> rows;  // the totals row last
+
+    std::size_t column(const std::string& heading) const {
+        const auto at = std::ranges::find(header, heading);
+        EXPECT_NE(at, header.end()) << heading;
+        return static_cast<std::size_t>(at - header.begin());
+    }
+    const CsvRecord& row_named(const std::string& name, std::size_t name_column = 1) const {
+        for (const CsvRecord& r : rows)
+            if (r.at(name_column) == name) return r;
+        ADD_FAILURE() << "no row " << name;
+        return rows.back();
+    }
+};
+
+Sheet sheet(const fs::path& file) {
+    std::vector<CsvRecord> records = read_csv(read_bytes(file));
+    Sheet s{records.at(0), {records.begin() + 1, records.end()}};
+    return s;
+}
+
+constexpr std::string_view fund = "Фонд оплати за місяць, грн: ";
+
+// A district column and the list's column it sums.
+const std::vector<std::pair<std::string, std::string>> fund_columns{
+    {"за години", "Оплата за місяць, грн: за години"},
+    {"посадові оклади", "Оплата за місяць, грн: посадовий оклад"},
+    {"класне керівництво", "Доплати й надбавки, грн: класне керівництво"},
+    {"перевірка зошитів", "Доплати й надбавки, грн: перевірка зошитів"},
+    {"кабінет", "Доплати й надбавки, грн: кабінет"},
+    {"гуртки", "Доплати й надбавки, грн: гуртки"},
+    {"спортивна і додаткова робота", "Доплати й надбавки, грн: інша робота"},
+    {"престижність", "Доплати й надбавки, грн: престижність"},
+    {"вислуга років", "Доплати й надбавки, грн: вислуга років"},
+    {"усього", "Всього на місяць, грн"},
+};
+
+class Consolidation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = new TempFolder;
+        make_region(root_->path() / "region", root_->path() / "lists");
+        fs::create_directory(root_->path() / "out");
+        ProgramRun run({"--consolidate", path_to_utf8(root_->path() / "region/north"),
+                        path_to_utf8(root_->path() / "region/south"), "--out", path_to_utf8(root_->path() / "out")},
+                       root_->path());
+        *end_ = run.wait();
+    }
+    static void TearDownTestSuite() {
+        delete root_;
+        root_ = nullptr;
+    }
+    static fs::path out(std::string_view name) { return root_->path() / "out" / path_from_utf8(name); }
+    static Sheet list_of(const std::string& school) {
+        return sheet(root_->path() / "lists" / path_from_utf8("Тарифікаційний список " + school + ".csv"));
+    }
+
+    static TempFolder* root_;
+    static RunEnd* end_;
+};
+
+TempFolder* Consolidation::root_ = nullptr;
+RunEnd* Consolidation::end_ = new RunEnd;
+
+TEST_F(Consolidation, WritesBothFilesAndTellsEveryFileNotWholeAndSummedOnALineOfItsOwn) {
+    ASSERT_EQ(end_->status, 0) << end_->err;
+    EXPECT_TRUE(fs::exists(out("Зведена тарифікація.html")));
+    std::istringstream lines(end_->out);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(lines, line);) {
+        const auto parsed = parse_json_object(line);
+        ASSERT_TRUE(std::holds_alternative<JsonObject>(parsed)) << line;
+        const JsonObject& o = std::get<JsonObject>(parsed);
+        ASSERT_EQ(o.size(), 2U) << line;
+        EXPECT_EQ(o[0].key, "title");
+        texts.push_back(o[1].value);
+    }
+    ASSERT_EQ(texts.size(), 5U) << end_->out;
+    const std::vector<std::pair<std::string, std::string>> told{
+        {"ЗОШ № 2.txt» обривається (рядок ", "враховано цілих блоків вчителів: 5"},
+        {"Ліцей № 1.txt» після останнього вчителя немає підсумку", "враховано"},
+        {"Чужа школа.txt» не такий, який могла записати ця програма (рядок 1: очікувано", "не враховано"},
+        {"Гімназія № 3.txt» блоки вчителів «" + std::string(edited_teacher) + "» не складаються знову",
+         "як їх записано"},
+        {"Зведену тарифікацію записано", "закладів освіти 4, враховано в підсумку 3"},
+    };
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_NE(texts[i].find(told[i].first), std::string::npos) << texts[i];
+        EXPECT_NE(texts[i].find(told[i].second), std::string::npos) << texts[i];
+    }
+}
+
+TEST_F(Consolidation, HasARowPerSchoolFolderByFolderWithItsState) {
+    const Sheet district = sheet(out("Зведена тарифікація.csv"));
+    const std::vector<RegionSchool>& schools = region_schools();
+    ASSERT_EQ(district.rows.size(), schools.size() + 1);
+    const std::size_t state = district.column("Стан файлу");
+    for (std::size_t i = 0; i < schools.size(); ++i) {
+        EXPECT_EQ(district.rows[i][0], std::to_string(i + 1));
+        EXPECT_EQ(district.rows[i][1], schools[i].school);
+        EXPECT_TRUE(district.rows[i][state].starts_with(schools[i].state_opens)) << district.rows[i][state];
+    }
+    EXPECT_EQ(district.rows.back()[1], "Разом");
+}
+
+TEST_F(Consolidation, EachCountedSchoolsRowIsItsOwnListsTotals) {
+    const Sheet district = sheet(out("Зведена тарифікація.csv"));
+    for (const RegionSchool& school : region_schools()) {
+        if (!school.counted) continue;
+        SCOPED_TRACE(school.school);
+        const CsvRecord& row = district.row_named(school.school);
+        const Sheet list = list_of(school.school);
+        const CsvRecord& list_totals = list.row_named("Разом");
+        for (const auto& [column, list_column] : fund_columns)
+            EXPECT_EQ(row[district.column(std::string(fund) + column)], list_totals[list.column(list_column)])
+                << column;
+        // the teachers, their categories and titles counted from the list's own rows
+        const std::size_t list_teachers = list.rows.size() - 1;
+        EXPECT_EQ(figure(row[district.column("Вчителів")]), static_cast<long long>(list_teachers));
+        std::map<std::string, long long> categories;
+        long long senior = 0;
+        const std::size_t category_column = list.column("Категорія, звання");
+        for (std::size_t t = 0; t < list_teachers; ++t) {
+            std::string text = list.rows[t][category_column];
+            if (const auto at = text.find(", старший вчитель"); at != std::string::npos) {
+                ++senior;
+                text.erase(at);
+            }
+            ++categories[text];
+        }
+        EXPECT_EQ(figure(row[district.column("Старших вчителів")]), senior);
+        long long other = 0;
+        for (const auto& [text, n] : categories) {
+            const auto at = std::ranges::find(district.header, "Кількість вчителів за категоріями: " + text);
+            if (at == district.header.end())
+                other += n;
+            else
+                EXPECT_EQ(figure(row[static_cast<std::size_t>(at - district.header.begin())]), n) << text;
+        }
+        EXPECT_EQ(figure(row[district.column("Кількість вчителів за категоріями: інша")]), other);
+    }
+    EXPECT_EQ(figure(district.row_named("Ліцей № 1")[district.column("Кількість вчителів за категоріями: інша")]), 1);
+}
+
+TEST_F(Consolidation, TotalsAreTheSumsOfTheCountedRowsAndASchoolNotCountedHasNoFigures) {
+    const Sheet district = sheet(out("Зведена тарифікація.csv"));
+    const CsvRecord& totals = district.rows.back();
+    const CsvRecord& foreign = district.row_named("Чужа школа");
+    std::size_t figures = 0;
+    for (std::size_t c = 2; c + 1 < district.header.size(); ++c) {
+        long long sum = 0;
+        for (std::size_t r = 0; r + 1 < district.rows.size(); ++r)
+            if (!district.rows[r][c].empty()) sum += figure(district.rows[r][c]);
+        EXPECT_EQ(figure(totals[c]), sum) << district.header[c];
+        EXPECT_EQ(foreign[c], "") << district.header[c];
+        ++figures;
+    }
+    EXPECT_EQ(figures, 8 + fund_columns.size());
+    EXPECT_GT(figure(totals[district.column(std::string(fund) + "усього")]), 0);
+}
+
+TEST(ConsolidationRefusal, NoStatementReadIsStatus1WithNothingWritten) {
+    TempFolder folder, logs;
+    std::ofstream(folder.path() / path_from_utf8("Тарифікація Чужа.txt"), std::ios::binary) << "привіт\r\n";
+    ProgramRun run({"--consolidate", path_to_utf8(folder.path())}, logs.path());
+    const RunEnd end = run.wait();
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.out.find("Зведення не складено"), std::string::npos) << end.out;
+    EXPECT_FALSE(fs::exists(folder.path() / path_from_utf8("Зведена тарифікація.csv")));
+}
+
+TEST(ConsolidationRefusal, ATableThatCannotBeWrittenIsStatus1) {
+    TempFolder folder, logs;
+    make_region(folder.path() / "region", folder.path() / "lists");
+    fs::create_directory(folder.path() / "region/north" / path_from_utf8("Зведена тарифікація.csv"));
+    ProgramRun run({"--consolidate", path_to_utf8(folder.path() / "region/north")}, logs.path());
+    const RunEnd end = run.wait();
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.out.find("Не вдалося записати файл"), std::string::npos) << end.out;
+}
+
+}  // namespace
+}  // namespace tariff::testing

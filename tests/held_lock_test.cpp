@@ -1,0 +1,144 @@
+// Another process holds the statement's lock and does not let go: every
+// command that takes the lock gives up after the bounded wait with nothing
+// written, says why, and keeps the form, so that pressing again works once
+// the other writer is gone.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "encoding/cp1251.h"
+#include "encoding/path_text.h"
+#include "files/data_folder.h"
+#include "files/locked_file.h"
+#include "tests/program_run.h"
+#include "tests/support.h"
+
+namespace tariff::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::steady_clock;
+
+constexpr std::string_view school = "ЗОШ І - ІІІ ст. смт Зорелуг";
+
+std::string teacher(std::string_view name) {
+    return "{\"set\": \"Text2\", \"text\": \"" + std::string(name) + "\"}\n{\"click\": \"Command2\"}\n";
+}
+
+// A process of its own that locks the file as any writer would and keeps the
+// lock for `hold`, then ends.
+class LockHolder {
+public:
+    LockHolder(const fs::path& file, std::chrono::seconds hold) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(file.c_str(), O_RDONLY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char yes = 1;
+            (void)!::write(ready[1], &yes, 1);
+            ::sleep(static_cast<unsigned>(hold.count()));
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char got = 0;
+        locked_ = ::read(ready[0], &got, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~LockHolder() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    bool locked_ = false;
+};
+
+std::string held_text(const std::string& file) {
+    return "Файл «" + file +
+           "» зараз змінює інша програма або інше вікно цієї програми. Нічого не записано: закрийте те вікно чи "
+           "програму (або зачекайте) і натисніть кнопку ще раз.";
+}
+
+struct HeldCommand {
+    const char* name;
+    std::string replay;
+    bool names_whole_path;  // the command names the statement by its path, not by its name alone
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldCommand& c) { return out << c.name; }
+
+class HeldLock : public ::testing::TestWithParam<HeldCommand> {};
+
+TEST_P(HeldLock, GivesUpAfterTheBoundedWaitWithNothingWritten) {
+    const HeldCommand& c = GetParam();
+    TempFolder work, data;
+    const fs::path statement = tariffication_path(data.path(), school);
+    std::ofstream(work.path() / "setup.jsonl") << "{\"click\": \"Command1\"}\n" + teacher("Антоненко Анна");
+    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path()).wait();
+    const std::string before = read_bytes(statement);
+    ASSERT_FALSE(before.empty());
+    std::ofstream(work.path() / "held.jsonl") << c.replay;
+
+    LockHolder holder(statement, std::chrono::seconds(60));
+    ASSERT_TRUE(holder.locked());
+    const auto start = steady_clock::now();
+    const RunEnd end =
+        ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "held.jsonl").string()}, work.path())
+            .wait(std::chrono::seconds(30));
+    const auto waited = steady_clock::now() - start;
+
+    ASSERT_EQ(end.status, 0) << "signal " << end.signal << " " << end.err;
+    const std::string named = c.names_whole_path ? path_to_utf8(statement) : path_to_utf8(statement.filename());
+    EXPECT_NE(end.out.find(held_text(named)), std::string::npos) << end.out;
+    EXPECT_EQ(read_bytes(statement), before);
+    EXPECT_GE(waited, lock_wait);
+    EXPECT_LT(waited, lock_wait + std::chrono::seconds(10));
+    for (const auto& e : fs::directory_iterator(data.path()))
+        EXPECT_EQ(e.path().filename().string().find("(копія"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HeldLock,
+    ::testing::Values(HeldCommand{"Add", teacher("Бондаренко Богдан"), true},
+                      HeldCommand{"CreateNew", "{\"click\": \"Command1\"}\n", true},
+                      HeldCommand{"Summary", "{\"menu\": \"mnuContinue\"}\n{\"click\": \"Command3\"}\n", true},
+                      HeldCommand{"Remove", "{\"menu\": \"mnuTeachers\"}\n{\"pick\": 1}\n{\"menu\": \"mnuRemove\"}\n",
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The form stays filled after the refusal: once the other writer lets go, the
+// same press writes the teacher that was typed.
+TEST(HeldLock, TheFormIsKeptForThePressAfterTheOtherWriterLetsGo) {
+    TempFolder work, data;
+    const fs::path statement = tariffication_path(data.path(), school);
+    std::ofstream(work.path() / "setup.jsonl") << "{\"click\": \"Command1\"}\n";
+    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path()).wait();
+    std::ofstream(work.path() / "twice.jsonl") << teacher("Бондаренко Богдан") + "{\"click\": \"Command2\"}\n";
+
+    LockHolder holder(statement, lock_wait + std::chrono::seconds(2));
+    ASSERT_TRUE(holder.locked());
+    const RunEnd end =
+        ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "twice.jsonl").string()}, work.path())
+            .wait(std::chrono::seconds(30));
+    ASSERT_EQ(end.status, 0) << end.err;
+    EXPECT_NE(end.out.find(held_text(path_to_utf8(statement))), std::string::npos) << end.out;
+    EXPECT_NE(read_bytes(statement).find(to_cp1251("Вчитель: Бондаренко Богдан\r\n").bytes), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tariff::testing

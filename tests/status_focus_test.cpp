@@ -1,0 +1,142 @@
+// What each command says on the line under the form, and where the keyboard
+// goes after it.
+#include <gtest/gtest.h>
+
+#include "form/status_line.h"
+#include "tests/steps.h"
+
+namespace tariff::testing {
+namespace {
+
+constexpr const char* school_file_name = "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt";
+
+// A command of the menu, by what a test calls it.
+enum class Menu { None, TakeBack, Restore, Replace, Remove };
+
+struct CommandCase {
+    const char* name;
+    std::vector<Step> steps;  // what the operator did first
+    Menu menu = Menu::None;   // run after the steps
+    std::string status;
+    std::string focus;
+};
+
+std::vector<CommandCase> command_cases() {
+    const std::string file = school_file_name;
+    return {
+        {"create_new",
+         {click("Command1")},
+         Menu::None,
+         "Утворено нову тарифікацію у файлі «" + file + "»: у файлі 0 вчителів, підсумку ще немає",
+         "Text2"},
+        {"create_new_without_school", {set("Text1", ""), click("Command1")}, Menu::None, not_created_status, "Text1"},
+        {"add",
+         {click("Command1"), set("Text2", "Іваненко І. І."), click("Command2")},
+         Menu::None,
+         "Додано вчителя «Іваненко І. І.» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2"},
+        {"second_add",
+         {click("Command1"), set("Text2", "Іваненко"), click("Command2"), set("Text2", "Петренко"), click("Command2")},
+         Menu::None,
+         "Додано вчителя «Петренко» у файл «" + file + "»: у файлі 2 вчителі, підсумку ще немає",
+         "Text2"},
+        {"add_to_a_new_file",
+         {set("Text2", "Іваненко"), click("Command2")},
+         Menu::None,
+         "Додано вчителя «Іваненко» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2"},
+        {"add_without_school",
+         {set("Text1", ""), set("Text2", "Іваненко"), click("Command2")},
+         Menu::None,
+         "Додано вчителя «Іваненко» у файл «Тарифікація .txt», бо назву школи не задано: у файлі 1 вчитель, "
+         "підсумку ще немає",
+         "Text2"},
+        {"add_without_name", {set("Text6", "5"), click("Command2")}, Menu::None, no_name_status, "Text2"},
+        {"message_names_a_box",
+         {set("Text2", "Іваненко"), tick("Check2"), set("Text10", "1e400"), click("Command2")},
+         Menu::None,
+         not_added_status,
+         "Text10"},
+        {"control_character_in_a_box",
+         {set("Text2", "Іваненко"), set("Text4", "1\r2"), click("Command2")},
+         Menu::None,
+         not_added_status,
+         "Text4"},
+        {"take_back",
+         {click("Command1"), set("Text2", "Іваненко"), click("Command2")},
+         Menu::TakeBack,
+         "Скасовано вчителя «Іваненко»: його блок прибрано з файлу «" + file +
+             "», дані повернуто у форму: у файлі 0 вчителів, підсумку ще немає",
+         "Text2"},
+        {"restore_after_a_form_without_name",
+         {set("Text6", "5"), click("Command2")},
+         Menu::Restore,
+         restored_status,
+         "Text6"},
+        {"replace",
+         {click("Command1"), set("Text2", "Іваненко"), click("Command2"), set("Text2", "Петренко"), click("Command2")},
+         Menu::Replace,
+         "Замінено вчителя «Іваненко Іван» у файлі «" + file + "»: у файлі 2 вчителі, підсумку ще немає",
+         "Text2"},
+        {"remove",
+         {click("Command1"), set("Text2", "Іваненко"), click("Command2"), set("Text2", "Петренко"), click("Command2")},
+         Menu::Remove,
+         "Вилучено вчителя «Іваненко» з файлу «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2"},
+        {"nothing_to_take_back", {}, Menu::TakeBack, unchanged_status, ""},
+    };
+}
+
+class StatusAndFocus : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(StatusAndFocus, SaysWhatItDidAndPutsTheFocusWhereTheNextWordGoes) {
+    Desk desk;
+    play(desk, GetParam().steps);
+    if (GetParam().menu == Menu::TakeBack) desk.commands.take_back();
+    if (GetParam().menu == Menu::Restore) desk.commands.restore_form();
+    if (GetParam().menu == Menu::Replace || GetParam().menu == Menu::Remove) {
+        ASSERT_NE(desk.commands.list_teachers(), nullptr);
+        desk.commands.pick(1);
+        EXPECT_EQ(desk.commands.take_focus(), "Text2") << "the picked teacher's first box";
+        desk.form.set_text("Text2", "Іваненко Іван");
+        if (GetParam().menu == Menu::Replace) desk.commands.replace_teacher();
+        if (GetParam().menu == Menu::Remove) desk.commands.remove_teacher();
+    }
+    EXPECT_EQ(desk.commands.status(), GetParam().status);
+    EXPECT_EQ(desk.commands.take_focus(), GetParam().focus);
+    EXPECT_EQ(desk.commands.take_focus(), "") << "asked once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StatusAndFocus, ::testing::ValuesIn(command_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatusCount, CountsTheFileAsItStandsWithAnotherWindowWritingToIt) {
+    Desk one;
+    play(one, {click("Command1"), set("Text2", "Іваненко"), click("Command2")});
+    Commands other(one.form, one.folder.path(), one.messages, Flush::No);
+    one.form.set_text("Text2", "Петренко");
+    other.click("Command2");
+    one.form.set_text("Text2", "Сидоренко");
+    one.click("Command2");
+    EXPECT_EQ(one.commands.status(), "Додано вчителя «Сидоренко» у файл «" + std::string(school_file_name) +
+                                         "»: у файлі 3 вчителі, підсумку ще немає");
+    // a summary after the title, then a new title: the count starts again
+    one.click("Command3");
+    Desk again;
+    std::filesystem::copy(one.folder.path() / school_file_name, again.folder.path() / school_file_name);
+    play(again, {set("Text2", "Коваль"), click("Command2")});
+    EXPECT_EQ(again.commands.status(), "Додано вчителя «Коваль» у файл «" + std::string(school_file_name) +
+                                           "»: у файлі 4 вчителі, підсумок уже записано");
+}
+
+TEST(StatusCount, AgreesTheNounWithTheNumber) {
+    const std::pair<std::size_t, const char*> counts[] = {
+        {0, "вчителів"},  {1, "вчитель"},   {2, "вчителі"},  {4, "вчителі"},  {5, "вчителів"},
+        {11, "вчителів"}, {12, "вчителів"}, {21, "вчитель"}, {22, "вчителі"}, {111, "вчителів"}};
+    for (const auto& [n, noun] : counts)
+        EXPECT_EQ(count_words(StatementCount{n, false}),
+                  "у файлі " + std::to_string(n) + " " + noun + ", підсумку ще немає");
+}
+
+}  // namespace
+}  // namespace tariff::testing
