@@ -12,7 +12,7 @@ namespace {
 struct ColumnRule {
     DistrictColumn column;
     std::size_t (*count)(const SchoolRow&) = nullptr;
-    std::array<std::string_view, 2> list_headings{};
+    std::array<std::string_view, 3> list_headings{};
 };
 
 constexpr std::string_view by_category = "Кількість вчителів за категоріями";
@@ -35,13 +35,13 @@ const std::array rules{
     ColumnRule{{by_category, categories[4].text, DistrictKind::Count, 32}, category_count<4>},
     ColumnRule{{by_category, "інша", DistrictKind::Count, 28}, category_count<other_category>},
     ColumnRule{{{}, "Старших вчителів", DistrictKind::Count, 32}, [](const SchoolRow& s) { return s.senior; }},
-    ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr, {"за години"}},
-    ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {"посадовий оклад"}},
+    ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr, {"1–4 кл., грн", "5–9 кл., грн", "10–11 кл., грн"}},
+    ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {"Посадовий оклад, грн"}},
     ColumnRule{{fund, "класне керів\u00ADництво", DistrictKind::Money, 46}, nullptr, {"класне керівництво"}},
     ColumnRule{{fund, "пере\u00ADвірка зошитів", DistrictKind::Money, 46}, nullptr, {"перевірка зошитів"}},
     ColumnRule{{fund, "кабінет", DistrictKind::Money, 44}, nullptr, {"кабінет"}},
     ColumnRule{{fund, "гуртки", DistrictKind::Money, 44}, nullptr, {"гуртки"}},
-    ColumnRule{{fund, "спортивна і додаткова робота", DistrictKind::Money, 46}, nullptr, {"інша робота"}},
+    ColumnRule{{fund, "спортивна і додаткова робота", DistrictKind::Money, 46}, nullptr, {"спортивна робота", "додаткова робота"}},
     ColumnRule{{fund, "прести\u00ADжність", DistrictKind::Money, 46}, nullptr, {"престижність"}},
     ColumnRule{{fund, "вислуга років", DistrictKind::Money, 46}, nullptr, {"вислуга років"}},
     ColumnRule{{fund, "усього", DistrictKind::Money, 56}, nullptr, {"Всього на місяць, грн"}},

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "consolidation/locked_stream.h"
+#include "files/read_file.h"
 #include "official_list/list_table.h"
 #include "official_list/read_list.h"
 #include "pay/teacher_block.h"
@@ -80,10 +81,16 @@ SchoolRow read_school(const SchoolFile& school) {
     row.file = school.file;
     auto opened = LockedFile::open(school.file, IfMissing::Fail, Flush::No);
     if (auto* failed = std::get_if<WriteFailure>(&opened)) {
-        not_counted(row, FileState::Unreadable, failed->reason);
+        not_counted(row, failed->busy ? FileState::Busy : FileState::Unreadable, failed->reason);
         return row;
     }
     const LockedFile& file = std::get<LockedFile>(opened);
+    const auto size = file.size();
+    if (const auto* n = std::get_if<std::uint64_t>(&size); !n || *n > statement_limit.bytes) {
+        not_counted(row, FileState::Unreadable,
+                    n ? too_large_text(statement_limit) : std::get<WriteFailure>(size).reason);
+        return row;
+    }
     LockedFileBuffer buffer(file);
     std::istream in(&buffer);
     StatementReader reader(in);

@@ -7,14 +7,7 @@ namespace tariff {
 namespace {
 
 std::string figure_field(CellKind kind, Hundredths value) {
-    return kind == CellKind::Money ? money_text(value, {}) : hours_text(value);
-}
-
-std::string without_soft_hyphens(std::string text) {
-    constexpr std::string_view soft_hyphen = "\u00AD";
-    for (std::size_t at = text.find(soft_hyphen); at != std::string::npos; at = text.find(soft_hyphen, at))
-        text.erase(at, soft_hyphen.size());
-    return text;
+    return kind == CellKind::Hours ? hours_text(value) : money_text(value, {});
 }
 
 }  // namespace
@@ -22,9 +15,7 @@ std::string without_soft_hyphens(std::string text) {
 std::string list_csv(const ListTable& table) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (const ListColumn& c : columns)
-        fields.push_back(
-            without_soft_hyphens((c.group.empty() ? "" : std::string(c.group) + ": ") + std::string(c.heading)));
+    for (const ListColumn& c : columns) fields.push_back(sheet_header(c));
     std::string out = csv_opening(fields);
     for (const std::vector<ListCell>& row : table.rows) {
         fields.clear();

@@ -10,7 +10,10 @@ namespace tariff {
 
 namespace {
 
-// The space between thousands: narrow and never broken.
+// The space between thousands in a cell: thin, and where a figure is wider
+// than its column the one place it breaks, so that it never runs into a border.
+constexpr std::string_view cell_thousands = "\u2009";
+// Between thousands in a sentence: narrow and never broken.
 constexpr std::string_view thin_space = "\u202F";
 
 constexpr std::string_view style = R"(@page { size: A4 landscape; margin: 9mm 8mm; }
@@ -24,21 +27,21 @@ p.school, p.date { text-align: center; font-size: 9pt; margin: 1mm 0; }
 table { width: 100%; border-collapse: collapse; table-layout: fixed; margin-top: 2mm; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
-th, td { border: 0.5pt solid #000; padding: 0.4mm 0.7mm; vertical-align: top; }
-td { overflow-wrap: anywhere; }
-th { font-weight: normal; vertical-align: middle; text-align: center; font-size: 7pt; }
-tr.numbers th { font-size: 6.5pt; padding: 0 0.5mm; }
-td.number { text-align: right; white-space: nowrap; font-size: 7pt; }
+th, td { border: 0.5pt solid #000; padding: 0.3mm 0.5mm; vertical-align: top; overflow-wrap: anywhere; }
+td { font-size: 6pt; }
+th { font-weight: normal; vertical-align: middle; text-align: center; font-size: 6pt; hyphens: manual; }
+tr.numbers th { font-size: 5.5pt; padding: 0; }
+td.number { text-align: right; }
 tr.totals td { font-weight: bold; }
-tr.totals td.number { font-size: 6.5pt; }
 p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 .signatures { break-inside: avoid; margin-top: 5mm; font-size: 9pt; }
 .signatures p { margin: 0 0 3mm; }
 )";
 
-// Widths in per mille of the table, column by column.
-constexpr std::array<int, list_column_count> widths{18, 94, 125, 36, 56, 78, 42, 27, 27, 28,
-                                                    50, 44, 44,  44, 44, 44, 44, 44, 44, 67};
+// Widths in per mille of the table, column by column: a money column holds
+// "8 841,56" on one line, a wider figure breaks between its thousands.
+constexpr std::array<int, list_column_count> widths{14, 55, 40, 28, 40, 52, 22, 34, 34, 34, 34, 20, 35, 20, 35,
+                                                    20, 35, 34, 24, 76, 34, 34, 34, 34, 34, 34, 34, 34, 42};
 static_assert([] {
     int sum = 0;
     for (const int w : widths) sum += w;
@@ -61,7 +64,7 @@ std::string heading_html(const ListHeading& h) {
     return out;
 }
 
-// Three rows: the groups over their columns, the columns under a group, and
+// Three rows: the bands over their columns, the columns under a band, and
 // the columns' numbers, as the official form has them.
 std::string table_head() {
     const std::span<const ListColumn> columns = list_columns();
@@ -69,21 +72,23 @@ std::string table_head() {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         numbers += "<th>" + std::to_string(i + 1) + "</th>";
         const ListColumn& c = columns[i];
-        if (c.group.empty()) {
+        if (c.band.empty()) {
             top += "<th rowspan=\"2\">" + html_escaped(c.heading) + "</th>";
             continue;
         }
         under += "<th>" + html_escaped(c.heading) + "</th>";
-        if (i > 0 && columns[i - 1].group == c.group) continue;
+        if (i > 0 && columns[i - 1].band == c.band) continue;
         std::size_t span = 1;
-        while (i + span < columns.size() && columns[i + span].group == c.group) ++span;
-        top += "<th colspan=\"" + std::to_string(span) + "\">" + html_escaped(c.group) + "</th>";
+        while (i + span < columns.size() && columns[i + span].band == c.band) ++span;
+        top += "<th colspan=\"" + std::to_string(span) + "\">" + html_escaped(c.band) + "</th>";
     }
     return "<thead>\n" + top + "</tr>\n" + under + "</tr>\n" + numbers + "</tr>\n</thead>\n";
 }
 
 std::string figure_cell(CellKind kind, Hundredths value) {
-    return "<td class=\"number\">" + (kind == CellKind::Money ? money_text(value, thin_space) : hours_text(value)) +
+    return "<td class=\"number\">" +
+           (kind == CellKind::Hours ? hours_text(value)
+                                    : money_text(value, kind == CellKind::Money ? cell_thousands : "")) +
            "</td>";
 }
 

@@ -3,112 +3,92 @@
 #include <array>
 
 #include "number_text/number_text.h"
-#include "teacher/posts.h"
 
 namespace tariff {
 
 namespace {
 
-using Figures = std::vector<std::string>;
-
-std::string posts_and_subjects(const ListTeacher& t) {
-    const TeacherInput& in = t.input;
-    std::string subjects_taught;
-    const auto add = [&](std::string_view subject) {
-        if (!subjects_taught.empty()) subjects_taught += ", ";
-        subjects_taught += subject;
-    };
-    for (std::size_t i = 0; i < subject_count; ++i)
-        if (in.subjects[i].ticked) add(subjects[i].caption);
-    if (in.other.ticked) add(in.other.name.empty() ? std::string_view("Інше") : std::string_view(in.other.name));
-    if (in.primary_classes) add("Початкові класи");
-    if (!in.post || *in.post >= posts.size()) return subjects_taught;
-    const std::string post(posts[*in.post].caption);
-    return subjects_taught.empty() ? post : post + "; " + subjects_taught;
-}
-
-std::string service_text(const ListTeacher& t) {
-    static constexpr std::array<std::string_view, 3> units{" р.", " міс.", " дн."};
-    std::string text;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (t.input.service[i].empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += t.input.service[i];
-        text += units[i];
-    }
-    return text;
-}
-
-std::string category_and_title(const ListTeacher& t) {
-    return t.input.category + (t.input.senior ? ", старший вчитель" : "");
-}
-
-// The hours of one stage over every subject taught, as the block copies them.
-Figures stage_hours(const ListTeacher& t, std::size_t stage) {
-    const TeacherInput& in = t.input;
-    Figures hours;
-    for (const SubjectInput& s : in.subjects)
-        if (s.ticked) hours.push_back(num_to_text(text_to_num(s.hours[stage])));
-    if (in.other.ticked) hours.push_back(num_to_text(text_to_num(in.other.hours[stage])));
-    if (in.primary_classes && stage == 0) hours.push_back(num_to_text(text_to_num(in.primary_hours)));
-    return hours;
-}
-
-Figures lesson_pay(const ListTeacher& t) {
-    const ListFigures& f = t.figures;
-    Figures pay;
-    for (const StageTexts& s : f.lessons) pay.insert(pay.end(), s.begin(), s.end());
-    pay.insert(pay.end(), f.other_lessons.begin(), f.other_lessons.end());
-    pay.push_back(f.primary_lessons);
-    return pay;
-}
-
-Figures checking_pay(const ListTeacher& t) {
-    Figures pay;
-    for (const StageTexts& s : t.figures.checking) pay.insert(pay.end(), s.begin(), s.end());
-    pay.push_back(t.figures.primary_checking);
-    return pay;
-}
-
 struct ColumnRule {
     ListColumn column;
-    std::string (*text)(const ListTeacher&);
+    std::string (*text)(const ListTeacher&, const BoxGrades&);
     Figures (*figures)(const ListTeacher&);
 };
 
+constexpr std::string_view rate = "Ставка, грн";
+constexpr std::string_view lessons = "Тижневе навантаження, годин, і оплата за години, грн";
 constexpr std::string_view load = "Тижневе навантаження, годин";
 constexpr std::string_view monthly = "Оплата за місяць, грн";
 constexpr std::string_view extra = "Доплати й надбавки, грн";
 
+std::string name_text(const ListTeacher& t) { return t.input.name; }
+
+std::string without_soft_hyphens(std::string text) {
+    constexpr std::string_view soft_hyphen = "\u00AD";
+    for (std::size_t at = text.find(soft_hyphen); at != std::string::npos; at = text.find(soft_hyphen, at))
+        text.erase(at, soft_hyphen.size());
+    return text;
+}
+
+template <std::string (*of)(const ListTeacher&)>
+std::string text(const ListTeacher& t, const BoxGrades&) {
+    return of(t);
+}
+
+template <std::size_t stage>
+Figures hours_of_stage(const ListTeacher& t) {
+    return stage_hours(t, stage);
+}
+
+template <std::size_t stage>
+Figures pay_of_stage(const ListTeacher& t) {
+    return stage_pay(t, stage);
+}
+
+template <std::string ListFigures::*figure>
+Figures one(const ListTeacher& t) {
+    return {t.figures.*figure};
+}
+
+Figures working_rate(const ListTeacher& t) {
+    return {t.figures.working_rate.empty() ? t.figures.category_rate : t.figures.working_rate};
+}
+
 // clang-format off
-const std::array<ColumnRule, list_column_count> rules{{
-    {{{}, "№", CellKind::Text}, nullptr, nullptr},
-    {{{}, "Прізвище, ім'я, по батькові", CellKind::Text}, [](const ListTeacher& t) { return t.input.name; }, nullptr},
-    {{{}, "Посада, предмети", CellKind::Text}, posts_and_subjects, nullptr},
-    {{{}, "Освіта", CellKind::Text}, [](const ListTeacher&) { return std::string(); }, nullptr},
-    {{{}, "Педагогіч\u00ADний стаж", CellKind::Text}, service_text, nullptr},
-    {{{}, "Категорія, звання", CellKind::Text}, category_and_title, nullptr},
-    {{{}, "Ставка, грн", CellKind::Money}, nullptr, [](const ListTeacher& t) {
-        return Figures{t.figures.working_rate.empty() ? t.figures.category_rate : t.figures.working_rate}; }},
-    {{load, "1–4 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 0); }},
-    {{load, "5–9 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 1); }},
-    {{load, "10–11 кл.", CellKind::Hours}, nullptr, [](const ListTeacher& t) { return stage_hours(t, 2); }},
-    {{monthly, "за години", CellKind::Money, true}, nullptr, lesson_pay},
-    {{monthly, "посадо\u00ADвий оклад", CellKind::Money, true}, nullptr,
-     [](const ListTeacher& t) { return Figures{t.figures.post_salary}; }},
-    {{extra, "пере\u00ADвірка зошитів", CellKind::Money, true}, nullptr, checking_pay},
-    {{extra, "класне керів\u00ADництво", CellKind::Money, true}, nullptr,
-     [](const ListTeacher& t) { return Figures{t.figures.class_teacher}; }},
-    {{extra, "кабінет", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.cabinet}; }},
-    {{extra, "гуртки", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.club}; }},
-    {{extra, "інша робота", CellKind::Money, true}, nullptr,
-     [](const ListTeacher& t) { return Figures{t.figures.sports, t.figures.additional}; }},
-    {{extra, "прести\u00ADжність", CellKind::Money, true}, nullptr, [](const ListTeacher& t) { return Figures{t.figures.prestige}; }},
-    {{extra, "вислуга років", CellKind::Money, true}, nullptr,
-     [](const ListTeacher& t) { return Figures{t.figures.seniority}; }},
-    {{{}, "Всього на місяць, грн", CellKind::Money}, nullptr, nullptr},  // the sum of the accrued cells
+constexpr std::array<ColumnRule, list_column_count> rules{{
+    {{.heading = "№"}, nullptr, nullptr},
+    {{.heading = "Прізвище, ім'я, по батькові"}, text<name_text>, nullptr},
+    {{.heading = "Посада"}, text<post_text>, nullptr},
+    {{.heading = "Освіта"}, nullptr, nullptr},
+    {{.heading = "Педа\u00ADгогіч\u00ADний стаж"}, text<service_text>, nullptr},
+    {{.heading = "Категорія, звання"}, text<category_text>, nullptr},
+    {{.heading = "Роз\u00ADряд"}, grade_text, nullptr},
+    {{rate, "за роз\u00ADрядом", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::category_rate>},
+    {{rate, "підви\u00ADщення", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::raise>},
+    {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::senior_supplement>},
+    {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money}, nullptr, working_rate},
+    {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours}, nullptr, hours_of_stage<0>},
+    {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true}, nullptr, pay_of_stage<0>},
+    {{lessons, "5–9 кл., год.", load, "5–9 кл.", CellKind::Hours}, nullptr, hours_of_stage<1>},
+    {{lessons, "5–9 кл., грн", monthly, "5–9 кл.", CellKind::Money, true}, nullptr, pay_of_stage<1>},
+    {{lessons, "10–11 кл., год.", load, "10–11 кл.", CellKind::Hours}, nullptr, hours_of_stage<2>},
+    {{lessons, "10–11 кл., грн", monthly, "10–11 кл.", CellKind::Money, true}, nullptr, pay_of_stage<2>},
+    {{{}, "Посадо\u00ADвий оклад, грн", monthly, "посадовий оклад", CellKind::Money, true}, nullptr,
+     one<&ListFigures::post_salary>},
+    {{.heading = "Кіль\u00ADкість ста\u00ADвок", .kind = CellKind::Rates}, nullptr, nullptr},  // of the hours and the post
+    {{.heading = "Предмети, години на тиждень"}, text<subjects_text>, nullptr},
+    {{extra, "пере\u00ADвірка зоши\u00ADтів", extra, "перевірка зошитів", CellKind::Money, true}, nullptr, checking_pay},
+    {{extra, "класне керів\u00ADництво", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::class_teacher>},
+    {{extra, "кабі\u00ADнет", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::cabinet>},
+    {{extra, "гуртки", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::club>},
+    {{extra, "спор\u00ADтивна робота", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::sports>},
+    {{extra, "додат\u00ADкова робота", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::additional>},
+    {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::prestige>},
+    {{extra, "вислуга років", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::seniority>},
+    {{.heading = "Всього на місяць, грн", .kind = CellKind::Money}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on
+
+static_assert(rules[list_rates_column].column.kind == CellKind::Rates);
 
 const std::array<ListColumn, rules.size()> columns = [] {
     std::array<ListColumn, rules.size()> c{};
@@ -137,6 +117,12 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 
 std::span<const ListColumn> list_columns() { return columns; }
 
+std::string sheet_header(const ListColumn& column) {
+    std::string text = column.group.empty() ? std::string() : std::string(column.group) + ": ";
+    return without_soft_hyphens(text +
+                                std::string(column.sheet_heading.empty() ? column.heading : column.sheet_heading));
+}
+
 ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
@@ -144,32 +130,39 @@ ListTable empty_list_table() {
     return table;
 }
 
-bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number) {
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const BoxGrades& grades) {
     const auto refused = [&](std::string why) {
         table.problem = std::move(why);
         return false;
     };
+    const std::string too_big = "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.";
     add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
     std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
     row[0].text = std::to_string(number);
+    Hundredths hours = 0;
     for (std::size_t c = 1; c < rules.size(); ++c) {
-        if (rules[c].text) row[c].text = rules[c].text(t);
+        if (rules[c].text) row[c].text = rules[c].text(t, grades);
         if (rules[c].figures)
             if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
+        if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value))
+            return refused(refusal(too_big));
         if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
-            return refused(refusal("сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."));
+            return refused(refusal(too_big));
     }
+    const std::optional<Hundredths> share = post_share(t);
+    row[list_rates_column].value = rates_of_hours(hours);
+    if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big));
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
-            return refused(refusal("підсумок стовпця «" + std::string(rules[c].column.heading) +
+            return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +
                                    "» завеликий для суми в копійках."));
     return true;
 }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers) {
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
-        if (!add_list_row(table, teachers[n], n + 1)) return {{}, {}, {}, table.problem};
+        if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
     return table;
 }
 

@@ -7,35 +7,44 @@
 #include <vector>
 
 #include "official_list/kopecks.h"
+#include "official_list/list_cells.h"
 #include "official_list/list_teacher.h"
 
 namespace tariff {
 
-enum class CellKind { Text, Money, Hours };
+// Money in kopecks, hours in hundredths, rates in hundredths of a rate.
+enum class CellKind { Text, Money, Hours, Rates };
 
-// A column of the official form. Neighbours with the same group stand under
-// one heading. An accrued column is a pay item of the month: the row's total
-// is the sum of its accrued cells.
+// A column of the official form. On the page, neighbours with the same band
+// stand under one heading over theirs, and a column without a band has its
+// heading over both rows. The spreadsheet names a column by its group and its
+// sheet heading ("Оплата за місяць, грн: 1–4 кл."), the page's heading when it
+// has none, so that a summing sheet finds it by its group. An accrued column
+// is a pay item of the month: a row's total is the sum of its accrued cells.
 struct ListColumn {
+    std::string_view band;
+    std::string_view heading;  // may hold soft hyphens (U+00AD) where a narrow column may break a word
     std::string_view group;
-    std::string_view heading;
-    CellKind kind;
+    std::string_view sheet_heading;
+    CellKind kind = CellKind::Text;
     bool accrued = false;
 };
 
-inline constexpr std::size_t list_column_count = 20;
+inline constexpr std::size_t list_column_count = 29;
 
-// Headings may hold soft hyphens (U+00AD) where a narrow printed column may
-// break a long word; a spreadsheet's header leaves them out.
 std::span<const ListColumn> list_columns();
 
-// A typed text, or an amount in kopecks (hours in hundredths).
+// The spreadsheet's header of a column, without soft hyphens.
+std::string sheet_header(const ListColumn& column);
+
+// A typed text, or an amount in kopecks (hours and rates in hundredths).
 struct ListCell {
     std::string text;
     Hundredths value = 0;
 };
 
-// The column of a row's total a month, the last.
+// The column of a row's number of rates, and of its total a month, the last.
+inline constexpr std::size_t list_rates_column = 18;
 inline constexpr std::size_t list_total_column = list_column_count - 1;
 
 // The rows of the list in the statement's order, one cell per column, and the
@@ -53,7 +62,9 @@ struct ListTable {
 // items (all lesson pay of a stage, say) is the sum of them rounded; a row's
 // total a month is the sum of its printed accrued cells; every total of
 // "Разом", the grand total included, is the sum of the printed cells above it.
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers);
+// A row's number of rates is its printed hours ÷ 18 and its post's
+// percentage ÷ 100, each to two decimals.
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades = default_box_grades);
 
 // The statement's sum of the totals accrued beside the list's grand total
 // when the two differ in kopecks, for a line under the table; none when they
@@ -67,7 +78,8 @@ std::optional<TotalsDifference> totals_difference(const ListTable& table);
 // The same rule a row at a time, for a reader that holds one teacher: the
 // row of the teacher numbered `number` (from 1) added to `table`, its cells
 // to the totals; false, with the problem set, when the row cannot be made.
-bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number);
+bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number,
+                  const BoxGrades& grades = default_box_grades);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();

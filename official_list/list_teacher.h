@@ -13,12 +13,13 @@ namespace tariff {
 // labels (" 1536.7", " .5"). An empty text is an item the block does not
 // write, which the list counts as 0.
 struct ListFigures {
-    std::string category_rate;                      // "Ставка без надбавок: "
-    std::string senior_supplement;                  // "Надбавка за старшого вчителя: "
-    std::string working_rate;                       // "Ставка з надбавками: ", a senior teacher's only
-    std::string class_teacher;                      // "Оплата кл. кер. "
-    std::string post_salary;                        // after "% =" in the "Оклад: " line
-    std::array<StageTexts, subject_count> lessons;  // subject table order, stages I, II, III
+    std::string category_rate;      // "Ставка без надбавок: "
+    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string raise;              // after "Підвищення посадового окладу на …%: "
+    std::string working_rate;       // "Ставка з надбавками: ", a senior teacher's only
+    std::string class_teacher;      // "Оплата кл. кер. "
+    std::string post_salary;        // after "% =" in the "Оклад: " line
+    std::array<StageTexts, subject_count> lessons;            // subject table order, stages I, II, III
     std::array<StageTexts, checking_subject_count> checking;  // subjects with notebook checking
     StageTexts other_lessons;
     std::string primary_lessons;
@@ -45,7 +46,13 @@ struct ListTeacher {
     bool operator==(const ListTeacher&) const = default;
 };
 
-// What the list's heading and signatures hold. An empty name is a blank line
+// The tariff grade of each rate box, Text110 to Text115: the five categories'
+// boxes, then the posts' one.
+using BoxGrades = std::array<int, 6>;
+inline constexpr BoxGrades default_box_grades{10, 11, 12, 13, 14, 15};
+
+// What the list's heading and signatures hold, and the grades its rate boxes
+// stand for. An empty name is a blank line
 // to sign or fill in by hand.
 struct ListHeading {
     std::string approval = "ЗАТВЕРДЖУЮ";
@@ -55,6 +62,7 @@ struct ListHeading {
     std::string as_of;  // the date "станом на"
     std::string commission_chair;
     std::vector<std::string> commission_members;  // none: three blank lines
+    BoxGrades grades = default_box_grades;
 };
 
 // The date "станом на" the list takes when none is given: the service date

@@ -18,6 +18,7 @@ ListTeacher list_teacher(const ReadTeacher& block) {
     ListFigures& f = t.figures;
     f.category_rate = w.category_rate;
     f.senior_supplement = w.senior_supplement;
+    f.raise = w.raise;
     f.working_rate = w.raised_rate;
     f.class_teacher = w.class_teacher;
     f.post_salary = w.post_salary;

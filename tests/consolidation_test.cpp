@@ -3,6 +3,12 @@
 // against its own list's "Разом".
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -59,17 +65,20 @@ Sheet sheet(const fs::path& file) {
 constexpr std::string_view fund = "Фонд оплати за місяць, грн: ";
 
 // A district column and the list's column it sums.
-const std::vector<std::pair<std::string, std::string>> fund_columns{
-    {"за години", "Оплата за місяць, грн: за години"},
-    {"посадові оклади", "Оплата за місяць, грн: посадовий оклад"},
-    {"класне керівництво", "Доплати й надбавки, грн: класне керівництво"},
-    {"перевірка зошитів", "Доплати й надбавки, грн: перевірка зошитів"},
-    {"кабінет", "Доплати й надбавки, грн: кабінет"},
-    {"гуртки", "Доплати й надбавки, грн: гуртки"},
-    {"спортивна і додаткова робота", "Доплати й надбавки, грн: інша робота"},
-    {"престижність", "Доплати й надбавки, грн: престижність"},
-    {"вислуга років", "Доплати й надбавки, грн: вислуга років"},
-    {"усього", "Всього на місяць, грн"},
+// Each district column and the list's columns it sums.
+const std::vector<std::pair<std::string, std::vector<std::string>>> fund_columns{
+    {"за години",
+     {"Оплата за місяць, грн: 1–4 кл.", "Оплата за місяць, грн: 5–9 кл.", "Оплата за місяць, грн: 10–11 кл."}},
+    {"посадові оклади", {"Оплата за місяць, грн: посадовий оклад"}},
+    {"класне керівництво", {"Доплати й надбавки, грн: класне керівництво"}},
+    {"перевірка зошитів", {"Доплати й надбавки, грн: перевірка зошитів"}},
+    {"кабінет", {"Доплати й надбавки, грн: кабінет"}},
+    {"гуртки", {"Доплати й надбавки, грн: гуртки"}},
+    {"спортивна і додаткова робота",
+     {"Доплати й надбавки, грн: спортивна робота", "Доплати й надбавки, грн: додаткова робота"}},
+    {"престижність", {"Доплати й надбавки, грн: престижність"}},
+    {"вислуга років", {"Доплати й надбавки, грн: вислуга років"}},
+    {"усього", {"Всього на місяць, грн"}},
 };
 
 class Consolidation : public ::testing::Test {
@@ -148,9 +157,11 @@ TEST_F(Consolidation, EachCountedSchoolsRowIsItsOwnListsTotals) {
         const CsvRecord& row = district.row_named(school.school);
         const Sheet list = list_of(school.school);
         const CsvRecord& list_totals = list.row_named("Разом");
-        for (const auto& [column, list_column] : fund_columns)
-            EXPECT_EQ(row[district.column(std::string(fund) + column)], list_totals[list.column(list_column)])
-                << column;
+        for (const auto& [column, sources] : fund_columns) {
+            long long sum = 0;
+            for (const std::string& c : sources) sum += figure(list_totals[list.column(c)]);
+            EXPECT_EQ(figure(row[district.column(std::string(fund) + column)]), sum) << column;
+        }
         // the teachers, their categories and titles counted from the list's own rows
         const std::size_t list_teachers = list.rows.size() - 1;
         EXPECT_EQ(figure(row[district.column("Вчителів")]), static_cast<long long>(list_teachers));
@@ -214,6 +225,34 @@ TEST(ConsolidationRefusal, ATableThatCannotBeWrittenIsStatus1) {
     const RunEnd end = run.wait();
     EXPECT_EQ(end.status, 1);
     EXPECT_NE(end.out.find("Не вдалося записати файл"), std::string::npos) << end.out;
+}
+
+TEST(ConsolidationRefusal, AFileBusyPastTheLocksWaitIsToldAndCountedNowhere) {
+    TempFolder folder, logs;
+    make_region(folder.path() / "region", folder.path() / "lists");
+    const fs::path south = folder.path() / "region/south";
+    const fs::path held = south / path_from_utf8("Тарифікація Гімназія № 3.txt");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(held.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        (void)!::write(ready[1], "1", 1);
+        ::pause();
+    }
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ProgramRun run({"--consolidate", path_to_utf8(folder.path() / "region/north"), path_to_utf8(south)}, logs.path());
+    const RunEnd end = run.wait();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_NE(end.out.find("Гімназія № 3.txt» зараз змінює інша програма"), std::string::npos) << end.out;
+    const Sheet district = sheet(folder.path() / "region/north" / path_from_utf8("Зведена тарифікація.csv"));
+    const CsvRecord& busy = district.row_named("Гімназія № 3");
+    EXPECT_TRUE(busy[district.column("Стан файлу")].starts_with("зайнятий")) << busy.back();
+    EXPECT_EQ(busy[district.column("Вчителів")], "");
 }
 
 }  // namespace

@@ -53,5 +53,18 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
     EXPECT_EQ(back.commission_members, h.commission_members);
 }
 
+TEST(ListHeadingSettings, GradesOfTheRateBoxesAreSixWholeNumbersOrTheDefault) {
+    const std::pair<const char*, BoxGrades> cases[] = {
+        {"grades=8,9,10,11,12,15\n", {8, 9, 10, 11, 12, 15}},
+        {"grades= 10, 11 ,12,13,14,16\n", {10, 11, 12, 13, 14, 16}},
+        {"grades=8,9,10,11,12\n", default_box_grades},        // five
+        {"grades=8,9,10,11,12,15,16\n", default_box_grades},  // seven
+        {"grades=8,9,10,11,12,1.5\n", default_box_grades},    // not whole
+        {"grades=8,9,10,11,,15\n", default_box_grades},       // one missing
+        {"data_folder=/tmp\n", default_box_grades},           // none kept
+    };
+    for (const auto& [text, grades] : cases) EXPECT_EQ(list_heading(parsed(text)).grades, grades) << text;
+}
+
 }  // namespace
 }  // namespace tariff::testing

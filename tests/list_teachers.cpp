@@ -30,10 +30,10 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     ListTeacher t{in, {}, scale.prestige_percent, {}};
     ListFigures& f = t.figures;
     f.category_rate = after_label(b.lines.lines(), "Ставка без надбавок: ");
-    if (in.senior) {
-        f.senior_supplement = after_label(b.lines.lines(), "Надбавка за старшого вчителя: ");
-        f.working_rate = num_to_text(b.working_rate);
-    }
+    if (in.senior) f.senior_supplement = after_label(b.lines.lines(), "Надбавка за старшого вчителя: ");
+    const std::string raise = after_label(b.lines.lines(), "Підвищення посадового окладу на ");
+    if (!raise.empty()) f.raise = raise.substr(raise.find("%: ") + 3);
+    f.working_rate = after_label(b.lines.lines(), "Ставка з надбавками: ");
     if (in.class_teacher) f.class_teacher = num_to_text(items.class_teacher);
     if (in.post && *in.post < posts.size()) {
         f.post_salary = num_to_text(items.post_salary);

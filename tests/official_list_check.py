@@ -2,13 +2,16 @@
 
     official_list_check.py html DOCUMENT EXPECTED
     official_list_check.py pdf INFO TEXT EXPECTED PAGES
+    official_list_check.py borders WORDS PAGE_PICTURE... (the pictures at 150 dpi, PGM)
     official_list_check.py calc LIST_XLSX DETAIL_XLSX EXPECTED
 
-EXPECTED is the sample's expected.tsv: per teacher the name and, column by
-column, the statement's texts of the cell's figures. Each is rounded here on
-its own, half up to hundredths with Python's decimals, and summed; a row's
-total a month is the sum of its accrued cells so rounded, and its last field,
-the statement's exact total accrued, is kept for the line under the table.
+EXPECTED is the sample's expected.tsv: per teacher the name, category and
+post and, column by column, the statement's texts of the cell's figures
+(FIELDS below). Each is rounded here on its own, half up to hundredths with
+Python's decimals, and summed; a row's total a month is the sum of its
+accrued cells so rounded, its number of rates its hours ÷ 18 and its post's
+percentage ÷ 100, each to two decimals; its last field, the statement's exact
+total accrued, is kept for the line under the table.
 """
 import re
 import sys
@@ -17,26 +20,43 @@ import xml.etree.ElementTree as ElementTree
 from decimal import ROUND_HALF_UP, Decimal
 from html.parser import HTMLParser
 
-# the list's columns that hold figures, in the order of expected.tsv
-FIGURE_COLUMNS = list(range(6, 20))
-HOURS_COLUMNS = {7, 8, 9}
-ACCRUED_COLUMNS = list(range(10, 19))
-TOTAL_COLUMN = 19
-THIN = "\u202f"
+COLUMNS = 29
+# expected.tsv's fields of figures and the list's columns (from 0) they fill
+FIELDS = {3: 7, 4: 8, 5: 9, 6: 10, 7: 11, 8: 12, 9: 13, 10: 14, 11: 15, 12: 16, 13: 17,
+          15: 20, 16: 21, 17: 22, 18: 23, 19: 24, 20: 25, 21: 26, 22: 27}
+POST_PERCENT = 14
+GRADE, RATES, TOTAL = 6, 18, 28
+HOURS_COLUMNS = {11, 13, 15}
+ACCRUED_COLUMNS = [12, 14, 16, 17] + list(range(20, 28))
+FIGURE_COLUMNS = sorted(set(FIELDS.values()) | {RATES, TOTAL})
+CATEGORY_GRADES = {"спеціаліст(1)": 10, "спеціаліст(2)": 11, "ІІ категорія": 12, "І категорія": 13,
+                   "Вища категорія": 14}
+POSTS_OF_GRADE_15 = {"Директор", "ЗНВР", "ЗВР"}
+THIN = "\u2009"
+
+
+def rounded(value):
+    return int(Decimal(value).quantize(Decimal("1"), rounding=ROUND_HALF_UP))
 
 
 def hundredths(text):
-    return int(Decimal(text.strip()).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP) * 100)
+    return rounded(Decimal(text.strip()) * 100)
 
 
 def written(value, column, thousands):
     sign = "-" if value < 0 else ""
     whole, cents = divmod(abs(value), 100)
-    groups = f"{whole:,}".replace(",", thousands)
+    groups = f"{whole:,}".replace(",", thousands if column not in (RATES,) else "")
     text = f"{sign}{groups},{cents:02d}"
     if column in HOURS_COLUMNS:
         text = text.rstrip("0").rstrip(",")
     return text
+
+
+def printed(text):
+    """A printed amount in hundredths: "1 536,70" gives 153670."""
+    whole, _, cents = text.replace(THIN, "").partition(",")
+    return int(whole) * 100 + (-1 if whole.startswith("-") else 1) * int(cents.ljust(2, "0"))
 
 
 def expected_rows(path):
@@ -46,19 +66,17 @@ def expected_rows(path):
             if not line:
                 continue
             fields = line.split("\t")
-            values = {c: sum(hundredths(t) for t in fields[1 + i].split("|") if t)
-                      for i, c in enumerate(FIGURE_COLUMNS) if c != TOTAL_COLUMN}
-            values[TOTAL_COLUMN] = sum(values[c] for c in ACCRUED_COLUMNS)
-            rows.append((fields[0], values, Decimal(fields[-1].strip())))
-    totals = {c: sum(values[c] for _, values, _ in rows) for c in FIGURE_COLUMNS}
-    totals["statement"] = sum(exact for _, _, exact in rows)
+            values = {c: sum(hundredths(t) for t in fields[i].split("|") if t) for i, c in FIELDS.items()}
+            hours = sum(values[c] for c in HOURS_COLUMNS)
+            percent = Decimal(fields[POST_PERCENT].strip() or "0")
+            values[RATES] = rounded(Decimal(hours) / 18) + rounded(percent)
+            values[TOTAL] = sum(values[c] for c in ACCRUED_COLUMNS)
+            grades = [str(CATEGORY_GRADES[fields[1]])] if fields[1] in CATEGORY_GRADES else []
+            grades += ["15"] if fields[2] in POSTS_OF_GRADE_15 else []
+            rows.append((fields[0], values, Decimal(fields[-1].strip()), ", ".join(grades)))
+    totals = {c: sum(r[1][c] for r in rows) for c in FIGURE_COLUMNS}
+    totals["statement"] = sum(r[2] for r in rows)
     return rows, totals
-
-
-def printed(text):
-    """A printed amount in hundredths: "1 536,70" gives 153670."""
-    whole, _, cents = text.replace(THIN, "").partition(",")
-    return int(whole) * 100 + (-1 if whole.startswith("-") else 1) * int(cents.ljust(2, "0"))
 
 
 def fail(message):
@@ -121,34 +139,35 @@ def check_html(document, expected):
         fail("no one style sheet with an A4 landscape page")
     if not re.search(r"thead\s*\{[^}]*display:\s*table-header-group", table.styles[0]):
         fail("the table's heading is not repeated on every page")
-    if len(table.head) != 3 or table.head[0][0] != "№":
+    if len(table.head) != 3 or table.head[0][0] != "№" or table.head[2] != [str(n + 1) for n in range(COLUMNS)]:
         fail(f"the heading is {table.head}")
     if len(table.body) != len(rows) + 1 or table.classes[-1] != "totals":
         fail(f"{len(table.body)} rows for {len(rows)} teachers and the totals")
-    for n, ((name, values, _), cells) in enumerate(zip(rows, table.body)):
-        if len(cells) != 20 or cells[0] != str(n + 1) or cells[1] != name:
-            fail(f"row {n + 1}: {cells[:2]} for {name}")
+    for n, ((name, values, _, grade), cells) in enumerate(zip(rows, table.body)):
+        if len(cells) != COLUMNS or cells[0] != str(n + 1) or cells[1] != name or cells[3] != "":
+            fail(f"row {n + 1}: {cells[:4]} for {name}")
+        if cells[GRADE] != grade:
+            fail(f"{name}: grade {cells[GRADE]!r}, not {grade!r}")
         for c in FIGURE_COLUMNS:
             if cells[c] != written(values[c], c, THIN):
                 fail(f"{name}, column {c + 1}: {cells[c]!r}, not {written(values[c], c, THIN)!r}")
     # the page read on its own: across every row and down every column
     for cells in table.body:
-        if printed(cells[TOTAL_COLUMN]) != sum(printed(cells[c]) for c in ACCRUED_COLUMNS):
-            fail(f"the items of {cells[1]} do not sum to its total {cells[TOTAL_COLUMN]}")
+        if printed(cells[TOTAL]) != sum(printed(cells[c]) for c in ACCRUED_COLUMNS):
+            fail(f"the items of {cells[1]} do not sum to its total {cells[TOTAL]}")
     for c in FIGURE_COLUMNS:
-        if c not in HOURS_COLUMNS and printed(table.body[-1][c]) != sum(printed(r[c]) for r in table.body[:-1]):
+        if printed(table.body[-1][c]) != sum(printed(r[c]) for r in table.body[:-1]):
             fail(f"the total of column {c + 1} is not the sum of the cells above it")
     last = table.body[-1]
     if last[1] != "Разом" or any(last[c] != written(totals[c], c, THIN) for c in FIGURE_COLUMNS):
         fail(f"the totals row is {last}")
     statement = totals["statement"]
-    rounded = int(statement.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP) * 100)
     line = re.search(r'<p class="difference">Сума всіх зарплат у файлі тарифікації — ([\d,]+) грн, '
                      r'у списку — ([\d\u202f,]+) грн', text)
-    if (rounded != totals[TOTAL_COLUMN]) != bool(line):
-        fail(f"the statement's {statement} beside the list's {totals[TOTAL_COLUMN]}, and the line is {line}")
+    if (rounded(statement * 100) != totals[TOTAL]) != bool(line):
+        fail(f"the statement's {statement} beside the list's {totals[TOTAL]}, and the line is {line}")
     if line and (abs(Decimal(line.group(1).replace(",", ".")) - statement) > Decimal("1e-6")
-                 or printed(line.group(2)) != totals[TOTAL_COLUMN]):
+                 or printed(line.group(2).replace("\u202f", "")) != totals[TOTAL]):
         fail(f"the line under the table says {line.group(0)}")
     print(f"{len(rows)} teachers and the totals as the printed figures sum")
 
@@ -165,8 +184,9 @@ def check_pdf(info, text, expected, pages):
     if page_count > pages:
         fail(f"{len(rows)} teachers on {page_count} pages, more than {pages}")
     with open(text, encoding="utf-8") as f:
-        plain = "".join(f.read().split())  # a cell's lines joined, thin spaces gone
-    for name, _, _ in rows:
+        pages_text = f.read().split("\f")
+    plain = "".join("".join(pages_text).split())  # a cell's lines joined, thin spaces gone
+    for name, _, _, _ in rows:
         if "".join(name.split()) not in plain:
             fail(f"{name} is not printed")
     for c in FIGURE_COLUMNS:
@@ -174,7 +194,58 @@ def check_pdf(info, text, expected, pages):
             fail(f"the total of column {c + 1} is not printed")
     if "Разом" not in plain:
         fail("no totals row printed")
-    print(f"{len(rows)} teachers and the totals on {page_count} A4 landscape pages")
+    for n, page in enumerate(p for p in pages_text if p.strip()):
+        if "Ставка, грн" not in page or "Доплати й надбавки, грн" not in page:
+            fail(f"page {n + 1} has no heading of the table")
+    print(f"{len(rows)} teachers and the totals on {page_count} A4 landscape pages, the heading on each")
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    parts = data.split(maxsplit=4)  # P5, width, height, maxval, pixels
+    if parts[0] != b"P5":
+        fail(f"{path} is not a grey picture")
+    width, height = int(parts[1]), int(parts[2])
+    return width, height, parts[4][:width * height]
+
+
+def check_borders(words, pictures):
+    """No printed word has a border through it: the pictures are the pages at
+    150 dpi, the words' boxes pdftotext's, in points."""
+    with open(words, encoding="utf-8") as f:
+        markup = f.read()
+    pages = re.findall(r"<page [^>]*>(.*?)</page>", markup, re.S)
+    if len(pages) != len(pictures):
+        fail(f"{len(pages)} pages of words for {len(pictures)} pictures")
+    scale = 150 / 72
+    checked = 0
+    for n, (page, picture) in enumerate(zip(pages, pictures)):
+        width, height, pixels = read_pgm(picture)
+
+        def dark(x, y):
+            return 0 <= x < width and 0 <= y < height and pixels[y * width + x] < 128
+
+        for box in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                               page):
+            text = box.group(5)
+            if "_" in text or not re.search(r"\w", text):
+                continue  # signature lines and dashes are strokes of their own
+            x0, y0, x1, y1 = (float(box.group(i)) * scale for i in range(1, 5))
+            left, right, top, bottom = int(x0) + 2, int(x1) - 1, int(y0) + 2, int(y1) - 1
+            if x1 > width or y1 > height:
+                fail(f"page {n + 1}: {text!r} stands outside the page")
+            # a border through a word is a line of dark pixels crossing its box and reaching beyond it
+            for x in range(left, right + 1):
+                if all(dark(x, y) for y in range(top - 4, bottom + 5)):
+                    fail(f"page {n + 1}: a border runs through {text!r} at {x / scale:.1f} pt")
+            for y in range(top, bottom + 1):
+                if all(dark(x, y) for x in range(left - 4, right + 5)):
+                    fail(f"page {n + 1}: a border runs through {text!r} at {y / scale:.1f} pt")
+            checked += 1
+    if checked == 0:
+        fail("no word checked")
+    print(f"{checked} printed words on {len(pages)} pages, none crossed by a border")
 
 
 NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
@@ -210,10 +281,15 @@ def check_calc(list_xlsx, detail_xlsx, expected):
         column = [r.get(c, ("", None)) for r in sheet[1:]]
         if any(t != "n" for t, _ in column):
             fail(f"column {c + 1} holds texts: {[v for t, v in column if t != 'n'][:3]}")
-        values = [round(Decimal(v) * 100) for _, v in column]
+        values = [rounded(Decimal(v) * 100) for _, v in column]
         if sum(values[:-1]) != values[-1] or values[-1] != totals[c]:
             fail(f"column {c + 1} sums to {sum(values[:-1])}, its totals row says {values[-1]}, "
                  f"the statement {totals[c]}")
+    for n, (_, values, _, _) in enumerate(rows):
+        cells = sheet[n + 1]
+        if rounded(Decimal(cells[TOTAL][1]) * 100) != sum(rounded(Decimal(cells[c][1]) * 100)
+                                                         for c in ACCRUED_COLUMNS):
+            fail(f"row {n + 1}'s items do not sum to its total")
     detail, formulas = sheet_cells(detail_xlsx)
     if formulas or len(detail) != len(rows) + 1:
         fail(f"the statement's spreadsheet has {len(detail)} rows or a formula")
@@ -224,9 +300,9 @@ def check_calc(list_xlsx, detail_xlsx, expected):
     accrued = [r.get(last, ("", None)) for r in detail[1:]]
     if any(t != "n" for t, _ in accrued):
         fail("the statement's spreadsheet's totals accrued are texts")
-    if [hundredths(v) for _, v in accrued] != [hundredths(str(exact)) for _, _, exact in rows]:
+    if [hundredths(v) for _, v in accrued] != [hundredths(str(r[2])) for r in rows]:
         fail("the statement's spreadsheet's totals accrued are not the statement's")
-    print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row")
+    print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row, each row to its total")
 
 
 if __name__ == "__main__":
@@ -235,5 +311,7 @@ if __name__ == "__main__":
         check_html(sys.argv[2], sys.argv[3])
     elif mode == "pdf":
         check_pdf(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]))
+    elif mode == "borders":
+        check_borders(sys.argv[2], sys.argv[3:])
     else:
         check_calc(sys.argv[2], sys.argv[3], sys.argv[4])

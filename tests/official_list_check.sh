@@ -2,7 +2,9 @@
 # The tariffication list of 60 made-up teachers, checked by the tools an
 # office has: MODE html parses the document back with Python's HTML parser,
 # print prints it with headless Chromium, calc opens the spreadsheets with
-# LibreOffice Calc in the Ukrainian language. A missing tool is installed
+# LibreOffice Calc in the Ukrainian language, widest prints the document
+# with every figure at 9 999 999,99 and looks for a border through any printed
+# word, as print does for the list itself. A missing tool is installed
 # through scripts/setup.sh; the test skips only when it cannot be.
 #   official_list_check.sh MODE SAMPLE [PROGRAM]
 # With the program, the sample writes the teachers' statement and the
@@ -12,7 +14,7 @@ set -euo pipefail
 mode=$1 sample=$2 program=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 teachers=60
-pages=3  # the README states it
+pages=4  # the README states it
 
 need() {
     local tool=$1
@@ -28,28 +30,44 @@ need() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 need python3 python3
-"$sample" "$work" "$teachers" ${program:+"$program"}
+if [ "$mode" = widest ]; then
+    "$sample" "$work" "$teachers" --widest
+else
+    "$sample" "$work" "$teachers" ${program:+"$program"}
+fi
 list="$work/Тарифікаційний список ЗОШ І - ІІІ ст. № 5"
 check=(python3 "$here/official_list_check.py")
+
+# Chromium prints the document; the pages' words and pictures show whether a
+# border runs through any printed word.
+print_document() {
+    need chromium chromium
+    need pdftotext poppler-utils
+    local sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)  # root cannot keep Chromium's sandbox
+    HOME=$work timeout 120 chromium --headless=new "${sandbox[@]}" --disable-gpu --no-pdf-header-footer \
+        --user-data-dir="$work/chromium" --print-to-pdf="$work/list.pdf" "$list.html" 2>"$work/chromium.log" ||
+        { cat "$work/chromium.log"; exit 1; }
+    pdftotext -bbox "$work/list.pdf" "$work/words.html"
+    pdftoppm -gray -r 150 "$work/list.pdf" "$work/page"
+    "${check[@]}" borders "$work/words.html" "$work"/page-*.pgm
+}
 
 case $mode in
 html)
     "${check[@]}" html "$list.html" "$work/expected.tsv"
     ;;
 print)
-    need chromium chromium
-    need pdftotext poppler-utils
-    sandbox=()
-    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)  # root cannot keep Chromium's sandbox
-    HOME=$work timeout 120 chromium --headless=new "${sandbox[@]}" --disable-gpu --no-pdf-header-footer \
-        --user-data-dir="$work/chromium" --print-to-pdf="$work/list.pdf" "$list.html" 2>"$work/chromium.log" ||
-        { cat "$work/chromium.log"; exit 1; }
+    print_document
     pdfinfo "$work/list.pdf" >"$work/info.txt"
     pdftotext -raw "$work/list.pdf" "$work/text.txt"
     "${check[@]}" pdf "$work/info.txt" "$work/text.txt" "$work/expected.tsv" "$pages"
     if [ -n "${LIST_PICTURE:-}" ]; then
         pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/list.pdf" "${LIST_PICTURE%.png}"
     fi
+    ;;
+widest)
+    print_document
     ;;
 calc)
     need soffice libreoffice-calc-nogui

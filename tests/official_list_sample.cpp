@@ -1,12 +1,13 @@
 // Writes the tariffication list of made-up teachers into a folder, for the
 // tests that print it, parse it back and open it in a spreadsheet:
-//   official_list_sample FOLDER COUNT [PROGRAM]
+//   official_list_sample FOLDER COUNT [PROGRAM | --widest]
 // Given the program, it writes the teachers' statement instead, as the
 // program writes it, and has the program make the list from it through its
 // menu command, the heading taken from a settings file.
 // Beside the list it writes expected.tsv: per teacher its name and, column
 // by column of the list's figures, the texts the statement writes ("|"
 // between the texts a cell gathers), for the checks to round on their own.
+// With --widest it writes the document alone, every figure at its widest.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -18,9 +19,11 @@
 #include "number_text/number_text.h"
 #include "official_list/list_figures.h"
 #include "official_list/list_files.h"
+#include "official_list/list_html.h"
 #include "pay/teacher_block.h"
 #include "sheet/sheet_columns.h"
 #include "statement/encoded_lines.h"
+#include "teacher/posts.h"
 #include "tests/list_teachers.h"
 
 namespace {
@@ -49,28 +52,44 @@ std::string hours(const tariff::TeacherInput& in, std::size_t stage) {
     return joined(texts);
 }
 
-// name, rate, hours of stages I to III, lessons, post, checking, class teacher,
-// cabinet, clubs, other work, prestige, seniority, total
+std::string stage_pay(const tariff::ListFigures& f, std::size_t stage) {
+    std::vector<std::string> pay;
+    for (const auto& s : f.lessons) pay.push_back(s[stage]);
+    pay.push_back(f.other_lessons[stage]);
+    if (stage == 0) pay.push_back(f.primary_lessons);
+    return joined(pay);
+}
+
+// name, category, post; rate by grade, raise, senior supplement, working rate;
+// hours and pay of stages I to III; post salary, post percentage; checking,
+// class teacher, cabinet, clubs, sports, additional, prestige, seniority; total
 std::string expected_line(const ListTeacher& t) {
     const tariff::ListFigures& f = t.figures;
-    std::vector<std::string> lessons, checking;
-    for (const auto& s : f.lessons) lessons.insert(lessons.end(), s.begin(), s.end());
-    lessons.insert(lessons.end(), f.other_lessons.begin(), f.other_lessons.end());
-    lessons.push_back(f.primary_lessons);
+    std::vector<std::string> checking;
     for (const auto& s : f.checking) checking.insert(checking.end(), s.begin(), s.end());
     checking.push_back(f.primary_checking);
+    const bool post = t.input.post && *t.input.post < tariff::posts.size();
     const std::vector<std::string> fields{t.input.name,
+                                          t.input.category,
+                                          post ? std::string(tariff::posts[*t.input.post].caption) : "",
+                                          f.category_rate,
+                                          f.raise,
+                                          f.senior_supplement,
                                           f.working_rate.empty() ? f.category_rate : f.working_rate,
                                           hours(t.input, 0),
+                                          stage_pay(f, 0),
                                           hours(t.input, 1),
+                                          stage_pay(f, 1),
                                           hours(t.input, 2),
-                                          joined(lessons),
+                                          stage_pay(f, 2),
                                           f.post_salary,
+                                          post ? tariff::num_to_text(tariff::text_to_num(t.input.post_percent)) : "",
                                           joined(checking),
                                           f.class_teacher,
                                           f.cabinet,
                                           f.club,
-                                          joined({f.sports, f.additional}),
+                                          f.sports,
+                                          f.additional,
                                           f.prestige,
                                           f.seniority,
                                           f.total_accrued};
@@ -79,13 +98,20 @@ std::string expected_line(const ListTeacher& t) {
     return line + "\n";
 }
 
+// Every other teacher under a raise of 40 %, the rest without one.
+tariff::RateScale scale_of(std::size_t n) {
+    tariff::RateScale scale;
+    if (n % 2 == 1) scale.raise_percent = "40";
+    return scale;
+}
+
 // The statement of the teachers and a run of the program that makes the list from it.
 bool list_by_program(const std::filesystem::path& folder, const tariff::ListHeading& heading,
                      const std::vector<tariff::TeacherInput>& inputs, const std::string& program) {
     std::string statement = tariff::to_cp1251("Тарифікація " + heading.school + "\r\n-----------\r\n").bytes;
     tariff::TotalTexts totals = tariff::zero_totals();
-    for (const tariff::TeacherInput& t : inputs) {
-        tariff::TeacherBlock block = tariff::compose_teacher(t, tariff::RateScale{}, totals);
+    for (std::size_t n = 0; n < inputs.size(); ++n) {
+        tariff::TeacherBlock block = tariff::compose_teacher(inputs[n], scale_of(n), totals);
         statement += tariff::encode_lines(block.lines).bytes;
         totals = block.totals;
     }
@@ -105,17 +131,39 @@ bool list_by_program(const std::filesystem::path& folder, const tariff::ListHead
     return said.empty() && std::filesystem::exists(tariff::list_document_path(folder, heading.school));
 }
 
+// The document with every figure at its widest, 9 999 999,99 (hours and
+// rates 99,99), and long unbroken texts, for the check that nothing printed
+// runs into a border.
+bool widest_document(const std::filesystem::path& folder, const tariff::ListHeading& heading, int count) {
+    tariff::ListTable table;
+    const auto columns = tariff::list_columns();
+    const auto cells = [&](std::string_view text) {
+        std::vector<tariff::ListCell> row;
+        for (const tariff::ListColumn& c : columns)
+            row.push_back({c.kind == tariff::CellKind::Text ? std::string(text) : std::string(),
+                           c.kind == tariff::CellKind::Money ? 999999999 : 9999});
+        return row;
+    };
+    for (int n = 0; n < count; ++n) table.rows.push_back(cells("Коваленко-Сидоренко Олександра Володимирівна"));
+    for (const tariff::ListCell& c : cells({})) table.totals.push_back(c.value);
+    table.statement_total = " 9999999.99";
+    std::ofstream(tariff::list_document_path(folder, heading.school), std::ios::binary)
+        << tariff::list_html(heading, table);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: official_list_sample FOLDER COUNT [PROGRAM]\n";
+        std::cerr << "usage: official_list_sample FOLDER COUNT [PROGRAM | --widest]\n";
         return 2;
     }
     const std::filesystem::path folder = tariff::path_from_utf8(argv[1]);
     const std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(argv[2]));
     std::vector<ListTeacher> teachers;
-    for (const tariff::TeacherInput& t : inputs) teachers.push_back(tariff::testing::list_teacher_of(t));
+    for (std::size_t n = 0; n < inputs.size(); ++n)
+        teachers.push_back(tariff::testing::list_teacher_of(inputs[n], scale_of(n)));
     tariff::ListHeading heading;
     heading.school = "ЗОШ І - ІІІ ст. № 5";
     heading.head_name = "Петренко Марія Іванівна";
@@ -124,6 +172,7 @@ int main(int argc, char** argv) {
     heading.commission_members = {"Кравченко Ніна Петрівна", "Левченко Ігор Миколайович"};
     std::ofstream expected(folder / "expected.tsv", std::ios::binary);
     for (const ListTeacher& t : teachers) expected << expected_line(t);
+    if (argc == 4 && std::string_view(argv[3]) == "--widest") return widest_document(folder, heading, 20) ? 0 : 1;
     // the statement's spreadsheet, as the summary writes it from these blocks
     std::string sheet = tariff::sheet_opening();
     for (const ListTeacher& t : teachers) sheet += tariff::sheet_row(tariff::teacher_figures(t), t.input);

@@ -128,20 +128,30 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
     const auto& first = table.rows[0];
     EXPECT_EQ(first[0].text, "1");
     EXPECT_EQ(first[column("Педагогічний стаж")].text, "12 р. 3 міс.");
-    EXPECT_EQ(first[column("Посада, предмети")].text, "Історія");
-    EXPECT_EQ(first[column("Ставка, грн")].value, 139700);
-    EXPECT_EQ(first[column("1–4 кл.")].value, 900);
-    EXPECT_EQ(first[column("10–11 кл.")].value, 450);
-    EXPECT_EQ(first[column("за години")].value, 104775);
+    EXPECT_EQ(first[column("Посада")].text, "вчитель");
+    EXPECT_EQ(first[column("Розряд")].text, "10");
+    EXPECT_EQ(first[column("Освіта")].text, "");
+    EXPECT_EQ(first[column("за розрядом")].value, 139700);
+    EXPECT_EQ(first[column("з надбавками")].value, 139700);
+    EXPECT_EQ(first[column("1–4 кл., год.")].value, 900);
+    EXPECT_EQ(first[column("1–4 кл., грн")].value, 69850);
+    EXPECT_EQ(first[column("10–11 кл., год.")].value, 450);
+    EXPECT_EQ(first[column("10–11 кл., грн")].value, 34925);
+    EXPECT_EQ(first[column("Кількість ставок")].value, 75);  // 13.5 hours ÷ 18
+    EXPECT_EQ(first[column("Предмети, години на тиждень")].text, "Історія 13,5");
     EXPECT_EQ(first[column("престижність")].value, 20955);  // 1047.75 × 20 %
     const auto& second = table.rows[1];
     EXPECT_EQ(second[column("Категорія, звання")].text, "І категорія, старший вчитель");
-    EXPECT_EQ(second[column("Посада, предмети")].text, "Історія, Початкові класи");
-    EXPECT_EQ(second[column("Ставка, грн")].value, 184580);
-    EXPECT_EQ(second[column("1–4 кл.")].value, 1400);
+    EXPECT_EQ(second[column("Розряд")].text, "13");
+    EXPECT_EQ(second[column("Предмети, години на тиждень")].text, "Історія 13,5; Початкові класи 5");
+    EXPECT_EQ(second[column("за старшого вчителя")].value, 16780);
+    EXPECT_EQ(second[column("з надбавками")].value, 184580);
+    EXPECT_EQ(second[column("1–4 кл., год.")].value, 1400);
+    EXPECT_EQ(second[column("Кількість ставок")].value, 103);      // 18.5 hours ÷ 18 = 1.0277…
     EXPECT_EQ(second[column("перевірка зошитів")].value, 27687);   // 276.87 of the primary classes
     EXPECT_EQ(second[column("класне керівництво")].value, 36916);  // a fifth with the primary classes
-    EXPECT_EQ(second[column("інша робота")].value, 18458 - 9229);  // sports 10 % and additional -5 %
+    EXPECT_EQ(second[column("спортивна робота")].value, 18458);    // 10 %
+    EXPECT_EQ(second[column("додаткова робота")].value, -9229);    // -5 %
     for (std::size_t c = 0; c < list_columns().size(); ++c)
         if (list_columns()[c].kind != CellKind::Text) {
             EXPECT_EQ(table.totals[c], first[c].value + second[c].value);
@@ -200,8 +210,17 @@ TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
     ASSERT_EQ(list.teachers.size(), 1U);
     const ListTable table = list_in_kopecks(list.teachers);
     ASSERT_FALSE(table.problem) << *table.problem;
-    EXPECT_EQ(table.rows[0][column("Ставка, грн")].value, 270900);
-    EXPECT_EQ(table.rows[0][column("посадовий оклад")].value, 57736);  // 20 % of 2062 raised by 40 %
+    const auto& row = table.rows[0];
+    EXPECT_EQ(row[column("Посада")].text, "Директор, вчитель");
+    EXPECT_EQ(row[column("Розряд")].text, "14, 15");  // the category's box and the posts'
+    EXPECT_EQ(row[column("за розрядом")].value, 180600);
+    EXPECT_EQ(row[column("підвищення")].value, 72240);
+    EXPECT_EQ(row[column("за старшого вчителя")].value, 18060);
+    EXPECT_EQ(row[column("з надбавками")].value, 270900);
+    EXPECT_EQ(row[column("Посадовий оклад, грн")].value, 57736);  // 20 % of 2062 raised by 40 %
+    EXPECT_EQ(row[column("Кількість ставок")].value, 120);        // 18 hours and a fifth of a rate
+    EXPECT_EQ(row[list_total_column].value, 270900 + 57736 + 67725 + 43462 + 74420);
+    EXPECT_EQ(list_in_kopecks(list.teachers, {8, 9, 10, 11, 12, 16}).rows[0][column("Розряд")].text, "12, 16");
     const std::vector<CsvRecord> sheet = read_csv(statement_sheet(list).substr(utf8_bom.size()));
     ASSERT_EQ(sheet.size(), 2U);
     const auto rate = std::ranges::find(sheet[0], std::string("Ставка")) - sheet[0].begin();
@@ -259,13 +278,19 @@ TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     const std::vector<CsvRecord> records =
         read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
     ASSERT_EQ(records.size(), 3U);
-    EXPECT_EQ(records[0][column("1–4 кл.")], "Тижневе навантаження, годин: 1–4 кл.");
+    // the groups a summing sheet finds its columns by
+    EXPECT_EQ(records[0][column("1–4 кл., год.")], "Тижневе навантаження, годин: 1–4 кл.");
+    EXPECT_EQ(records[0][column("1–4 кл., грн")], "Оплата за місяць, грн: 1–4 кл.");
+    EXPECT_EQ(records[0][column("Посадовий оклад, грн")], "Оплата за місяць, грн: посадовий оклад");
+    EXPECT_EQ(records[0][column("кабінет")], "Доплати й надбавки, грн: кабінет");
+    EXPECT_EQ(records[0][list_total_column], "Всього на місяць, грн");
     EXPECT_EQ(records[1][1], "'=2+3");
-    EXPECT_EQ(records[1][column("Ставка, грн")], "1397,00");
-    EXPECT_EQ(records[1][column("10–11 кл.")], "4,5");
-    EXPECT_EQ(records[1][column("за години")], "1047,75");
+    EXPECT_EQ(records[1][column("з надбавками")], "1397,00");
+    EXPECT_EQ(records[1][column("10–11 кл., год.")], "4,5");
+    EXPECT_EQ(records[1][column("10–11 кл., грн")], "349,25");
+    EXPECT_EQ(records[1][column("Кількість ставок")], "0,75");
     EXPECT_EQ(records[2][1], "Разом");
-    EXPECT_EQ(records[2][column("за години")], "1047,75");
+    EXPECT_EQ(records[2][column("1–4 кл., грн")], "698,50");
 }
 
 TEST(ListCsv, CommaAmountsKeepEveryDigitTheStatementWrites) {

@@ -148,7 +148,8 @@ TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
     CloseHandle(held);
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Файл «" + path_to_utf8(statement) +
+    // the message line is JSON, so the folder's backslashes are doubled there: the name and the words suffice
+    EXPECT_NE(run.out.find(path_to_utf8(statement.filename()) +
                            "» зараз змінює інша програма або інше вікно цієї програми. Нічого не записано: закрийте те "
                            "вікно чи програму (або зачекайте) і натисніть кнопку ще раз."),
               std::string::npos)

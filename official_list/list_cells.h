@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "official_list/kopecks.h"
+#include "official_list/list_teacher.h"
+
+namespace tariff {
+
+// What one row of the list shows of a teacher, each as the statement's block
+// gives it: texts to print and the figures ("|"-free texts after their
+// labels) a money or hours cell rounds and sums.
+using Figures = std::vector<std::string>;
+
+// "Директор", "вчитель", "Директор, вчитель": the post, and the teacher's
+// title when the teacher has lessons or holds no post.
+std::string post_text(const ListTeacher& t);
+// "12 р. 3 міс." as typed.
+std::string service_text(const ListTeacher& t);
+// "І категорія, старший вчитель".
+std::string category_text(const ListTeacher& t);
+// The grade of the box the category takes and, for a post paid at the posts'
+// rate, that box's grade after it: "13", "14, 15", "15"; empty for a
+// category no box pays and no such post.
+std::string grade_text(const ListTeacher& t, const BoxGrades& grades);
+// "Математика 18; Фізика 4": each subject taught with its hours a week over
+// the three stages.
+std::string subjects_text(const ListTeacher& t);
+
+// The hours of one stage over every subject taught, as the block copies them.
+Figures stage_hours(const ListTeacher& t, std::size_t stage);
+// The lesson pay of one stage over every subject, the primary classes in the first.
+Figures stage_pay(const ListTeacher& t, std::size_t stage);
+Figures checking_pay(const ListTeacher& t);
+
+// The post's share of a rate, its percentage ÷ 100 in hundredths (25 % is
+// 25); 0 without a post; none when the percentage does not fit.
+std::optional<Hundredths> post_share(const ListTeacher& t);
+
+// Hours a week ÷ 18 in hundredths, rounded half up: the rates they make.
+Hundredths rates_of_hours(Hundredths hours);
+
+}  // namespace tariff
