@@ -18,11 +18,14 @@
 #include "settings/settings_file.h"
 
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QMenuBar;
 class QScrollArea;
 
 namespace tariff {
 
+class NumberMark;
 class PreviewWindow;
 
 // Form1: the menu bar, and below it the form's client area with one widget per
@@ -45,6 +48,9 @@ public:
     // What holds the form: it scrolls where the screen is smaller than the form.
     QScrollArea* scroll_area() const { return scroll_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
+    // The line under the form: what the last command did, or how the box
+    // with the keyboard reads its number.
+    QLabel* status_line() const { return status_; }
     // The action of a menu command by its name, or nullptr.
     QAction* action(std::string_view name) const;
     // The preview panel beside the form, made when it is first shown; nullptr before.
@@ -78,6 +84,9 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
+    // The status line what the last command did.
+    void show_status();
+    void show_mark(std::size_t control);
     void show_preview(bool shown);
     // What the commands ask of Qt.
     std::optional<DialogAnswer> ask_fields(const FieldDialog& dialog, DialogAnswer shown) override;
@@ -97,6 +106,8 @@ private:
     Commands commands_;
     WindowCommands window_commands_{commands_, messenger_, *this};
     QMenuBar* menu_bar_;
+    QLabel* status_;
+    QHBoxLayout* row_;  // the form and the preview beside it
     QWidget* client_;
     QScrollArea* scroll_;
     PreviewWindow* preview_ = nullptr;
@@ -104,7 +115,8 @@ private:
     // the preview follows once the model has settled, not at each of a reset's changes
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
-    bool showing_ = false;  // the model is being put on the widgets
+    std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
+    bool showing_ = false;            // the model is being put on the widgets
     bool ended_ = false;
 };
 
