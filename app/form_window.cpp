@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "app/form_fonts.h"
 #include "app/form_menu.h"
 #include "app/gap_label.h"
+#include "app/grid_dialog.h"
 #include "app/help_dialogs.h"
 #include "app/keyboard.h"
 #include "app/list_dialog.h"
@@ -33,6 +35,7 @@
 #include "app/teacher_list_dialog.h"
 #include "app/wait_cursor.h"
 #include "form/number_marks.h"
+#include "form/rates_dialog.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
 
@@ -255,6 +258,13 @@ std::optional<std::size_t> FormWindow::pick_teacher(const TeacherRows& rows) {
 void FormWindow::show_guide(const Message& guide) { show_operator_guide(this, guide); }
 
 void FormWindow::show_about(const Message& about) { tariff::show_about(this, about); }
+
+void FormWindow::choose_rates(DialogAnswerer* answers) {
+    const QDate today = QDate::currentDate();
+    const std::string date = form_date(today.year(), today.month(), today.day());
+    GridDialog dialog(this, commands_.first_rank_table());
+    commands_.choose_rates(answers ? *answers : dialog, date);
+}
 
 bool FormWindow::open_document(const std::filesystem::path& document) { return ListDialog::open(document); }
 

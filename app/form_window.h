@@ -98,6 +98,7 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
+    void choose_rates(DialogAnswerer* answers) override;
     // The window as large as the form and the preview, within the screen's room.
     void fit_to_screen();
 

@@ -19,6 +19,11 @@ constexpr DialogKeys heading_dialog{heading_keys};
 constexpr AnswerKey folder_keys[] = {{"folder", AnswerKind::Text}, {"create", AnswerKind::Flag}};
 constexpr DialogKeys folder_dialog{folder_keys, true};
 
+// "Розряди за тарифною сіткою…": the date, the first grade's salary and the grades of Text110 to Text115.
+constexpr AnswerKey rates_keys[] = {
+    {"date", AnswerKind::Text}, {"first_rank", AnswerKind::Text}, {"grades", AnswerKind::Numbers}};
+constexpr DialogKeys rates_dialog{rates_keys, true};
+
 // A window to read and close.
 constexpr DialogKeys reading_window{};
 
@@ -40,6 +45,8 @@ constexpr MenuCommand commands[] = {
      [](MenuTarget& t) { t.commands().remember(); }},
     {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", [](MenuTarget& t) { t.commands().forget(); }},
     {"mnuDataFolder", "Файл", "Папка даних…", "", [](MenuTarget& t) { t.choose_data_folder(); }, &folder_dialog},
+    {"mnuRates", "Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J", [](MenuTarget& t) { t.choose_rates(); },
+     &rates_dialog},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace",
      [](MenuTarget& t) { t.commands().take_back(); }},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R",

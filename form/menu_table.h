@@ -24,6 +24,8 @@ public:
     virtual void write_list() = 0;
     // "Папка даних…": the data folder chosen or made, kept in the settings.
     virtual void choose_data_folder() = 0;
+    // "Розряди за тарифною сіткою…": the rate boxes filled from the tariff grid.
+    virtual void choose_rates() = 0;
     virtual void show_guide() = 0;
     virtual void show_about() = 0;
 };

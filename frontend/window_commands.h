@@ -44,6 +44,8 @@ public:
     // In the system's browser; false when it cannot be started.
     virtual bool open_document(const std::filesystem::path& document) = 0;
     virtual void show_title(const std::string& title) = 0;
+    // "Розряди за тарифною сіткою…" in the toolkit's grid dialog, or answered by a replay's `answers`.
+    virtual void choose_rates(DialogAnswerer* answers) = 0;
 };
 
 // The menu's target for both windows: the core's commands, the dialogs
@@ -73,6 +75,7 @@ public:
     void choose_data_folder() override;
     void show_guide() override;
     void show_about() override;
+    void choose_rates() override { window_.choose_rates(replay_); }
 
 private:
     Commands& commands_;

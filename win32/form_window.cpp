@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "form/rates_dialog.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
+#include "win32/grid_dialog.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
 #include "win32/wait_cursor.h"
@@ -169,6 +171,13 @@ bool FormWindow::translate(MSG& message) {
     // the menu's shortcuts come first, also while the cursor is in a box
     if (TranslateAcceleratorW(window_, accelerators_, &message)) return true;
     return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void FormWindow::choose_rates(DialogAnswerer* answers) {
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    GridDialog dialog(window_, commands_.first_rank_table());
+    commands_.choose_rates(answers ? *answers : dialog, form_date(today.wYear, today.wMonth, today.wDay));
 }
 
 void FormWindow::show_preview(bool shown) {

@@ -90,6 +90,7 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
+    void choose_rates(DialogAnswerer* answers) override;
 
     Form form_;
     BoxMessenger messenger_;
