@@ -62,6 +62,11 @@ TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run
 
 AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,
                                const CommandOutput& out, std::optional<AppendedBlock>* uncertain) {
+    if (!entry.refused)
+        if (const auto refusal = school_files_message(values.school, out)) {
+            out.messenger.show(*refusal);
+            return {};
+        }
     for (const Message& m : entry.messages) out.messenger.show(m);
     if (entry.refused) return {};
     const RunState before = run;
