@@ -34,7 +34,7 @@ class Commands {
 public:
     Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk);
 
-    // A click on Command1, Command2 or Command3.
+    // A click on Command1, Command2 or Command3; another name runs nothing.
     AfterCommand click(std::string_view button);
     // "Скасувати останнього вчителя": the form it replaces is kept.
     void take_back();
@@ -42,9 +42,11 @@ public:
     // before a take-back filled it; the form it replaces is kept under the
     // others, so that no teacher is lost.
     void restore_form();
-    // A command of the menu that the core runs by itself; false for a name
-    // that is none (the window's own: a click, the preview).
-    bool run_menu(std::string_view name);
+    // "Зберегти таблицю": the spreadsheet written from the statement.
+    void save_sheet();
+    // "Запам'ятати школу й розряди" and "Забути збережене", in the settings file.
+    void remember();
+    void forget();
     // "Продовжити тарифікацію": the run of the school's list in the file, as if
     // this window had added its teachers.
     void continue_list();
@@ -93,14 +95,17 @@ public:
     BoxOf box_of() const { return out_.box_of; }
     // What the last command did, in words for the line under the form.
     const std::string& status() const { return status_; }
+    // What a command of the window's own did, said the same way.
+    void tell(std::string status) { status_ = std::move(status); }
     // Where the keyboard goes after the command just run, asked once: the box
     // a message named, else the command's own; empty: it stays where it was.
     std::string take_focus();
 
 private:
-    void add();
-    void remember();
-    void forget();
+    // The commands of the three buttons.
+    AfterCommand create_new();
+    AfterCommand add();
+    AfterCommand summary();
     // The hidden labels show the run as it stands.
     void mirror_run();
     // The picked teacher's block replaced (or removed when none) in the listed file.

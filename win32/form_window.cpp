@@ -5,7 +5,6 @@
 #include <commctrl.h>
 #include <utility>
 
-#include "commands/list_teachers.h"
 #include "form/mnemonics.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
@@ -14,6 +13,7 @@
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
 #include "win32/grid_dialog.h"
+#include "win32/native_dialogs.h"
 #include "win32/pixels.h"
 #include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
@@ -202,23 +202,23 @@ void FormWindow::show_status() {
     SetWindowTextW(status_, wide(text).c_str());
 }
 
-void FormWindow::after_command() {
+void FormWindow::focus_box(std::string_view box) {
     if (!IsWindow(window_)) return;
-    const std::string box = commands_.take_focus();
-    if (!box.empty()) {
-        HWND w = typing_box(control_window(box), control(box).kind);
-        focus_box(w);
-        // a message box that was shown gives the window back its focus once it closes
-        last_focus_ = w;
-    }
-    show_status();
+    HWND w = typing_box(control_window(box), control(box).kind);
+    win32::focus_box(w);
+    // a message box that was shown gives the window back its focus once it closes
+    last_focus_ = w;
+}
+
+void FormWindow::show_status(const std::string&) {
+    if (IsWindow(window_)) show_status();
 }
 
 void FormWindow::show(int show_command) {
     ShowWindow(window_, show_command);
     UpdateWindow(window_);
     // the operator's first keys replace the school's name
-    focus_box(controls_[*control_index(focus_order().front())]);
+    win32::focus_box(controls_[*control_index(focus_order().front())]);
 }
 
 bool FormWindow::translate(MSG& message) {
@@ -229,32 +229,11 @@ bool FormWindow::translate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-void FormWindow::run_menu_command(const MenuCommand& command) {
-    switch (command.action) {
-        case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
-        case MenuAction::Command: {
-            WaitCursor waiting;
-            commands_.run_menu(command.name);
-            after_command();
-            break;
-        }
-        case MenuAction::Preview: show_preview(!preview_->shown()); break;
-        // the list of teachers as a message: the Windows window has no list to pick from yet
-        case MenuAction::Teachers: list_teachers(); break;
-        // the Windows window has no dialogs of its own yet; the replay refuses them too
-        case MenuAction::Rates: choose_rates(nullptr); break;
-        case MenuAction::DataFolder:
-        case MenuAction::Guide:
-        case MenuAction::About: break;
-    }
-}
-
 void FormWindow::choose_rates(DialogAnswerer* answers) {
     SYSTEMTIME today;
     GetLocalTime(&today);
     GridDialog dialog(window_, commands_.first_rank_table());
     commands_.choose_rates(answers ? *answers : dialog, form_date(today.wYear, today.wMonth, today.wDay));
-    after_command();
 }
 
 void FormWindow::show_preview(bool shown) {
@@ -267,12 +246,9 @@ void FormWindow::show_preview(bool shown) {
 void FormWindow::run_command(std::size_t control) {
     const AfterCommand after = [&] {
         WaitCursor waiting;
-        return commands_.click(controls()[control].name);
+        return window_commands_.run_button(controls()[control].name);
     }();
-    if (after != AfterCommand::EndProgram) {
-        after_command();
-        return;
-    }
+    if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close_window();
 }
@@ -302,7 +278,7 @@ bool FormWindow::take_form_key(const MSG& message) {
     const bool in_list = GetParent(GetFocus()) && control_of(GetParent(GetFocus()));
     if (message.message == WM_SYSCHAR || (message.message == WM_CHAR && focused && !typing && !in_list))
         if (const auto target = mnemonic_target(static_cast<wchar_t>(message.wParam))) {
-            focus_box(typing_box(control_window(*target), control(*target).kind));
+            win32::focus_box(typing_box(control_window(*target), control(*target).kind));
             return true;
         }
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && focused &&
@@ -311,10 +287,6 @@ bool FormWindow::take_form_key(const MSG& message) {
         return true;
     }
     return false;
-}
-
-void FormWindow::list_teachers() {
-    if (const ListedStatement* listed = commands_.list_teachers()) messenger_.show(teachers_message(*listed));
 }
 
 }  // namespace tariff::win32
