@@ -99,7 +99,7 @@ AfterCommand Commands::click(std::string_view button) {
         add();
     } else if (button == "Command3") {
         mirror_run();
-        if (write_summary(form_.text("Text1"), run_, out_, list_heading())) return AfterCommand::EndProgram;
+        if (write_summary(form_.text("Text1"), run_, values().scale, out_, list_heading())) return AfterCommand::EndProgram;
     }
     mirror_run();
     return AfterCommand::Continue;
