@@ -61,6 +61,7 @@ TEST(ForeignBlock, AddedAfterAContinueIsSummedAndNamed) {
     EXPECT_EQ(window.status, 0) << window.err;
     EXPECT_NE(window.out.find("блок вчителя «Бондаренко Богдан» дописало не це вікно"), std::string::npos)
         << window.out;
+    EXPECT_EQ(window.out.find("у файлі вже немає"), std::string::npos) << "the continued blocks are the window's own";
 
     ASSERT_EQ(run(work.path(), alone.path(), "alone",
                   "{\"click\": \"Command1\"}\n" + first_two + foreign + "{\"click\": \"Command3\"}\n")
