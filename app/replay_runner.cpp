@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/form_window.h"
+#include "replay/replay_answers.h"
 
 namespace tariff {
 
@@ -37,14 +38,20 @@ void perform(QWidget* w, const ReplayAction& action) {
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    for (const ReplayAction& action : actions) {
+    ReplayAnswers answers;
+    window.replay_with(&answers);
+    struct Unset {
+        FormWindow& window;
+        ~Unset() { window.replay_with(nullptr); }
+    } unset{window};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const ReplayAction& action = actions[i];
         if (action.verb == ReplayVerb::Answer) {
             continue;  // the dialog of the menu line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
-        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Teachers) {
-            window.list_teachers(true);  // the list as a message: no dialog waits for a person
         } else if (action.verb == ReplayVerb::Menu) {
+            answers.expect(actions, i);
             // as a shortcut reaches it: a menu command is never hidden or disabled
             window.action(action.control)->trigger();
         } else {

@@ -24,6 +24,9 @@ struct ContinuedRun {
     std::vector<std::string> names;       // of every teacher counted, in the file's order
 };
 
+// The run's totals gain a block's rate, hours and total as its lines write them.
+void add_as_written(const ReadTeacher& block, TotalTexts& totals);
+
 // The run of a statement's bytes, as the continue below reads them, or where
 // they stop being a file this program could have written.
 std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view bytes,

@@ -8,6 +8,7 @@
 
 #include "commands/command_output.h"
 #include "commands/correct_command.h"
+#include "commands/dialog_answer.h"
 #include "commands/list_teachers.h"
 #include "commands/messages.h"
 #include "commands/preview_command.h"
@@ -20,6 +21,7 @@
 #include "form/message_watch.h"
 #include "form/window_title.h"
 #include "official_list/list_teacher.h"
+#include "teacher/tariff_grid.h"
 
 namespace tariff {
 
@@ -32,7 +34,7 @@ class Commands {
 public:
     Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk);
 
-    // A click on Command1, Command2 or Command3.
+    // A click on Command1, Command2 or Command3; another name runs nothing.
     AfterCommand click(std::string_view button);
     // "Скасувати останнього вчителя": the form it replaces is kept.
     void take_back();
@@ -40,9 +42,11 @@ public:
     // before a take-back filled it; the form it replaces is kept under the
     // others, so that no teacher is lost.
     void restore_form();
-    // A command of the menu that the core runs by itself; false for a name
-    // that is none (the window's own: a click, the preview).
-    bool run_menu(std::string_view name);
+    // "Зберегти таблицю": the spreadsheet written from the statement.
+    void save_sheet();
+    // "Запам'ятати школу й розряди" and "Забути збережене", in the settings file.
+    void remember();
+    void forget();
     // "Продовжити тарифікацію": the run of the school's list in the file, as if
     // this window had added its teachers.
     void continue_list();
@@ -63,6 +67,13 @@ public:
     // "Перерахувати список за розрядами форми": every teacher of the list
     // composed again with the rate strip as it stands.
     void rerate();
+    // "Файл → Розряди за тарифною сіткою…": the dialog answered, the rate
+    // boxes filled from the grid; `today` as the form writes dates, dd.mm.yyyy.
+    void choose_rates(DialogAnswerer& answerer, const std::string& today);
+    // The first grade's salaries by date, the settings' lines over the built-in ones.
+    std::vector<FirstRankFrom> first_rank_table() const;
+    // The grades of Text110 to Text115 as the settings keep them.
+    RateGrades rate_grades() const;
     // The list's heading as the settings file keeps it; blank lines to sign without one.
     ListHeading list_heading() const;
     // "Файл → Тарифікаційний список…" under the heading: the files written.
@@ -89,9 +100,10 @@ public:
     std::string take_focus();
 
 private:
-    void add();
-    void remember();
-    void forget();
+    // The commands of the three buttons.
+    AfterCommand create_new();
+    AfterCommand add();
+    AfterCommand summary();
     // The hidden labels show the run as it stands.
     void mirror_run();
     // The picked teacher's block replaced (or removed when none) in the listed file.

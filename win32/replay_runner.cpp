@@ -1,6 +1,7 @@
 #include "win32/replay_runner.h"
 
 #include "form/menu_table.h"
+#include "replay/replay_answers.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/form_window.h"
@@ -53,12 +54,20 @@ void run_posted(FormWindow& window) {
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    for (const ReplayAction& action : actions) {
+    ReplayAnswers answers;
+    window.replay_with(&answers);
+    struct Unset {
+        FormWindow& window;
+        ~Unset() { window.replay_with(nullptr); }
+    } unset{window};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const ReplayAction& action = actions[i];
         if (action.verb == ReplayVerb::Answer) {
             continue;  // the dialog of the menu line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
         } else if (action.verb == ReplayVerb::Menu) {
+            answers.expect(actions, i);
             // as a shortcut reaches it: a menu command is never hidden or disabled
             const WPARAM command = MAKEWPARAM(menu_id(*menu_command(action.control)), 1);
             SendMessageW(window.handle(), WM_COMMAND, command, 0);
