@@ -47,6 +47,10 @@ public:
     // "Зведення шкіл…" as a person answers it: a list of folders, each added
     // with the system's folder picker; the `folders` and the button.
     virtual std::optional<DialogAnswer> ask_consolidation(DialogAnswer shown) = 0;
+    // What the last command did, for the line under the form.
+    virtual void show_status(const std::string& status) = 0;
+    // The keyboard to a box of the form, its text selected: where the next word goes.
+    virtual void focus_box(std::string_view box) = 0;
     // "Розряди за тарифною сіткою…" in the toolkit's grid dialog, or answered by a replay's `answers`.
     virtual void choose_rates(DialogAnswerer* answers) = 0;
 };
@@ -68,6 +72,7 @@ public:
     AfterCommand run_button(std::string_view button);
     // The Nth teacher of the list on the form, to correct.
     void pick(std::size_t number);
+    // After each command: the title, the status line and the focus.
     void show_title();
 
     Commands& commands() override { return commands_; }
