@@ -21,8 +21,8 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::optional<std::filesystem::path> pick(QWidget* parent, const std::filesystem::path& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(parent, q(consolidation_title),
-                                                             q(path_to_utf8(start)), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(parent, q(consolidation_title), q(path_to_utf8(start)),
+                                                             QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) return std::nullopt;
     return path_from_utf8(QDir::toNativeSeparators(chosen).toStdString());
 }

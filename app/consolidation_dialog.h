@@ -15,7 +15,8 @@ namespace tariff {
 class ConsolidationDialog {
 public:
     // The folder a person picks, starting at `start`; nothing on a cancel. Tests pick instead.
-    using Picker = std::function<std::optional<std::filesystem::path>(QWidget* parent, const std::filesystem::path& start)>;
+    using Picker =
+        std::function<std::optional<std::filesystem::path>(QWidget* parent, const std::filesystem::path& start)>;
     static void set_picker(Picker picker);
 
     static DialogAnswer ask(QWidget* parent, DialogAnswer shown, const std::filesystem::path& start);

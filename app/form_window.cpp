@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 
 #include "app/accessible_form.h"
-#include "app/control_widgets.h"
 #include "app/consolidation_dialog.h"
+#include "app/control_widgets.h"
 #include "app/data_folder_dialog.h"
 #include "app/form_fonts.h"
 #include "app/form_menu.h"

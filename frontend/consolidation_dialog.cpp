@@ -37,7 +37,9 @@ std::string ConsolidationFolders::start(const std::string& fallback) const {
     return folders_.empty() ? fallback : folders_.back();
 }
 
-DialogAnswer consolidation_shown() { return {DialogButton::Ok, {{std::string(folders_key), std::vector<std::string>{}}}}; }
+DialogAnswer consolidation_shown() {
+    return {DialogButton::Ok, {{std::string(folders_key), std::vector<std::string>{}}}};
+}
 
 ConsolidationFolders answered_folders(const DialogAnswer& answer) {
     const auto* folders = std::get_if<std::vector<std::string>>(answer.find(folders_key));

@@ -311,7 +311,9 @@ TEST(WindowMenu, ConsolidatesTheFoldersAddedInItsDialog) {
                                              removed.path()};
     std::size_t picked = 0;
     ConsolidationDialog::set_picker(
-        [&](QWidget*, const std::filesystem::path&) -> std::optional<std::filesystem::path> { return picks.at(picked++); });
+        [&](QWidget*, const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+            return picks.at(picked++);
+        });
     int listed = -1;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -23,7 +23,7 @@ constexpr const wchar_t* modal_class = L"TarifikatsiyaModal";
 struct Modal {
     bool done = false;
     bool ok = false;
-    HWND list = nullptr;  // a list view whose activation is OK
+    HWND list = nullptr;                  // a list view whose activation is OK
     std::function<void(int id)> command;  // a button of the dialog's own besides OK and cancel
 };
 
