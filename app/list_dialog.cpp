@@ -29,16 +29,24 @@ struct HeadingBoxes {
     QLineEdit* as_of;
     QLineEdit* chair;
     QPlainTextEdit* members;  // one name a line
+    QLineEdit* full_name;
+    QLineEdit* edrpou;
 };
 
 HeadingBoxes add_boxes(QDialog& dialog, const ListHeading& h) {
     auto* form = new QFormLayout(&dialog);
-    HeadingBoxes b{new QLineEdit(q(h.approval)), new QLineEdit(q(h.head_title)),       new QLineEdit(q(h.head_name)),
-                   new QLineEdit(q(h.as_of)),    new QLineEdit(q(h.commission_chair)), new QPlainTextEdit()};
+    HeadingBoxes b{new QLineEdit(q(h.approval)),         new QLineEdit(q(h.head_title)),
+                   new QLineEdit(q(h.head_name)),        new QLineEdit(q(h.as_of)),
+                   new QLineEdit(q(h.commission_chair)), new QPlainTextEdit(),
+                   new QLineEdit(q(h.full_name)),        new QLineEdit(q(h.edrpou))};
+    b.full_name->setObjectName("full_name");
+    b.edrpou->setObjectName("edrpou");
     std::string members;
     for (const std::string& m : h.commission_members) members += m + "\n";
     b.members->setPlainText(q(members));
     b.members->setTabChangesFocus(true);
+    form->addRow("Повна назва закладу:", b.full_name);
+    form->addRow("Код ЄДРПОУ:", b.edrpou);
     form->addRow("Гриф:", b.approval);
     form->addRow("Посада керівника:", b.head_title);
     form->addRow("ПІП керівника:", b.head_name);
@@ -48,7 +56,15 @@ HeadingBoxes add_boxes(QDialog& dialog, const ListHeading& h) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("Скласти список");
     buttons->button(QDialogButtonBox::Cancel)->setText("Скасувати");
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // a code that is not eight digits keeps the dialog open, its box named
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, edrpou = b.edrpou] {
+        if (const auto problem = edrpou_problem(text_of(edrpou))) {
+            MessageDialog::show(&dialog, {error_title, *problem});
+            edrpou->setFocus();
+            return;
+        }
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     return b;
@@ -57,6 +73,8 @@ HeadingBoxes add_boxes(QDialog& dialog, const ListHeading& h) {
 ListHeading heading_of(const HeadingBoxes& b) {
     ListHeading h{
         text_of(b.approval), text_of(b.head_title), text_of(b.head_name), {}, text_of(b.as_of), text_of(b.chair), {}};
+    h.full_name = text_of(b.full_name);
+    h.edrpou = text_of(b.edrpou);
     for (const QString& line : b.members->toPlainText().split('\n'))
         if (!line.trimmed().isEmpty()) h.commission_members.push_back(line.trimmed().toStdString());
     return h;

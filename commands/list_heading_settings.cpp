@@ -18,7 +18,8 @@ struct HeadingKey {
 constexpr HeadingKey heading_keys[] = {
     {"list_approval", &ListHeading::approval},      {"list_head_title", &ListHeading::head_title},
     {"list_head", &ListHeading::head_name},         {"list_date", &ListHeading::as_of},
-    {"list_chair", &ListHeading::commission_chair},
+    {"list_chair", &ListHeading::commission_chair}, {"list_full_name", &ListHeading::full_name},
+    {"list_edrpou", &ListHeading::edrpou},
 };
 
 std::string trimmed(std::string_view text) {

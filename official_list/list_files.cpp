@@ -33,6 +33,10 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
         return result;
     }
+    if (auto problem = edrpou_problem(heading.edrpou)) {
+        result.problems.push_back("Тарифікаційний список не записано. " + *problem);
+        return result;
+    }
     const ListTable table = list_in_kopecks(teachers, heading.grades);
     if (table.problem) {
         result.problems.push_back(*table.problem);

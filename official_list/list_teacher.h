@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "teacher/subjects.h"
@@ -63,7 +65,18 @@ struct ListHeading {
     std::string commission_chair;
     std::vector<std::string> commission_members;  // none: three blank lines
     BoxGrades grades = default_box_grades;
+    std::string full_name;  // the institution's full name; empty: the school's name as the form has it
+    std::string edrpou;     // its ЄДРПОУ code: eight digits, or empty for a line to fill by hand
 };
+
+// "2026/2027", the school year of a date "станом на" ("dd.mm.yyyy"): one from
+// August to December starts the year, one from January to July ends it.
+// Empty for a date that is not one.
+std::string school_year(std::string_view as_of);
+
+// Why a typed ЄДРПОУ code cannot stand in the heading: for the operator,
+// naming the field; none for eight digits or nothing.
+std::optional<std::string> edrpou_problem(std::string_view code);
 
 // The date "станом на" the list takes when none is given: the service date
 // of the first teacher, "dd.mm.yyyy" as typed; empty without a teacher.

@@ -39,6 +39,8 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
     h.as_of = "05.09.2026";
     h.commission_chair = "Сидоренко О. В.";
     h.commission_members = {"Кравченко Н. П.", "Левченко І. М."};
+    h.full_name = "Загальноосвітня школа І-ІІІ ступенів № 5";
+    h.edrpou = "02147483";
     Settings s = parsed("# the operator's\ndata_folder=/srv/tar\n");
     keep_list_heading(s, h);
     const Settings again = parsed(s.text());
@@ -51,6 +53,8 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
     EXPECT_EQ(back.as_of, h.as_of);
     EXPECT_EQ(back.commission_chair, h.commission_chair);
     EXPECT_EQ(back.commission_members, h.commission_members);
+    EXPECT_EQ(back.full_name, h.full_name);
+    EXPECT_EQ(back.edrpou, h.edrpou);
 }
 
 TEST(ListHeadingSettings, GradesOfTheRateBoxesAreSixWholeNumbersOrTheDefault) {
