@@ -41,7 +41,9 @@ QWidget* new_widget(const Control& c, QWidget* parent) {
         case Kind::CheckBox: return new QCheckBox(qtext(c.caption), parent);
         case Kind::OptionButton: {
             // the model keeps the group exclusive; Qt's own exclusivity would
-            // refuse to un-choose the last option at the reset
+            // refuse to un-choose the last option at the reset and let Tab
+            // reach only the chosen one (a screen reader still hears option
+            // buttons: app/accessible_form.h)
             auto* option = new QRadioButton(qtext(c.caption), parent);
             option->setAutoExclusive(false);
             return option;
@@ -154,7 +156,13 @@ QWidget* make_widget(const Control& control, QWidget* parent) {
     w->setObjectName(qtext(control.name));
     w->setFont(form_font(control.font));
     w->setFocusPolicy(control.kind == Kind::Label || control.kind == Kind::Frame ? Qt::NoFocus : Qt::StrongFocus);
-    if (!control.what.empty()) w->setAccessibleName(qtext(control.what));
+    if (!control.what.empty()) {
+        // named as its label names it, capital first
+        QString name = qtext(control.what);
+        name[0] = name[0].toUpper();
+        w->setAccessibleName(name);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) combo->lineEdit()->setAccessibleName(name);
+    }
     return w;
 }
 

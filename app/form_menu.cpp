@@ -1,6 +1,7 @@
 #include "app/form_menu.h"
 
 #include "app/form_fonts.h"
+#include "form/mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,9 +52,13 @@ QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuComm
     const QFont system = QApplication::font("QMenuBar");
     bar->setFont(QFont(form_font_family(), system.pointSize(), QFont::Normal, false));
     QMenu* menu = nullptr;
+    std::string_view title;
     for (const MenuCommand& c : menu_commands()) {
-        if (!menu || menu->title() != qtext(c.menu)) menu = bar->addMenu(qtext(c.menu));
-        QAction* action = menu->addAction(qtext(c.caption));
+        if (!menu || title != c.menu) {
+            title = c.menu;
+            menu = bar->addMenu(qtext(with_mnemonic(c.menu, mnemonic_of(c.menu).value_or(""))));
+        }
+        QAction* action = menu->addAction(qtext(with_mnemonic(c.caption, mnemonic_of(c.name).value_or(""))));
         action->setObjectName(qtext(c.name));
         action->setShortcut(shortcut_of(c));
         action->setCheckable(c.action == MenuAction::Preview);

@@ -5,27 +5,34 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 
+#include "app/accessible_form.h"
 #include "app/control_widgets.h"
 #include "app/data_folder_dialog.h"
 #include "app/form_fonts.h"
 #include "app/form_menu.h"
 #include "app/gap_label.h"
 #include "app/help_dialogs.h"
+#include "app/keyboard.h"
 #include "app/list_dialog.h"
+#include "app/number_mark.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
 #include "app/wait_cursor.h"
+#include "form/number_marks.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
 
@@ -35,9 +42,12 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     : QWidget(parent),
       commands_(form_, std::move(folder), messenger_),
       menu_bar_(make_menu_bar(this, [this](const MenuCommand& c) { run_menu_command(c); })),
+      status_(new QLabel(this)),
+      row_(new QHBoxLayout),
       client_(new QWidget),
       scroll_(new QScrollArea(this)) {
     setObjectName("Form1");
+    client_->setObjectName(form_area_name);
     show_title();
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
@@ -46,12 +56,24 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(client_);
-    auto* layout = new QHBoxLayout(this);
+    // the status line lies under the form, outside its area, as the menu bar lies above it
+    status_->setObjectName("StatusLine");
+    status_->setTextFormat(Qt::PlainText);
+    status_->setFont(QFont(form_font_family(), QApplication::font().pointSize(), QFont::Normal, false));
+    status_->setContentsMargins(4, 2, 4, 2);
+    status_->setMinimumWidth(1);  // a long text is cut, never widens the window
+    status_->setAccessibleName(QStringLiteral("Рядок стану"));
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menu_bar_);
-    layout->addWidget(scroll_, 1);
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(0);
+    row_->addWidget(scroll_, 1);
+    layout->addLayout(row_, 1);
+    layout->addWidget(status_);
     build();
+    connect(qApp, &QApplication::focusChanged, this, [this] { show_status(); });
     preview_update_.setSingleShot(true);
     preview_update_.setInterval(0);
     connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(commands_.preview()); });
@@ -81,8 +103,10 @@ void FormWindow::build() {
         w->setGeometry(pixel_rect(c.geometry, dpi));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
+        marks_.push_back(c.kind == Kind::TextBox && is_number_box(c.name) ? new NumberMark(w) : nullptr);
     }
     fit_gaps();
+    add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         show_control(i);
         connect_control(i);
@@ -134,6 +158,25 @@ void FormWindow::show_control(std::size_t control) {
     const bool was_showing = std::exchange(showing_, true);
     show_state(widgets_[control], controls()[control].kind, form_.state(control));
     showing_ = was_showing;
+    if (marks_[control]) show_mark(control);
+}
+
+void FormWindow::show_mark(std::size_t control) {
+    const std::optional<std::string> reading = misreading(form_.state(control).text);
+    const bool changed = marks_[control]->reading() != QString::fromStdString(reading.value_or(""));
+    marks_[control]->show_reading(reading);
+    if (changed && widgets_[control]->hasFocus()) show_status();
+}
+
+void FormWindow::show_status() {
+    const QWidget* focused = QApplication::focusWidget();
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        if (marks_[i] && widgets_[i] == focused && marks_[i]->isVisibleTo(client_)) {
+            status_->setText(
+                QString::fromStdString(misread_line({controls()[i].name, marks_[i]->reading().toStdString()})));
+            return;
+        }
+    status_->setText(QString::fromStdString(commands_.status()));
 }
 
 template <typename Change>
@@ -174,7 +217,12 @@ void FormWindow::connect_control(std::size_t i) {
     }
 }
 
-void FormWindow::show_title() { setWindowTitle(QString::fromStdString(window_title(commands_.title_facts()))); }
+void FormWindow::show_title() {
+    setWindowTitle(QString::fromStdString(window_title(commands_.title_facts())));
+    if (widgets_.empty()) return;  // the window is being built
+    if (const std::string box = commands_.take_focus(); !box.empty()) focus_box(widget(box));
+    show_status();
+}
 
 void FormWindow::run_command(std::size_t control) {
     const AfterCommand after = [&] {
@@ -229,7 +277,7 @@ void FormWindow::show_preview(bool shown) {
         // made on first use, so that starting the program never waits for it
         preview_ = new PreviewWindow(this);
         preview_->set_shown_listener([this](bool visible) { action("mnuPreview")->setChecked(visible); });
-        static_cast<QHBoxLayout*>(layout())->addWidget(preview_);
+        row_->addWidget(preview_);
     }
     if (shown) preview_->show_preview(commands_.preview());
     preview_->setVisible(shown);
@@ -241,7 +289,9 @@ void FormWindow::fit_to_screen() {
     const QSize frame = frameGeometry().size() - geometry().size();
     fitted_frame_ = frame;
     const bool preview = preview_ && preview_->isVisibleTo(this);
-    const WindowFit fit = fit_window({client_->width(), client_->height()}, menu_bar_->sizeHint().height(), preview,
+    // the menu bar and the status line stand outside the form, above and below it
+    const int bars = menu_bar_->sizeHint().height() + status_->sizeHint().height();
+    const WindowFit fit = fit_window({client_->width(), client_->height()}, bars, preview,
                                      {{available.width(), available.height()}, {frame.width(), frame.height()}},
                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
     if (preview) preview_->setFixedWidth(fit.preview_width);

@@ -15,11 +15,14 @@
 #include "settings/settings_file.h"
 
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QMenuBar;
 class QScrollArea;
 
 namespace tariff {
 
+class NumberMark;
 class PreviewWindow;
 
 // Form1: the menu bar, and below it the form's client area with one widget per
@@ -42,6 +45,9 @@ public:
     // What holds the form: it scrolls where the screen is smaller than the form.
     QScrollArea* scroll_area() const { return scroll_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
+    // The line under the form: what the last command did, or how the box
+    // with the keyboard reads its number.
+    QLabel* status_line() const { return status_; }
     // The action of a menu command by its name, or nullptr.
     QAction* action(std::string_view name) const;
     // The preview panel beside the form, made when it is first shown; nullptr before.
@@ -79,8 +85,11 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
-    // The title tells what the commands so far did.
+    // The title tells what the commands so far did, the status line what the
+    // last one did, and the keyboard goes where the next word goes.
     void show_title();
+    void show_status();
+    void show_mark(std::size_t control);
     void run_menu_command(const MenuCommand& command);
     void show_preview(bool shown);
     // The window as large as the form and the preview, within the screen's room.
@@ -90,6 +99,8 @@ private:
     DialogMessenger messenger_{this};
     Commands commands_;
     QMenuBar* menu_bar_;
+    QLabel* status_;
+    QHBoxLayout* row_;  // the form and the preview beside it
     QWidget* client_;
     QScrollArea* scroll_;
     PreviewWindow* preview_ = nullptr;
@@ -97,6 +108,7 @@ private:
     // the preview follows once the model has settled, not at each of a reset's changes
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
+    std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
     std::filesystem::path settings_file_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;

@@ -67,15 +67,31 @@ std::vector<QRectF> GapLabel::word_rects() const {
     return rects;
 }
 
+void GapLabel::set_mnemonic(QString letter) {
+    mnemonic_ = std::move(letter);
+    update();
+}
+
 void GapLabel::paintEvent(QPaintEvent* event) {
-    if (gaps_.empty()) {
+    if (gaps_.empty() && mnemonic_.isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     const QFontMetricsF metrics(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    for (const Word& w : words()) painter.drawText(QPointF(w.rect.left(), w.rect.top() + metrics.ascent()), w.text);
+    bool underlined = mnemonic_.isEmpty();
+    for (const Word& w : words()) {
+        const double baseline = w.rect.top() + metrics.ascent();
+        painter.drawText(QPointF(w.rect.left(), baseline), w.text);
+        if (const qsizetype at = underlined ? -1 : w.text.indexOf(mnemonic_); at >= 0) {
+            const double left = w.rect.left() + metrics.horizontalAdvance(w.text.left(at));
+            const double width = metrics.horizontalAdvance(mnemonic_);
+            const double y = baseline + metrics.underlinePos();
+            painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+            underlined = true;
+        }
+    }
 }
 
 }  // namespace tariff

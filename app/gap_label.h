@@ -24,6 +24,10 @@ public:
     void set_gaps(std::vector<Span> gaps);
     bool has_gaps() const { return !gaps_.empty(); }
 
+    // The letter of the caption underlined as the group's mnemonic (its
+    // first occurrence); the caption's text stays as the model has it.
+    void set_mnemonic(QString letter);
+
     // Where each word of the caption is drawn, in this label's pixels.
     std::vector<QRectF> word_rects() const;
 
@@ -38,6 +42,7 @@ private:
     std::vector<Word> words() const;
 
     std::vector<Span> gaps_;
+    QString mnemonic_;
 };
 
 // The number of runs of two or more blanks in a caption.

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/accessible_form.h"
 #include "app/first_paint.h"
 #include "app/form_window.h"
+#include "app/keyboard.h"
 #include "app/message_dialog.h"
 #include "app/replay_runner.h"
 #include "files/data_folder.h"
@@ -57,6 +59,9 @@ int run(int argc, char** argv) {
     int qt_argc = std::min(argc, 1);
     if (line.replay) return replay(qt_argc, argv, line);
     QApplication app(qt_argc, argv);
+    tariff::load_ukrainian(app);
+    tariff::install_program_keys(app);
+    tariff::announce_form_controls();
     // Wayland desktops match the window to its launcher by this name
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.tarifikatsiya.Tarifikatsiya"));
     const tariff::StartSettings settings = tariff::load_start_settings(line.dir_option(), line.settings_file());

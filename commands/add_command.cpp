@@ -52,10 +52,7 @@ TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run
         return entry;
     }
     entry.totals = std::move(block.totals);
-    entry.working_rate = block.working_rate;
-    entry.items = block.items;
-    entry.base_pay = block.base_pay;
-    entry.total_accrued = block.total_accrued;
+    static_cast<TeacherFigures&>(entry) = block.figures;
     for (const LineBlock::Copied& c : block.lines.copied_fields())
         entry.shown.push_back({c.field, std::string(c.text)});
     entry.lines = block.lines.take_lines();
@@ -65,6 +62,11 @@ TeacherEntry compose_teacher_entry(const FormValues& values, const RunState& run
 
 AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& values, RunState& run,
                                const CommandOutput& out, std::optional<AppendedBlock>* uncertain) {
+    if (!entry.refused)
+        if (const auto refusal = school_files_message(values.school, out)) {
+            out.messenger.show(*refusal);
+            return {};
+        }
     for (const Message& m : entry.messages) out.messenger.show(m);
     if (entry.refused) return {};
     const RunState before = run;

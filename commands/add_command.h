@@ -10,13 +10,14 @@
 #include "commands/written_teacher.h"
 #include "pay/running_totals.h"
 #include "pay/teacher_block.h"
+#include "sheet/sheet_columns.h"
 #include "teacher/field.h"
 
 namespace tariff {
 
 // Everything one click of "Додати в тарифікацію" does, composed from the
 // form's values alone before any of it is applied.
-struct TeacherEntry : TeacherFigures {
+struct TeacherEntry : RowFigures {
     std::vector<Message> messages;  // shown first, in this order
     bool refused = false;           // the messages are all: nothing is written or changed
     bool sets_file_flag = false;

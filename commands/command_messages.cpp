@@ -7,6 +7,7 @@
 #include "encoding/path_text.h"
 #include "encoding/utf8.h"
 #include "files/data_folder.h"
+#include "files/school_file_names.h"
 #include "teacher/field_words.h"
 
 namespace tariff {
@@ -70,6 +71,13 @@ std::optional<Message> school_name_message(std::string_view school, BoxOf box_of
     // the add and the summary copy no school text, yet its name must fit the file's
     if (const auto bad = to_cp1251(school).unencodable)
         return unencodable_message({*bad, field(FieldKind::School)}, box_of);
+    return std::nullopt;
+}
+
+std::optional<Message> school_files_message(std::string_view school, const CommandOutput& out) {
+    if (auto refusal = school_name_message(school, out.box_of)) return refusal;
+    if (const auto long_name = long_school_name(out.folder, school))
+        return Message{error_title, long_school_name_text(*long_name, named_box(field(FieldKind::School), out.box_of))};
     return std::nullopt;
 }
 

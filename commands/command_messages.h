@@ -31,4 +31,9 @@ Message out_of_range_message(Field field, BoxOf box_of);
 // A school name that cannot be part of the file's name, or nothing.
 std::optional<Message> school_name_message(std::string_view school, BoxOf box_of);
 
+// The same, and a school whose longest file could not exist in the data
+// folder: what every command that writes or reads the school's files asks
+// before it touches one, so that nothing is half-written.
+std::optional<Message> school_files_message(std::string_view school, const CommandOutput& out);
+
 }  // namespace tariff

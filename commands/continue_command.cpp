@@ -85,7 +85,7 @@ std::optional<ContinuedRun> continue_list(std::string_view school, const RateSca
         out.messenger.show({error_title, no_school_text});
         return std::nullopt;
     }
-    if (const auto refusal = school_name_message(school, out.box_of)) {
+    if (const auto refusal = school_files_message(school, out)) {
         out.messenger.show(*refusal);
         return std::nullopt;
     }

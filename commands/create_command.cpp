@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> create_new_tariffication(std::string_view s
         messenger.show({error_title, no_school_text});
         return std::nullopt;
     }
-    if (const auto refusal = school_name_message(school, out.box_of)) {
+    if (const auto refusal = school_files_message(school, out)) {
         messenger.show(*refusal);
         return std::nullopt;
     }

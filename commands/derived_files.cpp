@@ -86,7 +86,7 @@ std::string statement_as_of(std::string_view school, const std::filesystem::path
 }
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
-    if (const auto refusal = school_name_message(school, out.box_of)) {
+    if (const auto refusal = school_files_message(school, out)) {
         out.messenger.show(*refusal);
         return false;
     }
@@ -95,7 +95,7 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
 
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
                                                    const CommandOutput& out) {
-    if (const auto refusal = school_name_message(school, out.box_of)) {
+    if (const auto refusal = school_files_message(school, out)) {
         out.messenger.show(*refusal);
         return {};
     }

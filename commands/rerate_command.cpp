@@ -84,7 +84,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
         return std::nullopt;
     };
     if (school.empty()) return refuse({error_title, no_school_text});
-    if (const auto refusal = school_name_message(school, out.box_of)) return refuse(*refusal);
+    if (const auto refusal = school_files_message(school, out)) return refuse(*refusal);
     const std::filesystem::path file = tariffication_path(out.folder, school);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))

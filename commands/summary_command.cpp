@@ -44,6 +44,11 @@ bool write_summary(std::string_view school, const RunState& run, const CommandOu
             {error_title, refusal->text + " Підсумок не записано, перепишіть його:" + joined(block.lines())});
         return true;
     }
+    // a name too long for its files is shortened in the window kept open
+    if (const auto refusal = school_files_message(school, out)) {
+        messenger.show(*refusal);
+        return false;
+    }
     const std::filesystem::path file = tariffication_path(out.folder, school);
     const std::string bytes = encode_lines(block).bytes;
     const AppendResult written = append_whole(file, AppendPlan{bytes, {}, true, Flush::ToDisk});

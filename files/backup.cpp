@@ -4,18 +4,16 @@
 
 #include "encoding/path_text.h"
 #include "files/locked_file.h"
+#include "files/school_file_names.h"
 #include "files/temporary_file.h"
 
 namespace tariff {
 
 namespace {
 
-// a folder can hardly hold more copies of one list
-constexpr int most_copies = 100000;
-
 std::filesystem::path copy_name(const std::filesystem::path& file, int n) {
-    return file.parent_path() / path_from_utf8(path_to_utf8(file.stem()) + " (копія " + std::to_string(n) + ")" +
-                                               path_to_utf8(file.extension()));
+    return file.parent_path() /
+           path_from_utf8(path_to_utf8(file.stem()) + copy_mark(n) + path_to_utf8(file.extension()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "encoding/path_text.h"
+#include "files/school_file_names.h"
 
 namespace tariff {
 
@@ -16,11 +17,11 @@ std::filesystem::path default_data_folder() {
 }
 
 std::filesystem::path tariffication_path(const std::filesystem::path& folder, std::string_view school) {
-    return folder / path_from_utf8("Тарифікація " + std::string(school) + ".txt");
+    return school_file_path(folder, school, SchoolFile::Statement);
 }
 
 std::filesystem::path spreadsheet_path(const std::filesystem::path& folder, std::string_view school) {
-    return folder / path_from_utf8("Тарифікація " + std::string(school) + ".csv");
+    return school_file_path(folder, school, SchoolFile::Sheet);
 }
 
 std::optional<std::string> school_name_problem(std::string_view school) {

@@ -27,7 +27,7 @@ const ListedStatement* Commands::list_teachers() {
         out_.messenger.show({error_title, no_school_text});
         return nullptr;
     }
-    if (const auto refusal = school_name_message(school, out_.box_of)) {
+    if (const auto refusal = school_files_message(school, out_)) {
         out_.messenger.show(*refusal);
         return nullptr;
     }

@@ -87,7 +87,7 @@ Figures stage_hours(const ListTeacher& t, std::size_t stage) {
 }
 
 Figures stage_pay(const ListTeacher& t, std::size_t stage) {
-    const ListFigures& f = t.figures;
+    const WrittenFigures& f = t.figures;
     Figures pay;
     for (const StageTexts& s : f.lessons) pay.push_back(s[stage]);
     pay.push_back(f.other_lessons[stage]);

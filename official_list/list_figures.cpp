@@ -11,7 +11,7 @@ StagePays stage_pays(const StageTexts& texts) {
     return {text_to_num(texts[0]), text_to_num(texts[1]), text_to_num(texts[2])};
 }
 
-PayItems pay_items(const ListFigures& f) {
+PayItems pay_items(const WrittenFigures& f) {
     PayItems items;
     items.class_teacher = text_to_num(f.class_teacher);
     items.post_salary = text_to_num(f.post_salary);
@@ -61,10 +61,10 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
 
 }  // namespace
 
-TeacherFigures teacher_figures(const ListTeacher& teacher) {
-    const ListFigures& f = teacher.figures;
-    TeacherFigures figures;
-    figures.working_rate = text_to_num(f.working_rate.empty() ? f.category_rate : f.working_rate);
+RowFigures teacher_figures(const ListTeacher& teacher) {
+    const WrittenFigures& f = teacher.figures;
+    RowFigures figures;
+    figures.working_rate = text_to_num(f.working_rate());
     figures.items = pay_items(f);
     figures.base_pay = base_pay(figures.items);
     figures.total_accrued = text_to_num(f.total_accrued);

@@ -4,26 +4,21 @@
 #include "files/atomic_file.h"
 #include "files/data_folder.h"
 #include "files/file_output.h"
+#include "files/school_file_names.h"
 #include "official_list/list_csv.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
+#include "teacher/field.h"
+#include "teacher/field_words.h"
 
 namespace tariff {
 
-namespace {
-
-std::filesystem::path list_path(const std::filesystem::path& folder, std::string_view school, std::string_view ending) {
-    return folder / path_from_utf8("Тарифікаційний список " + std::string(school) + std::string(ending));
-}
-
-}  // namespace
-
 std::filesystem::path list_document_path(const std::filesystem::path& folder, std::string_view school) {
-    return list_path(folder, school, ".html");
+    return school_file_path(folder, school, SchoolFile::ListDocument);
 }
 
 std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::string_view school) {
-    return list_path(folder, school, ".csv");
+    return school_file_path(folder, school, SchoolFile::ListSheet);
 }
 
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
@@ -35,6 +30,11 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
     }
     if (auto problem = edrpou_problem(heading.edrpou)) {
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
+        return result;
+    }
+    if (auto long_name = long_school_name(folder, heading.school)) {
+        result.problems.push_back("Тарифікаційний список не записано. " +
+                                  long_school_name_text(*long_name, "«" + field_words(field(FieldKind::School)) + "»"));
         return result;
     }
     const ListTable table = list_in_kopecks(teachers, heading.grades);

@@ -44,14 +44,12 @@ Figures pay_of_stage(const ListTeacher& t) {
     return stage_pay(t, stage);
 }
 
-template <std::string ListFigures::*figure>
+template <std::string WrittenFigures::*figure>
 Figures one(const ListTeacher& t) {
     return {t.figures.*figure};
 }
 
-Figures working_rate(const ListTeacher& t) {
-    return {t.figures.working_rate.empty() ? t.figures.category_rate : t.figures.working_rate};
-}
+Figures working_rate(const ListTeacher& t) { return {t.figures.working_rate()}; }
 
 // clang-format off
 constexpr std::array<ColumnRule, list_column_count> rules{{
@@ -62,9 +60,9 @@ constexpr std::array<ColumnRule, list_column_count> rules{{
     {{.heading = "Педа\u00ADгогіч\u00ADний стаж"}, text<service_text>, nullptr},
     {{.heading = "Категорія, звання"}, text<category_text>, nullptr},
     {{.heading = "Роз\u00ADряд"}, grade_text, nullptr},
-    {{rate, "за роз\u00ADрядом", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::category_rate>},
-    {{rate, "підви\u00ADщення", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::raise>},
-    {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money}, nullptr, one<&ListFigures::senior_supplement>},
+    {{rate, "за роз\u00ADрядом", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::category_rate>},
+    {{rate, "підви\u00ADщення", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::raise>},
+    {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::senior_supplement>},
     {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money}, nullptr, working_rate},
     {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours}, nullptr, hours_of_stage<0>},
     {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true}, nullptr, pay_of_stage<0>},
@@ -73,17 +71,17 @@ constexpr std::array<ColumnRule, list_column_count> rules{{
     {{lessons, "10–11 кл., год.", load, "10–11 кл.", CellKind::Hours}, nullptr, hours_of_stage<2>},
     {{lessons, "10–11 кл., грн", monthly, "10–11 кл.", CellKind::Money, true}, nullptr, pay_of_stage<2>},
     {{{}, "Посадо\u00ADвий оклад, грн", monthly, "посадовий оклад", CellKind::Money, true}, nullptr,
-     one<&ListFigures::post_salary>},
+     one<&WrittenFigures::post_salary>},
     {{.heading = "Кіль\u00ADкість ста\u00ADвок", .kind = CellKind::Rates}, nullptr, nullptr},  // of the hours and the post
     {{.heading = "Предмети, години на тиждень"}, text<subjects_text>, nullptr},
     {{extra, "пере\u00ADвірка зоши\u00ADтів", extra, "перевірка зошитів", CellKind::Money, true}, nullptr, checking_pay},
-    {{extra, "класне керів\u00ADництво", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::class_teacher>},
-    {{extra, "кабі\u00ADнет", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::cabinet>},
-    {{extra, "гуртки", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::club>},
-    {{extra, "спор\u00ADтивна робота", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::sports>},
-    {{extra, "додат\u00ADкова робота", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::additional>},
-    {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::prestige>},
-    {{extra, "вислуга років", extra, {}, CellKind::Money, true}, nullptr, one<&ListFigures::seniority>},
+    {{extra, "класне керів\u00ADництво", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::class_teacher>},
+    {{extra, "кабі\u00ADнет", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::cabinet>},
+    {{extra, "гуртки", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::club>},
+    {{extra, "спор\u00ADтивна робота", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::sports>},
+    {{extra, "додат\u00ADкова робота", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::additional>},
+    {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::prestige>},
+    {{extra, "вислуга років", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::seniority>},
     {{.heading = "Всього на місяць, грн", .kind = CellKind::Money}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on

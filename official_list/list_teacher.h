@@ -6,36 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "teacher/subjects.h"
+#include "statement/written_figures.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
-
-// The figures of one teacher block as the statement writes them after their
-// labels (" 1536.7", " .5"). An empty text is an item the block does not
-// write, which the list counts as 0.
-struct ListFigures {
-    std::string category_rate;      // "Ставка без надбавок: "
-    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
-    std::string raise;              // after "Підвищення посадового окладу на …%: "
-    std::string working_rate;       // "Ставка з надбавками: ", a senior teacher's only
-    std::string class_teacher;      // "Оплата кл. кер. "
-    std::string post_salary;        // after "% =" in the "Оклад: " line
-    std::array<StageTexts, subject_count> lessons;            // subject table order, stages I, II, III
-    std::array<StageTexts, checking_subject_count> checking;  // subjects with notebook checking
-    StageTexts other_lessons;
-    std::string primary_lessons;
-    std::string primary_checking;
-    std::string club;
-    std::string sports;
-    std::string cabinet;
-    std::string additional;
-    std::string prestige;
-    std::string seniority;
-    std::string total_accrued;
-
-    bool operator==(const ListFigures&) const = default;
-};
 
 // One teacher of the list: the inputs as far as the block shows them, the
 // texts its lines copy from the rate scale, and its figures.
@@ -43,7 +17,7 @@ struct ListTeacher {
     TeacherInput input;
     std::string post_rate;         // after "Ставка: " in a post's lines
     std::string prestige_percent;  // between "Престиж: " and "%"
-    ListFigures figures;
+    WrittenFigures figures;
 
     bool operator==(const ListTeacher&) const = default;
 };

@@ -10,30 +10,11 @@
 namespace tariff {
 
 ListTeacher list_teacher(const ReadTeacher& block) {
-    const WrittenFigures& w = block.figures;
     ListTeacher t;
     t.input = block.input;
     t.post_rate = block.rates.post_rate.value_or(std::string());
     t.prestige_percent = block.rates.prestige_percent;
-    ListFigures& f = t.figures;
-    f.category_rate = w.category_rate;
-    f.senior_supplement = w.senior_supplement;
-    f.raise = w.raise;
-    f.working_rate = w.raised_rate;
-    f.class_teacher = w.class_teacher;
-    f.post_salary = w.post_salary;
-    f.lessons = w.lessons;
-    f.checking = w.checking;
-    f.other_lessons = w.other_lessons;
-    f.primary_lessons = w.primary_lessons;
-    f.primary_checking = w.primary_checking;
-    f.club = w.club;
-    f.sports = w.sports;
-    f.cabinet = w.cabinet;
-    f.additional = w.additional;
-    f.prestige = w.prestige;
-    f.seniority = w.seniority;
-    f.total_accrued = w.total_accrued;
+    t.figures = block.figures;
     return t;
 }
 
@@ -47,7 +28,7 @@ std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, s
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
     if (!composed.out_of_range && encode_lines(composed.lines).bytes == written) {
-        TeacherFigures exact{composed.working_rate, composed.items, composed.base_pay, composed.total_accrued, {}};
+        RowFigures exact{composed.figures, {}};
         for (const LineBlock::Copied& c : composed.lines.copied_fields())
             exact.shown.push_back({c.field, std::string(c.text)});
         return sheet_row(exact, block.input);

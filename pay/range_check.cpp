@@ -26,8 +26,9 @@ bool words_only(Field f) {
 }
 
 bool finite(const TeacherBlock& b) {
-    return std::isfinite(b.working_rate) && std::isfinite(b.base_pay) && std::isfinite(b.total_accrued) &&
-           all_finite(b.items) && std::ranges::all_of(b.totals, [](const std::string& t) { return is_finite_text(t); });
+    const TeacherFigures& f = b.figures;
+    return std::isfinite(f.working_rate) && std::isfinite(f.base_pay) && std::isfinite(f.total_accrued) &&
+           all_finite(f.items) && std::ranges::all_of(b.totals, [](const std::string& t) { return is_finite_text(t); });
 }
 
 struct ReadText {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "pay/pay_items.h"
 #include "pay/running_totals.h"
@@ -12,32 +10,20 @@
 
 namespace tariff {
 
-// A field whose text the block copies, with that text.
-struct ShownText {
-    Field field;
-    std::string text;
-
-    bool operator==(const ShownText&) const = default;
-};
-
-// The figures of a teacher block and the texts it copies, which the
-// spreadsheet's row is made of.
+// The figures of a teacher block as the pay rules compute them, before the
+// number text writes them; the base pay is written by no line.
 struct TeacherFigures {
     double working_rate = 0;
     PayItems items;
     double base_pay = 0;
     double total_accrued = 0;
-    std::vector<ShownText> shown;  // in the order the block copies them
 };
 
 // One teacher block composed from the teacher's inputs and the rate scale,
 // with every pay item and the running totals once it is written.
 struct TeacherBlock {
     LineBlock lines;  // the block, dash line included, and the texts it copies
-    double working_rate = 0;
-    PayItems items;
-    double base_pay = 0;
-    double total_accrued = 0;
+    TeacherFigures figures;
     TotalTexts totals;
     // An amount or a total that is no longer a finite number: the field that
     // holds the largest number read, to name in the refusal.

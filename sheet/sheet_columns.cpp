@@ -225,7 +225,7 @@ std::vector<bool> sheet_number_columns() {
     return numbers;
 }
 
-std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher) {
+std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher) {
     std::vector<std::string> fields;
     fields.reserve(sheet_columns().size());
     const std::vector<const std::string*> texts = shown_texts(figures.shown);
@@ -252,7 +252,7 @@ std::string sheet_opening() {
     return opening;
 }
 
-std::string sheet_row(const TeacherFigures& figures, const TeacherInput& teacher) {
+std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher) {
     return csv_line(sheet_fields(figures, teacher));
 }
 

@@ -4,9 +4,23 @@
 #include <vector>
 
 #include "pay/teacher_block.h"
+#include "teacher/field.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
+
+// A field whose text the block copies, with that text.
+struct ShownText {
+    Field field;
+    std::string text;
+
+    bool operator==(const ShownText&) const = default;
+};
+
+// A teacher's figures and the texts its block copies: what its row is made of.
+struct RowFigures : TeacherFigures {
+    std::vector<ShownText> shown;  // in the order the block copies them
+};
 
 // The spreadsheet beside the statement: one row per teacher block, one column
 // per input the block shows and per pay item, in the order of the block's lines.
@@ -17,7 +31,7 @@ std::vector<std::string> sheet_header();
 // empty; every amount is written, 0 where the item is not paid, with a
 // decimal comma, as is every typed number; a typed text that is not wholly a
 // number stays a text.
-std::vector<std::string> sheet_fields(const TeacherFigures& figures, const TeacherInput& teacher);
+std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher);
 
 // Whether each column, in order, holds a pay item rather than a text.
 std::vector<bool> sheet_amount_columns();
@@ -30,7 +44,7 @@ std::vector<bool> sheet_number_columns();
 std::string sheet_opening();
 
 // The row of a teacher whose block is written.
-std::string sheet_row(const TeacherFigures& figures, const TeacherInput& teacher);
+std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher);
 
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);

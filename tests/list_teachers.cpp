@@ -26,18 +26,18 @@ StageTexts stage_texts(const StagePays& pays) {
 
 ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     const TeacherBlock b = compose_teacher(in, scale, zero_totals());
-    const PayItems& items = b.items;
+    const PayItems& items = b.figures.items;
     ListTeacher t{in, {}, scale.prestige_percent, {}};
-    ListFigures& f = t.figures;
+    WrittenFigures& f = t.figures;
     f.category_rate = after_label(b.lines.lines(), "Ставка без надбавок: ");
     if (in.senior) f.senior_supplement = after_label(b.lines.lines(), "Надбавка за старшого вчителя: ");
     const std::string raise = after_label(b.lines.lines(), "Підвищення посадового окладу на ");
     if (!raise.empty()) f.raise = raise.substr(raise.find("%: ") + 3);
-    f.working_rate = after_label(b.lines.lines(), "Ставка з надбавками: ");
+    f.raised_rate = after_label(b.lines.lines(), "Ставка з надбавками: ");
     if (in.class_teacher) f.class_teacher = num_to_text(items.class_teacher);
     if (in.post && *in.post < posts.size()) {
         f.post_salary = num_to_text(items.post_salary);
-        t.post_rate = posts[*in.post].rate == PostRate::Grade15 ? scale.post_rate : num_to_text(b.working_rate);
+        t.post_rate = posts[*in.post].rate == PostRate::Grade15 ? scale.post_rate : num_to_text(b.figures.working_rate);
     }
     for (std::size_t i = 0; i < subject_count; ++i) {
         if (!in.subjects[i].ticked) continue;
@@ -57,7 +57,7 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     if (in.additional.ticked) f.additional = num_to_text(d.additional);
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
-    f.total_accrued = num_to_text(b.total_accrued);
+    f.total_accrued = num_to_text(b.figures.total_accrued);
     return t;
 }
 

@@ -52,7 +52,7 @@ std::string hours(const tariff::TeacherInput& in, std::size_t stage) {
     return joined(texts);
 }
 
-std::string stage_pay(const tariff::ListFigures& f, std::size_t stage) {
+std::string stage_pay(const tariff::WrittenFigures& f, std::size_t stage) {
     std::vector<std::string> pay;
     for (const auto& s : f.lessons) pay.push_back(s[stage]);
     pay.push_back(f.other_lessons[stage]);
@@ -64,7 +64,7 @@ std::string stage_pay(const tariff::ListFigures& f, std::size_t stage) {
 // hours and pay of stages I to III; post salary, post percentage; checking,
 // class teacher, cabinet, clubs, sports, additional, prestige, seniority; total
 std::string expected_line(const ListTeacher& t) {
-    const tariff::ListFigures& f = t.figures;
+    const tariff::WrittenFigures& f = t.figures;
     std::vector<std::string> checking;
     for (const auto& s : f.checking) checking.insert(checking.end(), s.begin(), s.end());
     checking.push_back(f.primary_checking);
@@ -75,7 +75,7 @@ std::string expected_line(const ListTeacher& t) {
                                           f.category_rate,
                                           f.raise,
                                           f.senior_supplement,
-                                          f.working_rate.empty() ? f.category_rate : f.working_rate,
+                                          f.working_rate(),
                                           hours(t.input, 0),
                                           stage_pay(f, 0),
                                           hours(t.input, 1),

@@ -374,8 +374,7 @@ TEST(StatementSheet, RowsOfTheWrittenFiguresAreTheComposedRows) {
         const TeacherBlock b = compose_teacher(teachers[n], scale, zero_totals());
         std::vector<ShownText> shown;
         for (const auto& c : b.lines.copied_fields()) shown.push_back({c.field, std::string(c.text)});
-        const std::vector<std::string> row =
-            sheet_fields({b.working_rate, b.items, b.base_pay, b.total_accrued, shown}, teachers[n]);
+        const std::vector<std::string> row = sheet_fields({b.figures, shown}, teachers[n]);
         ASSERT_EQ(records[n + 1].size(), row.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (records[0][i] != "Основна оплата") {

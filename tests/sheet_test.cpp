@@ -84,7 +84,7 @@ TEST(SheetFields, TypedNumbersAreTheNumbersReadAndOtherTextsStayTexts) {
         {"empty", "", ""},
     };
     const Field hours = field(FieldKind::SubjectHours, 0, 2);
-    TeacherFigures figures;
+    RowFigures figures;
     figures.working_rate = 1706.1;
     figures.shown = {{hours, "777"}};
     const std::vector<std::string> header = sheet_header();

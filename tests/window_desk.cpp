@@ -32,6 +32,15 @@ WindowDesk::WindowDesk() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+QString shown_caption(QString caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QWidget* WindowDesk::widget(std::string_view name) const {
     QWidget* w = window.widget(name);
     EXPECT_NE(w, nullptr) << name;
@@ -49,9 +58,9 @@ Look WindowDesk::look(std::string_view name) const {
     else if (auto* label = qobject_cast<QLabel*>(w))
         text = label->text();
     else if (auto* frame = qobject_cast<QGroupBox*>(w))
-        text = frame->title();
+        text = shown_caption(frame->title());
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        text = button->text(), checked = button->isChecked();
+        text = shown_caption(button->text()), checked = button->isChecked();
     return {text.toStdString(), checked, w->isVisible(), w->isEnabled()};
 }
 

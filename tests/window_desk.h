@@ -14,6 +14,9 @@
 
 namespace tariff::testing {
 
+// A caption as it shows: a mnemonic's "&" gone, a doubled one single.
+QString shown_caption(QString caption);
+
 // Takes the window's messages in place of the boxes while it lives.
 class MessageRecorder {
 public:

@@ -61,7 +61,8 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
     std::vector<std::tuple<QString, QString, QString>> items;
     for (QAction* menu : desk.window.menu_bar()->actions())
         for (QAction* a : menu->menu()->actions())
-            items.emplace_back(menu->text(), a->text(), a->shortcut().toString(QKeySequence::PortableText));
+            items.emplace_back(shown_caption(menu->text()), shown_caption(a->text()),
+                               a->shortcut().toString(QKeySequence::PortableText));
     ASSERT_EQ(items.size(), std::size(expected));
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i], std::tuple(QString::fromUtf8(expected[i].menu), QString::fromUtf8(expected[i].caption),

@@ -113,4 +113,20 @@ read -r _ _ q_width _ < <(geometry_of "$window")
 ((q_width == width)) || fail "F5 again left the window $q_width wide instead of $width"
 stop
 
+# 3. A day at the keyboard: the school, Ctrl+Shift+N, a teacher's name,
+# Ctrl+Return, the next name, Ctrl+Return. After each command the keys go
+# into the teacher's name again, and Alt with a letter types nothing there.
+start
+xdotool type --delay 20 "Nova"
+xdotool key ctrl+shift+n
+xdotool type --delay 20 "Ivanenko"
+xdotool key alt+j
+xdotool key ctrl+Return
+xdotool type --delay 20 "Petrenko"
+xdotool key ctrl+Return
+teachers() { iconv -f WINDOWS-1251 -t UTF-8 "$data/Тарифікація Nova.txt" 2>/dev/null | grep '^Вчитель: ' | tr -d '\r'; }
+until_true '[ "$(teachers | wc -l)" = 2 ]' || fail "the statement holds the teachers «$(teachers)»"
+[ "$(teachers)" = $'Вчитель: Ivanenko\nВчитель: Petrenko' ] || fail "the statement holds the teachers «$(teachers)»"
+stop
+
 echo "the real window: all checks passed"

@@ -19,6 +19,7 @@ tariff_window_test(window_toggles_test window_toggles_test.cpp)
 tariff_window_test(window_focus_test window_focus_test.cpp)
 tariff_window_test(window_commands_test window_commands_test.cpp)
 tariff_window_test(window_teachers_test window_teachers_test.cpp)
+tariff_window_test(window_keys_test window_keys_test.cpp)
 
 # The replay's reader needs no toolkit.
 tariff_test(replay_reader_test replay_reader_test.cpp)

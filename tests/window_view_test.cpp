@@ -212,9 +212,9 @@ int caption_reach(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w)) {
         QStyleOptionButton option;
         option.initFrom(b);
-        option.text = b->text();
+        option.text = shown_caption(b->text());
         const auto element = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-        return b->style()->subElementRect(element, &option, b).left() + metrics.horizontalAdvance(b->text());
+        return b->style()->subElementRect(element, &option, b).left() + metrics.horizontalAdvance(option.text);
     }
     if (auto* b = qobject_cast<QPushButton*>(w))
         return metrics.horizontalAdvance(b->text()) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);

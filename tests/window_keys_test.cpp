@@ -1,0 +1,141 @@
+// The operator's day at the keyboard in the Qt window: the focus after each
+// command, the status line, the letters of the groups, Alt and Enter, the
+// number marks, and the names and roles a screen reader gets.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include "app/number_mark.h"
+#include "encoding/cp1251.h"
+#include "tests/window_desk.h"
+
+namespace tariff::testing {
+namespace {
+
+QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// Keys typed where the keyboard is, one event a letter.
+void type_here(const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// Alt with a letter, as a Ukrainian keyboard sends it: the key of the capital, the text of the small letter.
+void alt(const QString& letter) {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(letter.toUpper()[0].unicode()),
+                        letter, Qt::AltModifier);
+}
+
+TEST(WindowKeys, TwoTeachersWithTheKeyboardAloneAndTheStatusLineCountingThem) {
+    WindowDesk desk;
+    type_here(QStringLiteral("ЗОШ № 5"));
+    key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "Text2");
+    type_here(QStringLiteral("Іваненко"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(focused(), "Text2");
+    type_here(QStringLiteral("Петренко"));
+    key(Qt::Key_Return, Qt::ControlModifier);
+    const std::string file = cp1251_to_utf8(desk.file("ЗОШ № 5"));
+    const auto first = file.find("Вчитель: Іваненко\r\n");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_NE(file.find("Вчитель: Петренко\r\n", first), std::string::npos);
+    EXPECT_EQ(desk.window.status_line()->text(),
+              QStringLiteral("Додано вчителя «Петренко» у файл «Тарифікація ЗОШ № 5.txt»: у файлі 2 вчителі, "
+                             "підсумку ще немає"));
+    // under the form, outside its area
+    const QWidget* status = desk.window.status_line();
+    EXPECT_GE(status->mapTo(&desk.window, QPoint()).y(),
+              desk.window.scroll_area()->mapTo(&desk.window, QPoint()).y() + desk.window.scroll_area()->height());
+}
+
+TEST(WindowKeys, AGroupsLetterMovesTheFocusWithoutTickingAndAltTypesNothing) {
+    WindowDesk desk;
+    alt(QStringLiteral("к"));
+    EXPECT_EQ(focused(), "Combo1");
+    alt(QStringLiteral("а"));
+    EXPECT_EQ(focused(), "Check1");
+    EXPECT_FALSE(desk.look("Check1").checked);
+    alt(QStringLiteral("у"));
+    EXPECT_EQ(focused(), "Check2");
+    alt(QStringLiteral("і"));
+    EXPECT_EQ(focused(), "Text2");
+    alt(QStringLiteral("j"));
+    alt(QStringLiteral("ж"));
+    EXPECT_EQ(desk.look("Text2").text, "");
+}
+
+TEST(WindowKeys, EnterOnAFocusedButtonClicksIt) {
+    WindowDesk desk;
+    desk.widget("Command1")->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(std::filesystem::exists(desk.folder.path() / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+    EXPECT_EQ(focused(), "Text2");
+}
+
+TEST(WindowKeys, AMessageNamingABoxTakesTheFocusThere) {
+    WindowDesk desk;
+    desk.play({set("Text2", "Іваненко"), tick("Check2"), set("Text10", "1e400")});
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(focused(), "Text10");
+    EXPECT_EQ(static_cast<QLineEdit*>(desk.widget("Text10"))->selectedText(), "1e400");
+}
+
+TEST(WindowKeys, ANumberBoxNotReadWholeIsMarkedWithItsReading) {
+    WindowDesk desk;
+    desk.play({tick("Check2"), set("Text10", "1,5")});
+    auto* mark = desk.window.findChild<NumberMark*>("Text10Mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    const QString reading = QStringLiteral("«1,5» читається як 1: десятковий знак — крапка «.»");
+    EXPECT_EQ(desk.widget("Text10")->toolTip(), reading);
+    EXPECT_TRUE(desk.window.status_line()->text().endsWith(reading));
+    // the form's own colours stay
+    EXPECT_EQ(desk.widget("Text10")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    desk.play({set("Text10", "1.5")});
+    EXPECT_FALSE(mark->isVisible());
+    desk.play({tick("Check1"), set("Text9", "1,5")});
+    auto* hidden = desk.window.findChild<NumberMark*>("Text9Mark");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->isVisible());
+    desk.play({untick("Check1")});
+    EXPECT_FALSE(hidden->isVisible()) << "a hidden box is not read";
+}
+
+TEST(WindowKeys, AScreenReaderHearsEveryInputByItsLabelAndTheOptionsAsOptionButtons) {
+    WindowDesk desk;
+    auto* combo = static_cast<QComboBox*>(desk.widget("Combo1"));
+    for (QWidget* w : {static_cast<QWidget*>(combo), static_cast<QWidget*>(combo->lineEdit())})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QStringLiteral("Категорія"));
+    for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(desk.widget(option));
+        EXPECT_EQ(a->role(), QAccessible::RadioButton) << option;
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << option;
+    }
+    for (const Control& c : controls()) {
+        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox) continue;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(desk.widget(c.name))->text(QAccessible::Name).isEmpty())
+            << c.name;
+    }
+}
+
+TEST(WindowKeys, TheToolkitsStandardButtonsSpeakUkrainian) {
+    QDialogButtonBox buttons(QDialogButtonBox::Close | QDialogButtonBox::Cancel);
+    EXPECT_EQ(shown_caption(buttons.button(QDialogButtonBox::Close)->text()), QStringLiteral("Закрити"));
+    EXPECT_EQ(shown_caption(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Скасувати"));
+}
+
+}  // namespace
+}  // namespace tariff::testing
