@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "app/form_fonts.h"
 #include "app/form_menu.h"
 #include "app/gap_label.h"
+#include "app/grid_dialog.h"
 #include "app/help_dialogs.h"
 #include "app/keyboard.h"
 #include "app/list_dialog.h"
@@ -33,6 +35,7 @@
 #include "app/teacher_list_dialog.h"
 #include "app/wait_cursor.h"
 #include "form/number_marks.h"
+#include "form/rates_dialog.h"
 #include "form/window_fit.h"
 #include "form/window_title.h"
 
@@ -253,7 +256,16 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
         case MenuAction::DataFolder: DataFolderDialog::run(this, commands_, settings_file_); break;
         case MenuAction::Guide: show_operator_guide(this); break;
         case MenuAction::About: show_about(this); break;
+        case MenuAction::Rates: choose_rates(nullptr); break;
     }
+}
+
+void FormWindow::choose_rates(DialogAnswerer* answers) {
+    const QDate today = QDate::currentDate();
+    const std::string date = form_date(today.year(), today.month(), today.day());
+    GridDialog dialog(this, commands_.first_rank_table());
+    commands_.choose_rates(answers ? *answers : dialog, date);
+    show_title();
 }
 
 void FormWindow::list_teachers(bool as_message) {

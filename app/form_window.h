@@ -65,6 +65,9 @@ public:
     // "Вчителі списку…": the list in a dialog to pick from, or, for a replay,
     // written as one message.
     void list_teachers(bool as_message);
+    // "Розряди за тарифною сіткою…": answered by `answers` (a replay's), or by
+    // a person in the dialog when there are none.
+    void choose_rates(DialogAnswerer* answers);
     // Puts the Nth teacher of the list on the form, to correct.
     void pick(std::size_t number);
     // Set once the summary command has ended the program.

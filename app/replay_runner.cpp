@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/form_window.h"
+#include "replay/replay_answers.h"
 
 namespace tariff {
 
@@ -37,13 +38,18 @@ void perform(QWidget* w, const ReplayAction& action) {
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    for (const ReplayAction& action : actions) {
+    ReplayAnswers answers;
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const ReplayAction& action = actions[index];
+        answers.expect(actions, index);
         if (action.verb == ReplayVerb::Answer) {
             continue;  // the dialog of the menu line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
         } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Teachers) {
             window.list_teachers(true);  // the list as a message: no dialog waits for a person
+        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Rates) {
+            window.choose_rates(&answers);  // its answer line answers the dialog
         } else if (action.verb == ReplayVerb::Menu) {
             // as a shortcut reaches it: a menu command is never hidden or disabled
             window.action(action.control)->trigger();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/lesson_grid.h"
+#include "form/rates_dialog.h"
 #include "form/teacher_binding.h"
 #include "teacher/categories.h"
 #include "teacher/field_words.h"
@@ -88,10 +89,7 @@ public:
 };
 
 void add_rate_scale(TableBuilder& t) {
-    t.add("Label8", Kind::Label,
-          "Тарифікаційні розряди: 8" + blanks(23) + "9" + blanks(20) + "10" + blanks(18) + "11" + blanks(17) + "12" +
-              blanks(18) + "15" + blanks(19) + "Доплата:" + blanks(15) + "%",
-          {240, 165, 10560, 240}, small);
+    t.add("Label8", Kind::Label, rate_strip_caption(caption_grades), {240, 165, 10560, 240}, small);
     // the defaults are those of the rate scale itself
     const RateScale defaults;
     struct RateBox {

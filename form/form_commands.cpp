@@ -13,6 +13,7 @@
 #include "files/data_folder.h"
 #include "form/form_entry.h"
 #include "form/number_marks.h"
+#include "form/rates_dialog.h"
 #include "form/remembered_form.h"
 #include "form/status_line.h"
 #include "form/teacher_binding.h"
@@ -186,6 +187,9 @@ void Commands::use_settings(std::filesystem::path file) {
     settings_file_ = std::move(file);
     if (settings_file_.empty()) return;
     fill_remembered(form_, read_settings(settings_file_).settings);
+    // the rate strip names the grades its boxes were filled with
+    if (const RateGrades grades = rate_grades(); grades != default_rate_grades)
+        form_.set_text("Label8", rate_strip_caption(grades));
 }
 
 void Commands::remember() {

@@ -8,6 +8,7 @@
 
 #include "commands/command_output.h"
 #include "commands/correct_command.h"
+#include "commands/dialog_answer.h"
 #include "commands/list_teachers.h"
 #include "commands/messages.h"
 #include "commands/preview_command.h"
@@ -20,6 +21,7 @@
 #include "form/message_watch.h"
 #include "form/window_title.h"
 #include "official_list/list_teacher.h"
+#include "teacher/tariff_grid.h"
 
 namespace tariff {
 
@@ -63,6 +65,13 @@ public:
     // "Перерахувати список за розрядами форми": every teacher of the list
     // composed again with the rate strip as it stands.
     void rerate();
+    // "Файл → Розряди за тарифною сіткою…": the dialog answered, the rate
+    // boxes filled from the grid; `today` as the form writes dates, dd.mm.yyyy.
+    void choose_rates(DialogAnswerer& answerer, const std::string& today);
+    // The first grade's salaries by date, the settings' lines over the built-in ones.
+    std::vector<FirstRankFrom> first_rank_table() const;
+    // The grades of Text110 to Text115 as the settings keep them.
+    RateGrades rate_grades() const;
     // The list's heading as the settings file keeps it; blank lines to sign without one.
     ListHeading list_heading() const;
     // "Файл → Тарифікаційний список…" under the heading: the files written.

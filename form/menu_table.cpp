@@ -18,6 +18,11 @@ constexpr DialogKeys heading_dialog{heading_keys};
 constexpr AnswerKey folder_keys[] = {{"folder", AnswerKind::Text}, {"create", AnswerKind::Flag}};
 constexpr DialogKeys folder_dialog{folder_keys, true};
 
+// "Розряди за тарифною сіткою…": the date, the first grade's salary and the grades of Text110 to Text115.
+constexpr AnswerKey rates_keys[] = {
+    {"date", AnswerKind::Text}, {"first_rank", AnswerKind::Text}, {"grades", AnswerKind::Numbers}};
+constexpr DialogKeys rates_dialog{rates_keys, true};
+
 // A window to read and close.
 constexpr DialogKeys reading_window{};
 
@@ -36,6 +41,7 @@ constexpr MenuCommand commands[] = {
     {"mnuRemember", "Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M", MenuAction::Command},
     {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", MenuAction::Command},
     {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder, {}, &folder_dialog},
+    {"mnuRates", "Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J", MenuAction::Rates, {}, &rates_dialog},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
     {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", MenuAction::Teachers},
@@ -58,7 +64,8 @@ const MenuCommand* menu_command(std::string_view name) {
 
 bool replayable(const MenuCommand& command) {
     return command.action == MenuAction::Click || command.action == MenuAction::Command ||
-           command.action == MenuAction::Preview || command.action == MenuAction::Teachers;
+           command.action == MenuAction::Preview || command.action == MenuAction::Teachers ||
+           command.action == MenuAction::Rates;
 }
 
 }  // namespace tariff

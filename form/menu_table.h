@@ -15,6 +15,7 @@ enum class MenuAction {
     DataFolder,  // "Папка даних…": chooses or makes the data folder, kept in the settings
     Guide,       // "Як працювати": the operator's guide
     About,       // "Про програму": version and licence
+    Rates,       // "Розряди за тарифною сіткою…": the rate boxes filled from the tariff grid
 };
 
 // One command of the menu bar above the form.

@@ -18,11 +18,6 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::string line_problem(const std::string& file, std::size_t number, std::string_view why) {
-    return "Файл налаштувань «" + file + "», рядок " + std::to_string(number) + ": " + std::string(why) +
-           ", тому рядок пропущено. Виправте або видаліть цей рядок.";
-}
-
 // Why a line is no setting, or "" when it is one (or a comment or a blank).
 std::string_view damage(std::string_view line, std::string_view content) {
     if (!is_utf8(line)) return "текст не в кодуванні UTF-8";
@@ -34,6 +29,11 @@ std::string_view damage(std::string_view line, std::string_view content) {
 }
 
 }  // namespace
+
+std::string line_problem(const std::string& file, std::size_t number, std::string_view why) {
+    return "Файл налаштувань «" + file + "», рядок " + std::to_string(number) + ": " + std::string(why) +
+           ", тому рядок пропущено. Виправте або видаліть цей рядок.";
+}
 
 void SettingsProblems::add(std::string problem) {
     if (first_.size() < told)
@@ -103,6 +103,14 @@ std::string Settings::text() const {
     std::string text;
     for (const Line& line : lines_) text.append(line.text).append("\n");
     return text;
+}
+
+std::vector<Settings::Numbered> Settings::starting_with(std::string_view prefix) const {
+    std::vector<Numbered> found;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!lines_[i].key.empty() && std::string_view(lines_[i].key).starts_with(prefix))
+            found.push_back({i + 1, lines_[i].key, lines_[i].value});
+    return found;
 }
 
 SettingsRead read_settings(const std::filesystem::path& file) {

@@ -48,6 +48,13 @@ public:
     // The text to write: the lines as read, the keys set since, LF after each.
     std::string text() const;
 
+    // Every setting whose key starts with `prefix`, with its line's number (from 1).
+    struct Numbered {
+        std::size_t line;
+        std::string key, value;
+    };
+    std::vector<Numbered> starting_with(std::string_view prefix) const;
+
 private:
     struct Line {
         std::string text;        // as read or as set
@@ -55,6 +62,9 @@ private:
     };
     std::vector<Line> lines_;
 };
+
+// "Файл налаштувань «…», рядок N: why, тому рядок пропущено. Виправте або видаліть цей рядок."
+std::string line_problem(const std::string& file, std::size_t number, std::string_view why);
 
 // A settings file as read, with its problems; a file that does not exist is
 // an empty one without problems. Only a regular file of its own, of

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "commands/list_teachers.h"
+#include "form/rates_dialog.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
+#include "win32/grid_dialog.h"
 #include "win32/pixels.h"
 #include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
@@ -183,10 +185,18 @@ void FormWindow::run_menu_command(const MenuCommand& command) {
         // the list of teachers as a message: the Windows window has no list to pick from yet
         case MenuAction::Teachers: list_teachers(); break;
         // the Windows window has no dialogs of its own yet; the replay refuses them too
+        case MenuAction::Rates: choose_rates(nullptr); break;
         case MenuAction::DataFolder:
         case MenuAction::Guide:
         case MenuAction::About: break;
     }
+}
+
+void FormWindow::choose_rates(DialogAnswerer* answers) {
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    GridDialog dialog(window_, commands_.first_rank_table());
+    commands_.choose_rates(answers ? *answers : dialog, form_date(today.wYear, today.wMonth, today.wDay));
 }
 
 void FormWindow::show_preview(bool shown) {

@@ -60,6 +60,9 @@ public:
     void run_menu_command(const MenuCommand& command);
     // "Вчителі списку…" as a message, and the replay's pick of one of them.
     void list_teachers();
+    // "Розряди за тарифною сіткою…": answered by `answers` (a replay's), or by
+    // a person in the dialog when there are none.
+    void choose_rates(DialogAnswerer* answers);
     void pick(std::size_t number) { commands_.pick(number); }
 
 private:

@@ -1,6 +1,7 @@
 #include "win32/replay_runner.h"
 
 #include "form/menu_table.h"
+#include "replay/replay_answers.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/form_window.h"
@@ -53,11 +54,16 @@ void run_posted(FormWindow& window) {
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    for (const ReplayAction& action : actions) {
+    ReplayAnswers answers;
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const ReplayAction& action = actions[index];
+        answers.expect(actions, index);
         if (action.verb == ReplayVerb::Answer) {
             continue;  // the dialog of the menu line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
+        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Rates) {
+            window.choose_rates(&answers);  // its answer line answers the dialog
         } else if (action.verb == ReplayVerb::Menu) {
             // as a shortcut reaches it: a menu command is never hidden or disabled
             const WPARAM command = MAKEWPARAM(menu_id(*menu_command(action.control)), 1);

@@ -1,0 +1,76 @@
+// "Файл → Розряди за тарифною сіткою…": the rate boxes filled from the grid.
+#include <algorithm>
+
+#include "encoding/path_text.h"
+#include "form/form_commands.h"
+#include "form/rates_dialog.h"
+#include "settings/grid_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_paths.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> rate_boxes{"Text110", "Text111", "Text112", "Text113", "Text114", "Text115"};
+
+std::string chosen_text(const RatesChosen& c) {
+    std::string text =
+        "Розряди заповнено за тарифною сіткою на " + c.date + " (оклад першого розряду " + c.first_rank + " грн):";
+    for (std::size_t i = 0; i < c.rates.size(); ++i)
+        text += (i == 0 ? " розряд " : ", ") + std::to_string(c.grades[i]) + " — " + c.rates[i];
+    return text +
+           ". Поле першого розряду (Text110) — це й ставка гурткової роботи без «гурткова освіта». "
+           "Вчителів, уже записаних у файл, перераховує «Правка → Перерахувати список за розрядами форми».";
+}
+
+}  // namespace
+
+std::vector<FirstRankFrom> Commands::first_rank_table() const {
+    const SettingsRead machine = read_settings(machine_settings_path());
+    const SettingsRead user = settings_file_.empty() ? SettingsRead{} : read_settings(settings_file_);
+    return tariff::first_rank_table({&machine.settings, &user.settings});
+}
+
+RateGrades Commands::rate_grades() const {
+    if (settings_file_.empty()) return default_rate_grades;
+    SettingsProblems told_at_start;
+    return kept_grades(read_settings(settings_file_).settings, {}, told_at_start).value_or(default_rate_grades);
+}
+
+void Commands::choose_rates(DialogAnswerer& answerer, const std::string& today) {
+    const std::vector<FirstRankFrom> table = first_rank_table();
+    const RateGrades kept = rate_grades();
+    DialogAnswer shown = rates_shown(today, table, kept);
+    // the amount the dialog shows is the table's for the date it holds, unless typed
+    shown.fields.erase(std::ranges::find(shown.fields, std::string("first_rank"), &AnswerField::key));
+    auto answer = answerer.answer(rates_command, shown);
+    if (!answer || answer->button == DialogButton::Cancel) return;
+    if (!answer->find("first_rank")) {
+        const auto* date = std::get_if<std::string>(answer->find("date"));
+        answer->set("first_rank", first_rank_shown(date ? *date : std::string(), table));
+    }
+    const auto read = rates_chosen(*answer);
+    if (const auto* refusal = std::get_if<Message>(&read)) {
+        out_.messenger.show(*refusal);
+        return;
+    }
+    const RatesChosen& chosen = std::get<RatesChosen>(read);
+    for (std::size_t i = 0; i < rate_boxes.size(); ++i) form_.set_text(rate_boxes[i], chosen.rates[i]);
+    std::string text = chosen_text(chosen);
+    if (chosen.grades != kept) {
+        if (settings_file_.empty()) {
+            text +=
+                " Розряди полів не запам'ятовано: цей запуск не має файлу налаштувань (відтворення без --settings).";
+        } else {
+            SettingsRead settings = read_settings(settings_file_);
+            settings.settings.set(grades_key, grades_text(chosen.grades));
+            if (const auto failure = write_settings(settings_file_, settings.settings))
+                text += " " + *failure + " Розряди полів не запам'ятовано.";
+        }
+    }
+    form_.set_text("Label8", rate_strip_caption(chosen.grades));
+    out_.messenger.show({notice_title, text});
+}
+
+}  // namespace tariff
