@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "statement/written_figures.h"
+#include "teacher/tariff_grid.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
@@ -22,14 +23,8 @@ struct ListTeacher {
     bool operator==(const ListTeacher&) const = default;
 };
 
-// The tariff grade of each rate box, Text110 to Text115: the five categories'
-// boxes, then the posts' one.
-using BoxGrades = std::array<int, 6>;
-inline constexpr BoxGrades default_box_grades{10, 11, 12, 13, 14, 15};
-
 // What the list's heading and signatures hold, and the grades its rate boxes
-// stand for. An empty name is a blank line
-// to sign or fill in by hand.
+// stand for. An empty name is a blank line to sign or fill in by hand.
 struct ListHeading {
     std::string approval = "ЗАТВЕРДЖУЮ";
     std::string head_title = "Директор";
@@ -38,7 +33,7 @@ struct ListHeading {
     std::string as_of;  // the date "станом на"
     std::string commission_chair;
     std::vector<std::string> commission_members;  // none: three blank lines
-    BoxGrades grades = default_box_grades;
+    RateGrades grades = default_rate_grades;
     std::string full_name;  // the institution's full name; empty: the school's name as the form has it
     std::string edrpou;     // its ЄДРПОУ code: eight digits, or empty for a line to fill by hand
 };

@@ -58,14 +58,14 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
 }
 
 TEST(ListHeadingSettings, GradesOfTheRateBoxesAreSixWholeNumbersOrTheDefault) {
-    const std::pair<const char*, BoxGrades> cases[] = {
-        {"grades=8,9,10,11,12,15\n", {8, 9, 10, 11, 12, 15}},
-        {"grades= 10, 11 ,12,13,14,16\n", {10, 11, 12, 13, 14, 16}},
-        {"grades=8,9,10,11,12\n", default_box_grades},        // five
-        {"grades=8,9,10,11,12,15,16\n", default_box_grades},  // seven
-        {"grades=8,9,10,11,12,1.5\n", default_box_grades},    // not whole
-        {"grades=8,9,10,11,,15\n", default_box_grades},       // one missing
-        {"data_folder=/tmp\n", default_box_grades},           // none kept
+    const std::pair<const char*, RateGrades> cases[] = {
+        {"grades=8,9,10,11,12,15\n", {8, 9, 10, 11, 12, 15}}, {"grades=10,11,12,13,14,16\n", {10, 11, 12, 13, 14, 16}},
+        {"grades=8,9,10,11,12,26\n", default_rate_grades},     // beyond the grid
+        {"grades=8,9,10,11,12\n", default_rate_grades},        // five
+        {"grades=8,9,10,11,12,15,16\n", default_rate_grades},  // seven
+        {"grades=8,9,10,11,12,1.5\n", default_rate_grades},    // not whole
+        {"grades=8,9,10,11,,15\n", default_rate_grades},       // one missing
+        {"data_folder=/tmp\n", default_rate_grades},           // none kept
     };
     for (const auto& [text, grades] : cases) EXPECT_EQ(list_heading(parsed(text)).grades, grades) << text;
 }
