@@ -4,14 +4,14 @@
 #include <functional>
 #include <optional>
 
+#include "commands/dialog_answer.h"
+
 class QWidget;
 
 namespace tariff {
 
-class Commands;
-
-// "Файл → Папка даних…": the data folder chosen or made at the operator's
-// request, given to the commands and kept in the settings file.
+// "Файл → Папка даних…" as a person answers it: whether to make a missing
+// folder or choose another, and Qt's folder dialog.
 class DataFolderDialog {
 public:
     enum class MissingAnswer { Create, ChooseOther, Cancel };
@@ -23,8 +23,8 @@ public:
     };
     static void set_asker(Asker asker);
 
-    // Runs the dialog; messages go to the message boxes.
-    static void run(QWidget* parent, Commands& commands, const std::filesystem::path& settings_file);
+    // The answer's `folder` and `create`, or a cancel.
+    static DialogAnswer ask(QWidget* parent, DialogAnswer shown);
 };
 
 }  // namespace tariff

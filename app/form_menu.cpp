@@ -61,7 +61,7 @@ QMenuBar* make_menu_bar(QWidget* window, const std::function<void(const MenuComm
         QAction* action = menu->addAction(qtext(with_mnemonic(c.caption, mnemonic_of(c.name).value_or(""))));
         action->setObjectName(qtext(c.name));
         action->setShortcut(shortcut_of(c));
-        action->setCheckable(c.action == MenuAction::Preview);
+        action->setCheckable(c.checkable);
         QObject::connect(action, &QAction::triggered, window, [run, &c] { run(c); });
     }
     return bar;

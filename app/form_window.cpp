@@ -51,7 +51,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
       scroll_(new QScrollArea(this)) {
     setObjectName("Form1");
     client_->setObjectName(form_area_name);
-    show_title();
+    window_commands_.show_title();
     setFont(form_font(window_font));
     const double dpi = logicalDpiX();
     client_->setFixedSize(twips_to_pixels(client_width, dpi), twips_to_pixels(client_height, dpi));
@@ -220,8 +220,9 @@ void FormWindow::connect_control(std::size_t i) {
     }
 }
 
-void FormWindow::show_title() {
-    setWindowTitle(QString::fromStdString(window_title(commands_.title_facts())));
+// After each command: the keyboard goes where the next word goes, and the status line says what it did.
+void FormWindow::show_title(const std::string& title) {
+    setWindowTitle(QString::fromStdString(title));
     if (widgets_.empty()) return;  // the window is being built
     if (const std::string box = commands_.take_focus(); !box.empty()) focus_box(widget(box));
     show_status();
@@ -230,58 +231,42 @@ void FormWindow::show_title() {
 void FormWindow::run_command(std::size_t control) {
     const AfterCommand after = [&] {
         WaitCursor waiting;
-        return commands_.click(controls()[control].name);
+        return window_commands_.run_button(controls()[control].name);
     }();
-    show_title();
     if (after != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
     QCoreApplication::quit();
 }
 
-void FormWindow::run_menu_command(const MenuCommand& command) {
-    switch (command.action) {
-        case MenuAction::Click: static_cast<QAbstractButton*>(widget(command.button))->click(); break;
-        case MenuAction::Command:
-            if (command.name == "mnuList" && !replaying_) {
-                ListDialog::run(this, commands_, settings_file_);
-            } else {
-                WaitCursor waiting;
-                commands_.run_menu(command.name);
-            }
-            show_title();
-            break;
-        case MenuAction::Teachers: list_teachers(false); break;
-        case MenuAction::Preview: show_preview(!(preview_ && preview_->isVisible())); break;
-        case MenuAction::DataFolder: DataFolderDialog::run(this, commands_, settings_file_); break;
-        case MenuAction::Guide: show_operator_guide(this); break;
-        case MenuAction::About: show_about(this); break;
-        case MenuAction::Rates: choose_rates(nullptr); break;
-    }
+std::optional<DialogAnswer> FormWindow::ask_fields(const FieldDialog& dialog, DialogAnswer shown) {
+    return ListDialog::ask(this, dialog, std::move(shown));
 }
+
+std::optional<DialogAnswer> FormWindow::ask_folder(DialogAnswer shown) {
+    return DataFolderDialog::ask(this, std::move(shown));
+}
+
+void FormWindow::click(std::string_view button) { static_cast<QAbstractButton*>(widget(button))->click(); }
+
+void FormWindow::toggle_preview() { show_preview(!(preview_ && preview_->isVisible())); }
+
+std::optional<std::size_t> FormWindow::pick_teacher(const TeacherRows& rows) {
+    return tariff::pick_teacher(this, rows);
+}
+
+void FormWindow::show_guide(const Message& guide) { show_operator_guide(this, guide); }
+
+void FormWindow::show_about(const Message& about) { tariff::show_about(this, about); }
 
 void FormWindow::choose_rates(DialogAnswerer* answers) {
     const QDate today = QDate::currentDate();
     const std::string date = form_date(today.year(), today.month(), today.day());
     GridDialog dialog(this, commands_.first_rank_table());
     commands_.choose_rates(answers ? *answers : dialog, date);
-    show_title();
 }
 
-void FormWindow::list_teachers(bool as_message) {
-    const ListedStatement* listed = commands_.list_teachers();
-    if (!listed) return;
-    if (as_message) {
-        messenger_.show(teachers_message(*listed));
-        return;
-    }
-    if (const auto number = pick_teacher(this, *listed)) pick(*number);
-}
-
-void FormWindow::pick(std::size_t number) {
-    commands_.pick(number);
-    show_title();
-}
+bool FormWindow::open_document(const std::filesystem::path& document) { return ListDialog::open(document); }
 
 void FormWindow::show_preview(bool shown) {
     if (!preview_) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
+#include "frontend/window_commands.h"
 #include "settings/settings_file.h"
 
 class QAction;
@@ -30,7 +33,7 @@ class PreviewWindow;
 // into the model, every change of the model comes back onto the widgets (and
 // onto the preview while it is shown), and the buttons and the menu run the
 // commands.
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private NativeWindow {
 public:
     explicit FormWindow(std::filesystem::path folder, QWidget* parent = nullptr);
     ~FormWindow() override;
@@ -54,22 +57,15 @@ public:
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // The settings file in which "Папка даних…" keeps its choice; empty for none.
-    void set_settings_file(std::filesystem::path file) {
-        settings_file_ = file;
-        commands_.use_settings(std::move(file));
-    }
-    // Under a replay the list's files are written without asking and nothing is opened.
-    void set_replaying(bool replaying) { replaying_ = replaying; }
+    void set_settings_file(std::filesystem::path file) { commands_.use_settings(std::move(file)); }
+    // Under a replay its answer lines answer the dialogs, and nothing is opened.
+    void replay_with(DialogAnswerer* answers) { window_commands_.replay_with(answers); }
+    // A command of the menu, as its shortcut runs it.
+    void run_menu_command(const MenuCommand& command) { window_commands_.run(command); }
     // Shows what was wrong with the settings files, in one message.
     void tell_problems(const SettingsProblems& problems);
-    // "Вчителі списку…": the list in a dialog to pick from, or, for a replay,
-    // written as one message.
-    void list_teachers(bool as_message);
-    // "Розряди за тарифною сіткою…": answered by `answers` (a replay's), or by
-    // a person in the dialog when there are none.
-    void choose_rates(DialogAnswerer* answers);
     // Puts the Nth teacher of the list on the form, to correct.
-    void pick(std::size_t number);
+    void pick(std::size_t number) { window_commands_.pick(number); }
     // Set once the summary command has ended the program.
     bool ended() const { return ended_; }
 
@@ -88,19 +84,28 @@ private:
     template <typename Change>
     void take(std::size_t control, Change change);
     void run_command(std::size_t control);
-    // The title tells what the commands so far did, the status line what the
-    // last one did, and the keyboard goes where the next word goes.
-    void show_title();
+    // The status line what the last command did.
     void show_status();
     void show_mark(std::size_t control);
-    void run_menu_command(const MenuCommand& command);
     void show_preview(bool shown);
+    // What the commands ask of Qt.
+    std::optional<DialogAnswer> ask_fields(const FieldDialog& dialog, DialogAnswer shown) override;
+    std::optional<DialogAnswer> ask_folder(DialogAnswer shown) override;
+    void click(std::string_view button) override;
+    void toggle_preview() override;
+    std::optional<std::size_t> pick_teacher(const TeacherRows& rows) override;
+    void show_guide(const Message& guide) override;
+    void show_about(const Message& about) override;
+    bool open_document(const std::filesystem::path& document) override;
+    void show_title(const std::string& title) override;
+    void choose_rates(DialogAnswerer* answers) override;
     // The window as large as the form and the preview, within the screen's room.
     void fit_to_screen();
 
     Form form_;
     DialogMessenger messenger_{this};
     Commands commands_;
+    WindowCommands window_commands_{commands_, messenger_, *this};
     QMenuBar* menu_bar_;
     QLabel* status_;
     QHBoxLayout* row_;  // the form and the preview beside it
@@ -112,10 +117,8 @@ private:
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
     std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
-    std::filesystem::path settings_file_;
-    bool showing_ = false;  // the model is being put on the widgets
+    bool showing_ = false;            // the model is being put on the widgets
     bool ended_ = false;
-    bool replaying_ = false;
 };
 
 }  // namespace tariff

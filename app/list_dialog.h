@@ -2,21 +2,26 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#include "commands/dialog_answer.h"
 
 class QWidget;
 
 namespace tariff {
 
-class Commands;
+struct FieldDialog;
 
-// "Файл → Тарифікаційний список…" in the window: asks for the heading (what
-// stands over "ЗАТВЕРДЖУЮ", the head, the date "станом на", the commission),
-// keeps it in the settings file, writes the list's files and opens the
-// document in the system's browser.
+// A dialog of captioned fields in Qt's widgets, as "Тарифікаційний список…"
+// asks for the heading (what stands over "ЗАТВЕРДЖУЮ", the head, the date
+// "станом на", the commission): a line box for a text, a box of lines for a
+// list, one item a line.
 class ListDialog {
 public:
-    static void run(QWidget* parent, Commands& commands, const std::filesystem::path& settings_file);
+    static DialogAnswer ask(QWidget* parent, const FieldDialog& dialog, DialogAnswer shown);
 
+    // Opens the written document in the system's browser, or through the opener set.
+    static bool open(const std::filesystem::path& document);
     // What opens the written document; an empty opener brings the system's browser back.
     using Opener = std::function<void(const std::filesystem::path& document)>;
     static void set_opener(Opener opener);

@@ -35,7 +35,6 @@ int replay(int argc, char** argv, const tariff::CommandLine& line) {
     const tariff::StartSettings settings = tariff::load_replay_settings(line.dir_option(), line.settings_file());
     tariff::FormWindow window(settings.data_folder);
     window.set_settings_file(settings.user_file);
-    window.set_replaying(true);
     tariff::MessageDialog::set_answerer(
         [](const tariff::Message& m) { std::cout << tariff::message_line(m.title, m.text) << std::endl; });
     window.tell_problems(settings.problems);

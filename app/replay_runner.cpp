@@ -39,18 +39,19 @@ void perform(QWidget* w, const ReplayAction& action) {
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
     ReplayAnswers answers;
-    for (std::size_t index = 0; index < actions.size(); ++index) {
-        const ReplayAction& action = actions[index];
-        answers.expect(actions, index);
+    window.replay_with(&answers);
+    struct Unset {
+        FormWindow& window;
+        ~Unset() { window.replay_with(nullptr); }
+    } unset{window};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const ReplayAction& action = actions[i];
         if (action.verb == ReplayVerb::Answer) {
             continue;  // the dialog of the menu line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
-        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Teachers) {
-            window.list_teachers(true);  // the list as a message: no dialog waits for a person
-        } else if (action.verb == ReplayVerb::Menu && menu_command(action.control)->action == MenuAction::Rates) {
-            window.choose_rates(&answers);  // its answer line answers the dialog
         } else if (action.verb == ReplayVerb::Menu) {
+            answers.expect(actions, i);
             // as a shortcut reaches it: a menu command is never hidden or disabled
             window.action(action.control)->trigger();
         } else {

@@ -8,25 +8,22 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "commands/list_teachers.h"
+#include "frontend/teacher_rows.h"
 
 namespace tariff {
 
 namespace {
 
-constexpr std::array<const char*, 4> headings{"№", "ПІП вчителя", "Категорія", "Всього нараховано"};
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QTableWidget* teacher_table(const ListedStatement& listed, QWidget* parent) {
-    auto* table = new QTableWidget(static_cast<int>(listed.teachers.size()), static_cast<int>(headings.size()), parent);
+QTableWidget* teacher_table(const TeacherRows& rows, QWidget* parent) {
+    const auto& headings = TeacherRows::headings;
+    auto* table = new QTableWidget(static_cast<int>(rows.rows.size()), static_cast<int>(headings.size()), parent);
     for (std::size_t c = 0; c < headings.size(); ++c)
-        table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(QString::fromUtf8(headings[c])));
-    for (std::size_t r = 0; r < listed.teachers.size(); ++r) {
-        const ReadTeacher& t = listed.teachers[r];
-        std::string total = t.figures.total_accrued;
-        while (total.starts_with(' ')) total.erase(0, 1);
-        const std::array<std::string, 4> cells{std::to_string(r + 1), t.input.name, t.input.category, total};
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+        table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(q(headings[c])));
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+        for (std::size_t c = 0; c < headings.size(); ++c) {
+            auto* item = new QTableWidgetItem(q(rows.rows[r][c]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
@@ -42,13 +39,12 @@ QTableWidget* teacher_table(const ListedStatement& listed, QWidget* parent) {
 
 }  // namespace
 
-std::optional<std::size_t> pick_teacher(QWidget* parent, const ListedStatement& listed) {
+std::optional<std::size_t> pick_teacher(QWidget* parent, const TeacherRows& rows) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromUtf8("Вчителі списку"));
+    dialog.setWindowTitle(q(TeacherRows::title));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(QString::fromUtf8("Виберіть вчителя, якого треба виправити, і натисніть Enter."), &dialog));
-    QTableWidget* table = teacher_table(listed, &dialog);
+    layout->addWidget(new QLabel(q(TeacherRows::prompt), &dialog));
+    QTableWidget* table = teacher_table(rows, &dialog);
     layout->addWidget(table);
     std::optional<std::size_t> picked;
     QObject::connect(table, &QTableWidget::activated, &dialog, [&](const QModelIndex& index) {

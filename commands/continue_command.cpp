@@ -24,12 +24,6 @@ void add_written_hours(const TeacherInput& t, TotalTexts& totals) {
     if (t.primary_classes) add_to_total(totals[first_lessons_total], text_to_num(t.primary_hours));
 }
 
-void add_as_written(const ReadTeacher& block, TotalTexts& totals) {
-    add_to_total(totals[rates_total], text_to_num(block.figures.working_rate()));
-    add_written_hours(block.input, totals);
-    add_to_total(totals[salaries_total], text_to_num(block.figures.total_accrued));
-}
-
 std::string_view bytes_at(std::string_view file, const BlockPlace& place) {
     if (place.offset > file.size()) return {};
     return file.substr(place.offset, place.size);
@@ -48,6 +42,12 @@ bool add_teacher_block(std::string_view file, const ReadTeacher& block, const Ra
 }
 
 }  // namespace
+
+void add_as_written(const ReadTeacher& block, TotalTexts& totals) {
+    add_to_total(totals[rates_total], text_to_num(block.figures.working_rate()));
+    add_written_hours(block.input, totals);
+    add_to_total(totals[salaries_total], text_to_num(block.figures.total_accrued));
+}
 
 std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& statement, const RateScale& scale) {
     const auto read = read_regular_file(statement, statement_limit);

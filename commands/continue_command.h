@@ -11,6 +11,7 @@
 #include "commands/command_output.h"
 #include "commands/messages.h"
 #include "commands/run_state.h"
+#include "statement/statement_reader.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
@@ -21,6 +22,9 @@ struct ContinuedRun {
     std::size_t teachers = 0;             // the teacher blocks after the last title block
     std::vector<std::string> as_written;  // teachers whose figures are read as the block writes them
 };
+
+// The run's totals gain a block's rate, hours and total as its lines write them.
+void add_as_written(const ReadTeacher& block, TotalTexts& totals);
 
 // Reads a statement block by block, keeping one at a time: the teachers after
 // its last title block (all of them when it has none) give the run. A block

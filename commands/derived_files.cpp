@@ -7,12 +7,24 @@
 #include "files/read_file.h"
 #include "official_list/list_files.h"
 #include "official_list/read_list.h"
+#include "sheet/sheet_columns.h"
 
 namespace tariff {
 
 namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
+
+bool write_sheet_file(const std::filesystem::path& sheet, const std::string& bytes, Messenger& messenger) {
+    if (const auto failure = write_file_atomically(sheet, bytes)) {
+        messenger.show({error_title, "Таблицю " + quoted(sheet) + " не збережено: " + failure->reason +
+                                         ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в "
+                                         "іншій програмі, закрийте її й збережіть ще раз («Файл → Зберегти "
+                                         "таблицю»)."});
+        return false;
+    }
+    return true;
+}
 
 // The statement's list as read once, for every file made from it.
 struct StatementList {
@@ -55,14 +67,7 @@ bool write_statement_sheet(std::string_view school, const StatementList& read, c
     const std::string what = "Таблицю " + quoted(sheet) + " не збережено";
     const ReadList* list = usable_list(read, what, out.messenger);
     if (!list) return false;
-    if (const auto failure = write_file_atomically(sheet, statement_sheet(*list))) {
-        out.messenger.show({error_title, what + ": " + failure->reason +
-                                             ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в "
-                                             "іншій програмі, закрийте її й збережіть ще раз («Файл → Зберегти "
-                                             "таблицю»)."});
-        return false;
-    }
-    return true;
+    return write_sheet_file(sheet, statement_sheet(*list), out.messenger);
 }
 
 std::vector<std::filesystem::path> write_list(std::string_view school, ListHeading heading, const StatementList& read,
@@ -83,6 +88,12 @@ std::string statement_as_of(std::string_view school, const std::filesystem::path
     const auto bytes = read_regular_file(tariffication_path(folder, school), statement_limit);
     const auto* read = std::get_if<std::string>(&bytes);
     return read ? default_as_of(read_list(*read).teachers) : std::string();
+}
+
+bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out) {
+    std::string bytes = sheet_opening();
+    for (const std::string& row : rows) bytes += row;
+    return write_sheet_file(spreadsheet_path(out.folder, school), bytes, out.messenger);
 }
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {

@@ -19,6 +19,10 @@ namespace tariff {
 // anew from the statement's current list. False when it was not written.
 bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 
+// The spreadsheet written with rows made already (a re-rate made them while
+// composing), with the save's own message when it fails.
+bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out);
+
 // "Файл → Тарифікаційний список…": the document and the spreadsheet of
 // the list. A heading without a date takes the first teacher's service date.
 // The files written, none when the list was not made.

@@ -6,6 +6,7 @@
 #include "files/backup.h"
 #include "files/data_folder.h"
 #include "number_text/number_text.h"
+#include "official_list/read_list.h"
 #include "pay/teacher_block.h"
 #include "statement/encoded_lines.h"
 #include "statement/statement_reader.h"
@@ -66,9 +67,13 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         if (own.out_of_range || encode_lines(own.lines).bytes != written) {
             list.kept.push_back(teacher.input.name);
             list.bytes += written;
+            add_as_written(teacher, list.totals);
+            list.sheet_rows.push_back(written_sheet_row(teacher));
             continue;
         }
-        const TeacherBlock rerated = compose_teacher(teacher.input, scale, zero_totals());
+        TeacherBlock rerated = compose_teacher(teacher.input, scale, std::move(list.totals));
+        list.totals = rerated.totals;
+        list.sheet_rows.push_back(composed_sheet_row(rerated, teacher.input));
         if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
         std::string now = encode_lines(rerated.lines).bytes;
         if (now != written) ++list.changed;
@@ -120,14 +125,14 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
         std::filesystem::remove(kept, ec);
         return refuse(rewrite_failed(file, *failure));
     }
-    // the lock goes before the list is read again: Windows keeps a locked file from other readers
     statement.file.reset();
-    auto run = continued_run(file, scale);
-    if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
-    out.messenger.show({notice_title, done_text(file, *list, std::get<ContinuedRun>(run), kept)});
+    // the run and the spreadsheet's rows are those the compositions made: the
+    // list as rewritten, not read again
+    ContinuedRun run{RunState{list->totals, true}, list->teachers, list->kept};
+    out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
-    save_statement_sheet(school, out);
-    return std::get<ContinuedRun>(std::move(run));
+    write_sheet_rows(school, list->sheet_rows, out);
+    return run;
 }
 
 }  // namespace tariff

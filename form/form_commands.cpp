@@ -1,5 +1,6 @@
 #include "form/form_commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/add_command.h"
@@ -76,37 +77,51 @@ std::string Commands::take_focus() {
 std::string Commands::file_name(const std::filesystem::path& file) const { return path_to_utf8(file.filename()); }
 
 AfterCommand Commands::click(std::string_view button) {
-    if (button == "Command1") {
-        watch_.clear();
-        const std::string school = form_.text("Text1");
-        auto copy = create_new_tariffication(school, run_, out_);
-        if (watch_.error_shown()) {
-            done(not_created_status, school.empty() ? "Text1" : "Text2");
-        } else {
-            const std::filesystem::path file = tariffication_path(out_.folder, school);
-            std::string status = file_status(FileChange::Created, {}, file_name(file), counter_.started(file));
-            if (copy) status += "; попередній список збережено як «" + file_name(*copy) + "»";
-            done(std::move(status), "Text2");
-        }
-        if (copy) {
-            facts_.backup_file = path_to_utf8(copy->filename());
-            kept_copy_ = std::move(copy);
-        }
-        if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
-            facts_.school_file = std::move(file);
-            facts_.summary_pending = true;
-        }
-    } else if (button == "Command2") {
-        add();
-    } else if (button == "Command3") {
-        mirror_run();
-        if (write_summary(form_.text("Text1"), run_, out_, list_heading())) return AfterCommand::EndProgram;
-    }
+    struct Button {
+        std::string_view name;
+        AfterCommand (Commands::*run)();
+    };
+    static constexpr Button buttons[] = {
+        {"Command1", &Commands::create_new},
+        {"Command2", &Commands::add},
+        {"Command3", &Commands::summary},
+    };
+    const auto found = std::ranges::find(buttons, button, &Button::name);
+    const AfterCommand after = found == std::end(buttons) ? AfterCommand::Continue : (this->*found->run)();
     mirror_run();
+    return after;
+}
+
+AfterCommand Commands::create_new() {
+    watch_.clear();
+    const std::string school = form_.text("Text1");
+    auto copy = create_new_tariffication(school, run_, out_);
+    if (watch_.error_shown()) {
+        done(not_created_status, school.empty() ? "Text1" : "Text2");
+    } else {
+        const std::filesystem::path file = tariffication_path(out_.folder, school);
+        std::string status = file_status(FileChange::Created, {}, file_name(file), counter_.started(file));
+        if (copy) status += "; попередній список збережено як «" + file_name(*copy) + "»";
+        done(std::move(status), "Text2");
+    }
+    if (copy) {
+        facts_.backup_file = path_to_utf8(copy->filename());
+        kept_copy_ = std::move(copy);
+    }
+    if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
+        facts_.school_file = std::move(file);
+        facts_.summary_pending = true;
+    }
     return AfterCommand::Continue;
 }
 
-void Commands::add() {
+AfterCommand Commands::summary() {
+    mirror_run();
+    return write_summary(form_.text("Text1"), run_, out_, list_heading()) ? AfterCommand::EndProgram
+                                                                          : AfterCommand::Continue;
+}
+
+AfterCommand Commands::add() {
     KeptForm before = KeptForms::of(form_);
     const std::string school = form_.text("Text1");
     watch_.clear();
@@ -117,7 +132,7 @@ void Commands::add() {
     }
     if (!added.written) {
         done(added.reset_form ? no_name_status : not_added_status, added.reset_form ? "Text2" : "");
-        return;
+        return AfterCommand::Continue;
     }
     const AppendedBlock& block = added.written->statement;
     done(file_status(school.empty() ? FileChange::AddedWithoutSchool : FileChange::Added, added.written->teacher,
@@ -130,6 +145,7 @@ void Commands::add() {
     history_.add(std::move(*added.written));
     added_.push_back(std::move(before));
     if (added_.size() > history_.size()) added_.pop_front();
+    return AfterCommand::Continue;
 }
 
 void Commands::take_back() {
@@ -239,31 +255,7 @@ std::vector<std::filesystem::path> Commands::write_list(const ListHeading& headi
     return save_list_files(form_.text("Text1"), heading, out_);
 }
 
-bool Commands::run_menu(std::string_view name) {
-    if (name == "mnuSaveSheet")
-        save_statement_sheet(form_.text("Text1"), out_);
-    else if (name == "mnuList")
-        write_list(list_heading());
-    else if (name == "mnuContinue")
-        continue_list();
-    else if (name == "mnuRemember")
-        remember();
-    else if (name == "mnuForget")
-        forget();
-    else if (name == "mnuTakeBack")
-        take_back();
-    else if (name == "mnuRestoreForm")
-        restore_form();
-    else if (name == "mnuReplace")
-        replace_teacher();
-    else if (name == "mnuRemove")
-        remove_teacher();
-    else if (name == "mnuRerate")
-        rerate();
-    else
-        return false;
-    return true;
-}
+void Commands::save_sheet() { save_statement_sheet(form_.text("Text1"), out_); }
 
 void Commands::rerate() {
     watch_.clear();

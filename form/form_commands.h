@@ -34,7 +34,7 @@ class Commands {
 public:
     Commands(Form& form, std::filesystem::path folder, Messenger& messenger, Flush flush = Flush::ToDisk);
 
-    // A click on Command1, Command2 or Command3.
+    // A click on Command1, Command2 or Command3; another name runs nothing.
     AfterCommand click(std::string_view button);
     // "Скасувати останнього вчителя": the form it replaces is kept.
     void take_back();
@@ -42,9 +42,11 @@ public:
     // before a take-back filled it; the form it replaces is kept under the
     // others, so that no teacher is lost.
     void restore_form();
-    // A command of the menu that the core runs by itself; false for a name
-    // that is none (the window's own: a click, the preview).
-    bool run_menu(std::string_view name);
+    // "Зберегти таблицю": the spreadsheet written from the statement.
+    void save_sheet();
+    // "Запам'ятати школу й розряди" and "Забути збережене", in the settings file.
+    void remember();
+    void forget();
     // "Продовжити тарифікацію": the run of the school's list in the file, as if
     // this window had added its teachers.
     void continue_list();
@@ -98,9 +100,10 @@ public:
     std::string take_focus();
 
 private:
-    void add();
-    void remember();
-    void forget();
+    // The commands of the three buttons.
+    AfterCommand create_new();
+    AfterCommand add();
+    AfterCommand summary();
     // The hidden labels show the run as it stands.
     void mirror_run();
     // The picked teacher's block replaced (or removed when none) in the listed file.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "form/form_commands.h"
+
 namespace tariff {
 
 namespace {
@@ -32,25 +34,32 @@ constexpr DialogKeys reading_window{};
 // Ctrl+Delete, Shift+Insert and the like): take-back, undoing a whole teacher,
 // lies on Ctrl+Shift+Backspace.
 constexpr MenuCommand commands[] = {
-    {"mnuCreate", "Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N", MenuAction::Click, "Command1"},
-    {"mnuContinue", "Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O", MenuAction::Command},
-    {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", MenuAction::Click, "Command2"},
-    {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", MenuAction::Click, "Command3"},
-    {"mnuSaveSheet", "Файл", "Зберегти таблицю", "Ctrl+Shift+S", MenuAction::Command},
-    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", MenuAction::Command, {}, &heading_dialog},
-    {"mnuRemember", "Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M", MenuAction::Command},
-    {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", MenuAction::Command},
-    {"mnuDataFolder", "Файл", "Папка даних…", "", MenuAction::DataFolder, {}, &folder_dialog},
-    {"mnuRates", "Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J", MenuAction::Rates, {}, &rates_dialog},
-    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace", MenuAction::Command},
-    {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R", MenuAction::Command},
-    {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", MenuAction::Teachers},
-    {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", MenuAction::Command},
-    {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", MenuAction::Command},
-    {"mnuRerate", "Правка", "Перерахувати список за розрядами форми", "Ctrl+Shift+K", MenuAction::Command},
-    {"mnuPreview", "Вигляд", "Перегляд", "F5", MenuAction::Preview},
-    {"mnuGuide", "Довідка", "Як працювати", "F1", MenuAction::Guide, {}, &reading_window},
-    {"mnuAbout", "Довідка", "Про програму", "", MenuAction::About, {}, &reading_window},
+    {"mnuCreate", "Файл", "Утворити нову тарифікацію", "Ctrl+Shift+N", [](MenuTarget& t) { t.click("Command1"); }},
+    {"mnuContinue", "Файл", "Продовжити тарифікацію…", "Ctrl+Shift+O",
+     [](MenuTarget& t) { t.commands().continue_list(); }},
+    {"mnuAdd", "Файл", "Додати в тарифікацію", "Ctrl+Return", [](MenuTarget& t) { t.click("Command2"); }},
+    {"mnuSummary", "Файл", "Підсумок", "Ctrl+Shift+P", [](MenuTarget& t) { t.click("Command3"); }},
+    {"mnuSaveSheet", "Файл", "Зберегти таблицю", "Ctrl+Shift+S", [](MenuTarget& t) { t.commands().save_sheet(); }},
+    {"mnuList", "Файл", "Тарифікаційний список…", "Ctrl+Shift+L", [](MenuTarget& t) { t.write_list(); },
+     &heading_dialog},
+    {"mnuRemember", "Файл", "Запам'ятати школу й розряди", "Ctrl+Shift+M",
+     [](MenuTarget& t) { t.commands().remember(); }},
+    {"mnuForget", "Файл", "Забути збережене", "Ctrl+Shift+G", [](MenuTarget& t) { t.commands().forget(); }},
+    {"mnuDataFolder", "Файл", "Папка даних…", "", [](MenuTarget& t) { t.choose_data_folder(); }, &folder_dialog},
+    {"mnuRates", "Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J", [](MenuTarget& t) { t.choose_rates(); },
+     &rates_dialog},
+    {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace",
+     [](MenuTarget& t) { t.commands().take_back(); }},
+    {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R",
+     [](MenuTarget& t) { t.commands().restore_form(); }},
+    {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", [](MenuTarget& t) { t.list_teachers(); }},
+    {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", [](MenuTarget& t) { t.commands().replace_teacher(); }},
+    {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", [](MenuTarget& t) { t.commands().remove_teacher(); }},
+    {"mnuRerate", "Правка", "Перерахувати список за розрядами форми", "Ctrl+Shift+K",
+     [](MenuTarget& t) { t.commands().rerate(); }},
+    {"mnuPreview", "Вигляд", "Перегляд", "F5", [](MenuTarget& t) { t.toggle_preview(); }, nullptr, true},
+    {"mnuGuide", "Довідка", "Як працювати", "F1", [](MenuTarget& t) { t.show_guide(); }, &reading_window},
+    {"mnuAbout", "Довідка", "Про програму", "", [](MenuTarget& t) { t.show_about(); }, &reading_window},
 };
 
 }  // namespace
@@ -62,10 +71,6 @@ const MenuCommand* menu_command(std::string_view name) {
     return found == std::end(commands) ? nullptr : &*found;
 }
 
-bool replayable(const MenuCommand& command) {
-    return command.action == MenuAction::Click || command.action == MenuAction::Command ||
-           command.action == MenuAction::Preview || command.action == MenuAction::Teachers ||
-           command.action == MenuAction::Rates;
-}
+bool replayable(const MenuCommand& command) { return !command.dialog || !command.dialog->needs_answer; }
 
 }  // namespace tariff

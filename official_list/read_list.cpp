@@ -18,6 +18,18 @@ ListTeacher list_teacher(const ReadTeacher& block) {
     return t;
 }
 
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
+    RowFigures exact{composed.figures, {}};
+    for (const LineBlock::Copied& c : composed.lines.copied_fields())
+        exact.shown.push_back({c.field, std::string(c.text)});
+    return sheet_row(exact, input);
+}
+
+std::string written_sheet_row(const ReadTeacher& block) {
+    const ListTeacher teacher = list_teacher(block);
+    return sheet_row(teacher_figures(teacher), teacher.input);
+}
+
 namespace {
 
 // A block that composes again to its own bytes gives the row its add would
@@ -27,12 +39,8 @@ std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, s
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encode_lines(composed.lines).bytes == written) {
-        RowFigures exact{composed.figures, {}};
-        for (const LineBlock::Copied& c : composed.lines.copied_fields())
-            exact.shown.push_back({c.field, std::string(c.text)});
-        return sheet_row(exact, block.input);
-    }
+    if (!composed.out_of_range && encode_lines(composed.lines).bytes == written)
+        return composed_sheet_row(composed, block.input);
     return sheet_row(teacher_figures(teacher), teacher.input);
 }
 

@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "official_list/list_teacher.h"
+#include "pay/teacher_block.h"
 #include "statement/statement_reader.h"
 
 namespace tariff {
 
 // A teacher block as the reader gives it, in the list's terms.
 ListTeacher list_teacher(const ReadTeacher& block);
+
+// A teacher's row of the spreadsheet: that of a block as composed, every
+// figure to its last digit, or that of a block as its lines write it.
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input);
+std::string written_sheet_row(const ReadTeacher& block);
 
 // The list a statement holds now: the teacher blocks after its last title
 // block (create-new starts the list again), in file order.

@@ -89,7 +89,6 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
     if (rule->verb == ReplayVerb::Menu) {
         const MenuCommand* command = menu_command(action->value);
         if (!command) return "unknown menu command " + quoted(action->value);
-        if (!replayable(*command)) return "menu command " + quoted(action->value) + " opens a dialog, not replayed";
         return ReplayAction{line, rule->verb, action->value, {}};
     }
     const auto index = control_index(action->value);
@@ -97,6 +96,15 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
     if (std::ranges::find(rule->kinds, controls()[*index].kind) == rule->kinds.end())
         return quoted(rule->key) + " needs " + std::string(rule->kind_words) + ", not " + action->value;
     return ReplayAction{line, rule->verb, action->value, text ? text->value : std::string()};
+}
+
+// A menu line whose dialog would wait for a person unless an answer line follows it.
+bool unanswered(const ReplayAction* action) {
+    return action && action->verb == ReplayVerb::Menu && !replayable(*menu_command(action->control));
+}
+
+ReplayError unanswered_error(const ReplayAction& menu) {
+    return {menu.line, "menu command " + quoted(menu.control) + " opens a dialog, not replayed without an answer line"};
 }
 
 }  // namespace
@@ -118,9 +126,12 @@ std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_vie
         if (auto* error = std::get_if<JsonError>(&parsed)) return ReplayError{number, std::move(error->reason)};
         const ReplayAction* previous = actions.empty() ? nullptr : &actions.back();
         auto action = action_of(std::get<JsonObject>(parsed), number, previous);
+        const auto* read = std::get_if<ReplayAction>(&action);
+        if (unanswered(previous) && !(read && read->verb == ReplayVerb::Answer)) return unanswered_error(*previous);
         if (auto* reason = std::get_if<std::string>(&action)) return ReplayError{number, std::move(*reason)};
         actions.push_back(std::move(std::get<ReplayAction>(action)));
     }
+    if (!actions.empty() && unanswered(&actions.back())) return unanswered_error(actions.back());
     return actions;
 }
 

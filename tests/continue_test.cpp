@@ -85,7 +85,7 @@ TEST(ContinueList, OverRandomSittingsWritesTheSummaryOfOneSitting) {
             for (const TeacherInput& t : teachers) {
                 if (std::bernoulli_distribution(0.4)(random)) {
                     sitting = std::make_unique<Sitting>(split, scale);
-                    sitting->commands.run_menu("mnuContinue");
+                    sitting->commands.continue_list();
                     ASSERT_TRUE(sitting->messages.shown.empty()) << sitting->messages.shown[0].text;
                 }
                 sitting->add(t);
@@ -112,7 +112,7 @@ TEST(ContinueList, CountsOnlyTheTeachersAfterTheLastTitle) {
         s.add(second);
     }
     Sitting later(folder.path(), scale);
-    later.commands.run_menu("mnuContinue");
+    later.commands.continue_list();
     EXPECT_TRUE(later.messages.shown.empty());
     EXPECT_EQ(later.form.text("Label15"), " 1397");
     EXPECT_EQ(later.form.text("Label17"), " 18");
@@ -136,7 +136,7 @@ TEST(ContinueList, ReadsAnEditedBlockAsWrittenAndNamesItsTeacher) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
     Sitting later(folder.path(), RateScale{});
-    later.commands.run_menu("mnuContinue");
+    later.commands.continue_list();
     ASSERT_EQ(later.messages.shown.size(), 1u);
     EXPECT_NE(later.messages.shown[0].text.find("«Бойко Ігор»"), std::string::npos);
     EXPECT_EQ(later.form.text("Label19"), " 100.5");
@@ -157,7 +157,7 @@ TEST_P(ContinueRefusal, SaysWhyAndChangesNothing) {
     if (GetParam().exists) std::ofstream(file, std::ios::binary) << GetParam().bytes;
     Sitting s(folder.path(), RateScale{});
     const RunState before = s.commands.run();
-    s.commands.run_menu("mnuContinue");
+    s.commands.continue_list();
     ASSERT_EQ(s.messages.shown.size(), 1u);
     EXPECT_NE(s.messages.shown[0].text.find(GetParam().says), std::string::npos) << s.messages.shown[0].text;
     EXPECT_EQ(s.commands.run(), before);

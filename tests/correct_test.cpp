@@ -111,11 +111,11 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
     change_scale(later.form);  // the block's own rates compose it, not the form's
     if (replace) fill_teacher(later.form, corrected(teachers[1]));
     later.messages.shown.clear();
-    later.commands.run_menu(replace ? "mnuReplace" : "mnuRemove");
+    replace ? later.commands.replace_teacher() : later.commands.remove_teacher();
 
     EXPECT_EQ(later.file(), reference.file());
     // the spreadsheet is a snapshot of the statement: the one its teachers give
-    reference.commands.run_menu("mnuSaveSheet");
+    reference.commands.save_sheet();
     reference.messages.shown.clear();
     EXPECT_EQ(later.sheet(), reference.sheet());
     EXPECT_EQ(later.totals(), reference.totals());
@@ -130,7 +130,7 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
                            "вже не відповідають списку. Запишіть підсумок ще раз, коли закінчите."}));
     // the form is cleared after either, as after an add, and what it held comes back
     EXPECT_EQ(later.form.text("Text2"), "");
-    later.commands.run_menu("mnuRestoreForm");
+    later.commands.restore_form();
     EXPECT_EQ(later.form.text("Text2"), replace ? corrected(teachers[1]).name : teachers[1].name);
 
     // the summary written now is the one the list added that way writes
@@ -154,7 +154,7 @@ TEST(CorrectTeacher, KeepsEveryOtherByteOfAFileWithTwoTitles) {
     ASSERT_NE(s.commands.list_teachers(), nullptr);
     s.commands.pick(1);  // teachers[2]: the first after the last title
     fill_teacher(s.form, corrected(teachers[2]));
-    s.commands.run_menu("mnuReplace");
+    s.commands.replace_teacher();
 
     TempFolder other;
     Sitting reference(other.path());
@@ -163,7 +163,7 @@ TEST(CorrectTeacher, KeepsEveryOtherByteOfAFileWithTwoTitles) {
     EXPECT_EQ(s.file(), reference.file());
     EXPECT_EQ(s.sheet(), reference.sheet());
     Sitting continued(other.path());  // the run counts the teachers after the last title
-    continued.commands.run_menu("mnuContinue");
+    continued.commands.continue_list();
     EXPECT_EQ(s.totals(), continued.totals());
 }
 
@@ -179,7 +179,7 @@ TEST(CorrectTeacher, LeavesASheetThatDoesNotMatchTheListAndSaysSo) {
     ASSERT_NE(s.commands.list_teachers(), nullptr);
     s.commands.pick(3);
     s.messages.shown.clear();
-    s.commands.run_menu("mnuRemove");
+    s.commands.remove_teacher();
     EXPECT_EQ(read_bytes(sheet), rows);
     EXPECT_NE(s.file(), before);
     ASSERT_EQ(s.messages.shown.size(), 1U);
@@ -203,7 +203,7 @@ TEST(CorrectTeacher, NamesTheTeachersWhoseSumsAreTakenAsWritten) {
     ASSERT_NE(s.commands.list_teachers(), nullptr);
     s.commands.pick(1);
     s.messages.shown.clear();
-    s.commands.run_menu("mnuRemove");
+    s.commands.remove_teacher();
     ASSERT_EQ(s.messages.shown.size(), 1U);
     EXPECT_TRUE(
         s.messages.shown[0].text.ends_with(" Суми вчителів «Бойко Ігор» взято так, як їх записано: їхні "
@@ -247,7 +247,7 @@ TEST_P(RefuseCorrection, LeavesFilesAndFormUnchangedWithAMessage) {
     const auto form = form_state(s.form);
     s.messages.shown.clear();
     if (c.after_pick)
-        s.commands.run_menu("mnuReplace");
+        s.commands.replace_teacher();
     else
         EXPECT_EQ(s.commands.list_teachers(), nullptr);
 
@@ -293,10 +293,10 @@ TEST(PickTeacher, RefusesANumberOutsideTheListAndAPickWithoutAList) {
     s.add_list(five_teachers());
     const auto form = form_state(s.form);
     s.commands.pick(1);
-    s.commands.run_menu("mnuRemove");
+    s.commands.remove_teacher();
     ASSERT_NE(s.commands.list_teachers(), nullptr);
     s.commands.pick(6);
-    s.commands.run_menu("mnuReplace");
+    s.commands.replace_teacher();
     const std::string not_picked =
         "Вчителя не вибрано: спершу виберіть «Правка → Вчителі списку…», а в списку — вчителя, якого треба "
         "виправити. Нічого не змінено.";

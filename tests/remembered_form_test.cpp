@@ -34,14 +34,14 @@ TEST(RememberedForm, ANewWindowStartsWithTheSchoolAndTheScaleExactly) {
     {
         Window first(folder.path(), settings);
         for (std::size_t i = 0; i < typed.size(); ++i) first.form.set_text(kept_boxes[i], typed[i]);
-        first.commands.run_menu("mnuRemember");
+        first.commands.remember();
         ASSERT_EQ(first.messages.shown.size(), 1u);
         EXPECT_EQ(first.messages.shown[0].title, "Повідомлення!");
     }
     Window second(folder.path(), settings);
     for (std::size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(second.form.text(kept_boxes[i]), typed[i]) << i;
 
-    second.commands.run_menu("mnuForget");
+    second.commands.forget();
     Window third(folder.path(), settings);
     const Form defaults;
     for (const char* box : kept_boxes) EXPECT_EQ(third.form.text(box), defaults.text(box)) << box;
@@ -52,8 +52,8 @@ TEST(RememberedForm, KeepsTheOtherLinesOfTheSettingsFile) {
     const fs::path settings = folder.path() / "settings.ini";
     std::ofstream(settings) << "# мої налаштування\ndata_folder=/srv/tar\n";
     Window w(folder.path(), settings);
-    w.commands.run_menu("mnuRemember");
-    w.commands.run_menu("mnuForget");
+    w.commands.remember();
+    w.commands.forget();
     EXPECT_EQ(read_bytes(settings), "# мої налаштування\ndata_folder=/srv/tar\n");
 }
 
@@ -62,7 +62,7 @@ TEST(RememberedForm, RefusesALineBreakAndWritesNothing) {
     const fs::path settings = folder.path() / "settings.ini";
     Window w(folder.path(), settings);
     w.form.set_text("Text1", "ЗОШ\r\n№ 5");
-    w.commands.run_menu("mnuRemember");
+    w.commands.remember();
     ASSERT_EQ(w.messages.shown.size(), 1u);
     EXPECT_EQ(w.messages.shown[0].text,
               "Поле «назва школи» (Text1) містить перехід на новий рядок, тож його не запам'ятати. Приберіть його і "
@@ -73,8 +73,8 @@ TEST(RememberedForm, RefusesALineBreakAndWritesNothing) {
 TEST(RememberedForm, WithoutASettingsFileSaysSo) {
     TempFolder folder;
     Window w(folder.path(), {});
-    w.commands.run_menu("mnuRemember");
-    w.commands.run_menu("mnuForget");
+    w.commands.remember();
+    w.commands.forget();
     ASSERT_EQ(w.messages.shown.size(), 2u);
     EXPECT_NE(w.messages.shown[0].text.find("--settings"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(folder.path()));

@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include "encoding/cp1251.h"
 #include "encoding/path_text.h"
+#include "replay/json_line.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 
@@ -109,6 +111,49 @@ TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram, ::testing::ValuesIn(replay_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FolderAnswer {
+    const char* name;
+    const char* answer;   // the answer's keys after "folder", the new folder's path
+    bool moved;           // the next teacher goes into the new folder
+    const char* message;  // what the only message begins with, or nullptr for none
+};
+
+void PrintTo(const FolderAnswer& c, std::ostream* out) { *out << c.name; }
+
+class ReplayDataFolder : public ::testing::TestWithParam<FolderAnswer> {};
+
+// "Папка даних…" answered: the next teacher is added where the answer says,
+// once the folder is there or made.
+TEST_P(ReplayDataFolder, AddsTheNextTeacherWhereTheAnswerSays) {
+    const FolderAnswer& c = GetParam();
+    TempFolder data, home, root;
+    const fs::path other = root.path() / "Нова папка";
+    const std::string replay =
+        "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n"
+        "{\"menu\": \"mnuDataFolder\"}\n{\"answer\": {\"folder\": " +
+        json_quote(path_to_utf8(other)) + c.answer +
+        "}}\n{\"set\": \"Text2\", \"text\": \"Петренко Петро\"}\n{\"click\": \"Command2\"}\n";
+    const RunEnd run =
+        run_program({"--dir", QString::fromStdString(data.path().string()), "--replay", "-"}, home.path(), replay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string first = cp1251_to_utf8(read_bytes(data.path() / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+    EXPECT_NE(first.find("Іваненко"), std::string::npos);
+    const fs::path moved_to = other / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt";
+    EXPECT_EQ(fs::exists(moved_to), c.moved);
+    EXPECT_EQ(first.find("Петренко") != std::string::npos, !c.moved);
+    if (c.message)
+        EXPECT_TRUE(run.out.starts_with(std::string("{\"title\": \"Помилка!\", \"text\": \"") + c.message)) << run.out;
+    else
+        EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReplayDataFolder,
+                         ::testing::Values(FolderAnswer{"NewFolderMade", ", \"create\": true", true, nullptr},
+                                           FolderAnswer{"MissingNotMade", "", false, "Папки «"},
+                                           FolderAnswer{"Cancelled", ", \"create\": true, \"button\": \"cancel\"",
+                                                        false, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadReplay {

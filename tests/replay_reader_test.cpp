@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownMenuCommand", "{\"menu\": \"Undo\"}", "unknown menu command \"Undo\""},
         BadLine{"ButtonAsAMenuCommand", "{\"menu\": \"Command2\"}", "unknown menu command \"Command2\""},
         BadLine{"DialogMenuCommand", "{\"menu\": \"mnuDataFolder\"}",
-                "menu command \"mnuDataFolder\" opens a dialog, not replayed"},
+                "menu command \"mnuDataFolder\" opens a dialog, not replayed without an answer line"},
         BadLine{"TextOnAMenuCommand", "{\"menu\": \"mnuPreview\", \"text\": \"x\"}",
                 "unexpected key \"text\" in a \"menu\""},
         BadLine{"PickAsText", "{\"pick\": \"2\"}", "\"pick\" needs the number of a teacher of the list"},

@@ -62,7 +62,7 @@ TEST(RerateList, GivesTheListAddedAtTheNewRatesAndKeepsTheOldOne) {
     Sitting later(folder.path());
     const std::string before = later.file();
     later.new_rates();
-    later.commands.run_menu("mnuRerate");
+    later.commands.rerate();
 
     Sitting reference(reference_folder.path());
     reference.new_rates();
@@ -70,7 +70,7 @@ TEST(RerateList, GivesTheListAddedAtTheNewRatesAndKeepsTheOldOne) {
     EXPECT_EQ(later.file(), reference.file());
     EXPECT_EQ(read_bytes(later.path("Тарифікація ЗОШ № 8 (копія 1).txt")), before);
     EXPECT_EQ(later.totals(), reference.totals());
-    reference.commands.run_menu("mnuSaveSheet");
+    reference.commands.save_sheet();
     EXPECT_EQ(read_bytes(spreadsheet_path(folder.path(), school)),
               read_bytes(spreadsheet_path(reference_folder.path(), school)));
     ASSERT_EQ(later.messages.shown.size(), 1U);
@@ -106,7 +106,7 @@ TEST(RerateList, LeavesAHandEditedBlockAsWrittenAndNamesIt) {
 
     s.new_rates();
     s.messages.shown.clear();
-    s.commands.run_menu("mnuRerate");
+    s.commands.rerate();
     EXPECT_TRUE(s.file().ends_with(edited_block));
     EXPECT_NE(s.file(), bytes);
     ASSERT_EQ(s.messages.shown.size(), 1U);
@@ -135,7 +135,7 @@ TEST_P(RerateRefusal, WritesNothingAndSaysWhy) {
     if (GetParam().change_rates) s.new_rates();
     const std::string before = s.file();
     s.messages.shown.clear();
-    s.commands.run_menu("mnuRerate");
+    s.commands.rerate();
     EXPECT_EQ(s.file(), before);
     EXPECT_FALSE(fs::exists(s.path("Тарифікація ЗОШ № 8 (копія 1).txt")));
     ASSERT_EQ(s.messages.shown.size(), 1U);

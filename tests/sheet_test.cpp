@@ -306,7 +306,7 @@ TEST_P(SheetRow, HoldsTheFiguresOfTheBlock) {
     play(desk, {click("Command2")});
     const std::filesystem::path sheet_file = spreadsheet_path(desk.folder.path(), desk.form.text("Text1"));
     EXPECT_FALSE(std::filesystem::exists(sheet_file)) << "an add writes no row";
-    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     ASSERT_TRUE(desk.messages.shown.empty());
     const std::vector<std::string> block = lines_of(desk.file().substr(title.size()));
     const std::map<std::string, std::string> expected = BlockReading(block).cells();

@@ -2,6 +2,7 @@
 // goes after it.
 #include <gtest/gtest.h>
 
+#include "encoding/path_text.h"
 #include "form/status_line.h"
 #include "tests/steps.h"
 
@@ -123,7 +124,8 @@ TEST(StatusCount, CountsTheFileAsItStandsWithAnotherWindowWritingToIt) {
     // a summary after the title, then a new title: the count starts again
     one.click("Command3");
     Desk again;
-    std::filesystem::copy(one.folder.path() / school_file_name, again.folder.path() / school_file_name);
+    const std::filesystem::path statement = path_from_utf8(school_file_name);  // not the system's code page
+    std::filesystem::copy(one.folder.path() / statement, again.folder.path() / statement);
     play(again, {set("Text2", "Коваль"), click("Command2")});
     EXPECT_EQ(again.commands.status(), "Додано вчителя «Коваль» у файл «" + std::string(school_file_name) +
                                            "»: у файлі 4 вчителі, підсумок уже записано");

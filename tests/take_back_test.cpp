@@ -244,7 +244,7 @@ TEST(UnwritableSpreadsheet, NeverUndoesTheSummary) {
     // the cause mended, the menu command writes it from the statement
     std::filesystem::remove(spreadsheet_of(desk));
     desk.messages.shown.clear();
-    EXPECT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     EXPECT_TRUE(desk.messages.shown.empty());
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), statement_sheet(read_list(desk.file())));
 }
@@ -255,7 +255,7 @@ TEST(DerivedSpreadsheet, FollowsTheStatementThroughTakeBackAndCreateNew) {
     Desk desk;
     play(desk, {click("Command1")});
     add(desk, teacher_forms()[0]);
-    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     const std::string one_row = read_bytes(spreadsheet_of(desk));
     EXPECT_EQ(std::ranges::count(one_row, '\n'), 2);
     ASSERT_EQ(append_to_file(spreadsheet_of(desk), "x\r\n", Flush::No), std::nullopt);
@@ -263,17 +263,17 @@ TEST(DerivedSpreadsheet, FollowsTheStatementThroughTakeBackAndCreateNew) {
 
     desk.commands.take_back();  // a row written by hand does not hold the teacher
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), touched);
-    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     EXPECT_TRUE(desk.messages.shown.empty());
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening());
 
     add(desk, teacher_forms()[0]);
     play(desk, {click("Command1")});
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening()) << "create-new leaves the spreadsheet";
-    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), sheet_opening()) << "only the list after the last title counts";
     add(desk, teacher_forms()[0]);
-    ASSERT_TRUE(desk.commands.run_menu("mnuSaveSheet"));
+    desk.commands.save_sheet();
     EXPECT_EQ(read_bytes(spreadsheet_of(desk)), one_row);
 }
 

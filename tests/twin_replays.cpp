@@ -162,12 +162,11 @@ private:
         } else {
             std::vector<const tariff::MenuCommand*> menus;
             for (const auto& m : tariff::menu_commands())
-                if (tariff::replayable(m) && m.button != "Command3") menus.push_back(&m);
+                if (tariff::replayable(m) && m.name != "mnuSummary") menus.push_back(&m);
             const auto& menu = *any(menus);
             maybe_cleared();
             std::string line = "{\"menu\": " + quoted(menu.name) + "}\n";
-            if (menu.action == tariff::MenuAction::Teachers && chance(50))
-                line += "{\"pick\": " + std::to_string(between(1, 3)) + "}\n";
+            if (menu.name == "mnuTeachers" && chance(50)) line += "{\"pick\": " + std::to_string(between(1, 3)) + "}\n";
             return line;
         }
         return "{\"click\": \"Command2\"}\n";

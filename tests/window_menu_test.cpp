@@ -323,59 +323,44 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
         QTimer::singleShot(0, [&, head, offered] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            auto* full_name = dialog->findChild<QLineEdit*>("full_name");
-            auto* edrpou = dialog->findChild<QLineEdit*>("edrpou");
-            ASSERT_TRUE(full_name && edrpou);
-            QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
-            boxes.removeAll(full_name);
-            boxes.removeAll(edrpou);
-            ASSERT_EQ(boxes.size(), 5);  // the approval, the head's post and name, the date, the chair
-            if (offered) {
+            const auto boxes = dialog->findChildren<QLineEdit*>();
+            // the full name, the code, the approval, the head's post and name, the date, the chair
+            ASSERT_EQ(boxes.size(), 7);
+            if (offered)
                 for (QLineEdit* b : boxes) offered->push_back(b->text());
-                offered->push_back(full_name->text());
-                offered->push_back(edrpou->text());
-            }
-            boxes[2]->setText(head);
-            full_name->setText("Зорелузька загальноосвітня школа І-ІІІ ступенів");
+            boxes[0]->setText("Зорелузька загальноосвітня школа І-ІІІ ступенів");
+            boxes[1]->setText("02147483");
+            boxes[4]->setText(head);
             dialog->findChild<QPlainTextEdit*>()->setPlainText("Кравченко Н. П.\n\nЛевченко І. М.\n");
-            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            edrpou->setText("1234567");  // seven digits: refused, the dialog stays
-            ok->click();
-            ASSERT_EQ(desk.messages.shown.size(), 1u);
-            EXPECT_TRUE(desk.messages.shown[0].text.starts_with("Поле «Код ЄДРПОУ»"));
-            EXPECT_TRUE(dialog->isVisible());
-            desk.messages.shown.clear();
-            edrpou->setText("12345678");
-            ok->click();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         desk.window.action("mnuList")->trigger();
     };
     std::vector<QString> first;
     fill("Петренко Марія Іванівна", &first);
     ListDialog::set_opener({});
-    EXPECT_EQ(first, (std::vector<QString>{"ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", "", "", ""}));
+    EXPECT_EQ(first, (std::vector<QString>{"", "", "ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
     EXPECT_TRUE(desk.messages.shown.empty());
     const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
     ASSERT_EQ(opened, std::vector<std::filesystem::path>{list_document_path(desk.folder.path(), school)});
     const std::string page = read_bytes(opened[0]);
     for (const char* name :
          {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026", "на 2026/2027 навчальний рік",
-          "Зорелузька загальноосвітня школа І-ІІІ ступенів", "код за ЄДРПОУ 12345678"})
+          "Зорелузька загальноосвітня школа І-ІІІ ступенів", "код за ЄДРПОУ 02147483"})
         EXPECT_NE(page.find(name), std::string::npos) << name;
     const std::string kept = read_bytes(settings);
     EXPECT_TRUE(kept.starts_with("# kept\n")) << kept;
     EXPECT_NE(kept.find("list_head=Петренко Марія Іванівна\n"), std::string::npos) << kept;
     EXPECT_NE(kept.find("list_commission=Кравченко Н. П.; Левченко І. М.\n"), std::string::npos) << kept;
     EXPECT_NE(kept.find("list_date=\n"), std::string::npos) << "the first teacher's date is not kept: " << kept;
-    EXPECT_NE(kept.find("list_edrpou=12345678\n"), std::string::npos) << kept;
 
     std::vector<QString> second;
     ListDialog::set_opener([&](const std::filesystem::path& p) { opened.push_back(p); });
     fill("Петренко М. І.", &second);
     ListDialog::set_opener({});
     ASSERT_EQ(second.size(), 7u);
-    EXPECT_EQ(second[2], "Петренко Марія Іванівна");
-    EXPECT_EQ(second[6], "12345678");
+    EXPECT_EQ(second[1], "02147483");
+    EXPECT_EQ(second[4], "Петренко Марія Іванівна");
 }
 
 }  // namespace

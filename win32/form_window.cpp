@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "commands/list_teachers.h"
 #include "form/rates_dialog.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
 #include "win32/grid_dialog.h"
+#include "win32/native_dialogs.h"
 #include "win32/pixels.h"
 #include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
@@ -173,25 +173,6 @@ bool FormWindow::translate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-void FormWindow::run_menu_command(const MenuCommand& command) {
-    switch (command.action) {
-        case MenuAction::Click: SendMessageW(control_window(command.button), BM_CLICK, 0, 0); break;
-        case MenuAction::Command: {
-            WaitCursor waiting;
-            commands_.run_menu(command.name);
-            break;
-        }
-        case MenuAction::Preview: show_preview(!preview_->shown()); break;
-        // the list of teachers as a message: the Windows window has no list to pick from yet
-        case MenuAction::Teachers: list_teachers(); break;
-        // the Windows window has no dialogs of its own yet; the replay refuses them too
-        case MenuAction::Rates: choose_rates(nullptr); break;
-        case MenuAction::DataFolder:
-        case MenuAction::Guide:
-        case MenuAction::About: break;
-    }
-}
-
 void FormWindow::choose_rates(DialogAnswerer* answers) {
     SYSTEMTIME today;
     GetLocalTime(&today);
@@ -209,7 +190,7 @@ void FormWindow::show_preview(bool shown) {
 void FormWindow::run_command(std::size_t control) {
     const AfterCommand after = [&] {
         WaitCursor waiting;
-        return commands_.click(controls()[control].name);
+        return window_commands_.run_button(controls()[control].name);
     }();
     if (after != AfterCommand::EndProgram) return;
     ended_ = true;
@@ -230,10 +211,6 @@ int run_message_loop(FormWindow& window) {
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
-}
-
-void FormWindow::list_teachers() {
-    if (const ListedStatement* listed = commands_.list_teachers()) messenger_.show(teachers_message(*listed));
 }
 
 }  // namespace tariff::win32

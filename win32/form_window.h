@@ -13,6 +13,7 @@
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
+#include "frontend/window_commands.h"
 #include "win32/form_fonts.h"
 #include "win32/gap_caption.h"
 #include "win32/message_box.h"
@@ -28,7 +29,7 @@ inline constexpr int first_control_id = 100;
 // and choices go into the model, every change of the model comes back onto
 // the controls (and onto the preview while it is shown), and the buttons and
 // the menu run the commands.
-class FormWindow {
+class FormWindow : private NativeWindow {
 public:
     // A quiet window (the replay's) is made but never shown.
     explicit FormWindow(std::filesystem::path folder, bool quiet = false);
@@ -57,13 +58,11 @@ public:
     // Takes the keys of the menu's shortcuts and those that move between the
     // controls (Tab, Shift+Tab); true when the message is taken.
     bool translate(MSG& message);
-    void run_menu_command(const MenuCommand& command);
-    // "Вчителі списку…" as a message, and the replay's pick of one of them.
-    void list_teachers();
-    // "Розряди за тарифною сіткою…": answered by `answers` (a replay's), or by
-    // a person in the dialog when there are none.
-    void choose_rates(DialogAnswerer* answers);
-    void pick(std::size_t number) { commands_.pick(number); }
+    void run_menu_command(const MenuCommand& command) { window_commands_.run(command); }
+    // The replay's pick of a teacher of the list.
+    void pick(std::size_t number) { window_commands_.pick(number); }
+    // Under a replay its answer lines answer the dialogs, and nothing is opened.
+    void replay_with(DialogAnswerer* answers) { window_commands_.replay_with(answers); }
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -81,10 +80,22 @@ private:
     LRESULT control_colour(UINT message, HDC dc, HWND control);
     HBRUSH brush(COLORREF colour);
     void change_dpi(int dpi, const RECT& suggested);
+    // What the commands ask of Windows.
+    std::optional<DialogAnswer> ask_fields(const FieldDialog& dialog, DialogAnswer shown) override;
+    std::optional<DialogAnswer> ask_folder(DialogAnswer shown) override;
+    void click(std::string_view button) override;
+    void toggle_preview() override;
+    std::optional<std::size_t> pick_teacher(const TeacherRows& rows) override;
+    void show_guide(const Message& guide) override;
+    void show_about(const Message& about) override;
+    bool open_document(const std::filesystem::path& document) override;
+    void show_title(const std::string& title) override;
+    void choose_rates(DialogAnswerer* answers) override;
 
     Form form_;
     BoxMessenger messenger_;
     Commands commands_;
+    WindowCommands window_commands_{commands_, messenger_, *this};
     bool quiet_;
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;

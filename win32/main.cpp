@@ -63,7 +63,7 @@ int run(int show_command) {
         return 0;
     }
     if (!line->consolidate.empty()) return tariff::run_consolidation(*line, std::cout);
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);
     // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar

@@ -1,0 +1,83 @@
+#include "frontend/window_commands.h"
+
+#include "commands/list_teachers.h"
+#include "form/window_title.h"
+#include "frontend/folder_dialog.h"
+#include "frontend/heading_dialog.h"
+#include "frontend/reading_texts.h"
+
+namespace tariff {
+
+namespace {
+
+// A person's answer through one of the window's own dialogs.
+template <typename Ask>
+class PersonAnswer : public DialogAnswerer {
+public:
+    explicit PersonAnswer(Ask ask) : ask_(std::move(ask)) {}
+    std::optional<DialogAnswer> answer(std::string_view, DialogAnswer shown) override { return ask_(std::move(shown)); }
+
+private:
+    Ask ask_;
+};
+
+}  // namespace
+
+void WindowCommands::run(const MenuCommand& command) {
+    command.run(*this);
+    show_title();
+}
+
+AfterCommand WindowCommands::run_button(std::string_view button) {
+    const AfterCommand after = commands_.click(button);
+    show_title();
+    return after;
+}
+
+void WindowCommands::pick(std::size_t number) {
+    commands_.pick(number);
+    show_title();
+}
+
+void WindowCommands::show_title() { window_.show_title(window_title(commands_.title_facts())); }
+
+void WindowCommands::list_teachers() {
+    const ListedStatement* listed = commands_.list_teachers();
+    if (!listed) return;
+    // a replay picks by its own line
+    if (replaying()) {
+        messenger_.show(teachers_message(*listed));
+        return;
+    }
+    if (const auto number = window_.pick_teacher(teacher_rows(*listed))) pick(*number);
+}
+
+void WindowCommands::write_list() {
+    DocumentOpener open;
+    if (!replaying()) open = [this](const std::filesystem::path& document) { return window_.open_document(document); };
+    PersonAnswer person([this](DialogAnswer shown) {
+        return window_.ask_fields({heading_title, heading_ok, heading_captions()}, std::move(shown));
+    });
+    write_list_asked(commands_, replay_ ? *replay_ : person, messenger_, open);
+}
+
+void WindowCommands::choose_data_folder() {
+    PersonAnswer person([this](DialogAnswer shown) { return window_.ask_folder(std::move(shown)); });
+    tariff::choose_data_folder(commands_, replay_ ? *replay_ : person, messenger_);
+}
+
+void WindowCommands::show_guide() {
+    if (replaying())
+        messenger_.show(operator_guide());
+    else
+        window_.show_guide(operator_guide());
+}
+
+void WindowCommands::show_about() {
+    if (replaying())
+        messenger_.show(about_program());
+    else
+        window_.show_about(about_program());
+}
+
+}  // namespace tariff

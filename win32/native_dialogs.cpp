@@ -1,0 +1,264 @@
+#include "win32/native_dialogs.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "win32/wide_text.h"
+
+namespace tariff::win32 {
+
+namespace {
+
+constexpr const wchar_t* modal_class = L"TarifikatsiyaModal";
+
+struct Modal {
+    bool done = false;
+    bool ok = false;
+    HWND list = nullptr;  // a list view whose activation is OK
+};
+
+LRESULT CALLBACK modal_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* modal = reinterpret_cast<Modal*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_COMMAND:
+            if (modal && (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL)) {
+                modal->done = true;
+                modal->ok = LOWORD(wparam) == IDOK;
+                return 0;
+            }
+            break;
+        case WM_NOTIFY:
+            if (modal && reinterpret_cast<NMHDR*>(lparam)->hwndFrom == modal->list &&
+                (reinterpret_cast<NMHDR*>(lparam)->code == NM_DBLCLK ||
+                 reinterpret_cast<NMHDR*>(lparam)->code == NM_RETURN)) {
+                modal->done = modal->ok = true;
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            if (modal) modal->done = true;
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+int px(int pixels_at_96, int dpi) { return MulDiv(pixels_at_96, dpi, 96); }
+
+HFONT message_font(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    metrics.lfMessageFont.lfHeight = -px(12, dpi);
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+// A popup of the client size given, centred on its owner, which stays disabled while it stands.
+HWND make_modal(HWND owner, const std::wstring& title, int width, int height, Modal& modal) {
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = modal_proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = modal_class;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT r{0, 0, width, height};
+    AdjustWindowRectEx(&r, style, FALSE, WS_EX_DLGMODALFRAME);
+    RECT o;
+    GetWindowRect(owner, &o);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HWND window = CreateWindowExW(
+        WS_EX_DLGMODALFRAME, modal_class, title.c_str(), style, o.left + std::max(0L, (o.right - o.left - w) / 2),
+        o.top + std::max(0L, (o.bottom - o.top - h) / 2), w, h, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&modal));
+    return window;
+}
+
+HWND child(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style, RECT r, int id, HFONT font) {
+    HWND w = CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return w;
+}
+
+// Runs the popup until OK or a cancel; its owner takes the focus back.
+bool run_modal(HWND owner, HWND window, Modal& modal, HWND first) {
+    EnableWindow(owner, FALSE);
+    ShowWindow(window, SW_SHOW);
+    SetFocus(first);
+    MSG message;
+    while (!modal.done && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableWindow(owner, TRUE);
+    SetActiveWindow(owner);
+    return modal.ok;
+}
+
+std::wstring joined_lines(const std::vector<std::string>& lines) {
+    std::wstring text;
+    for (const std::string& line : lines) text += wide(line) + L"\r\n";
+    return text;
+}
+
+std::wstring text_of(HWND box) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void buttons(HWND window, const std::wstring& ok, int right, int top, int dpi, HFONT font) {
+    child(window, L"BUTTON", ok, WS_TABSTOP | BS_DEFPUSHBUTTON,
+          {right - px(220, dpi), top, right - px(115, dpi), top + px(26, dpi)}, IDOK, font);
+    child(window, L"BUTTON", L"Скасувати", WS_TABSTOP | BS_PUSHBUTTON,
+          {right - px(105, dpi), top, right, top + px(26, dpi)}, IDCANCEL, font);
+}
+
+}  // namespace
+
+DialogAnswer ask_field_dialog(HWND owner, const FieldDialog& dialog, DialogAnswer shown, int dpi) {
+    const int margin = px(10, dpi), label = px(230, dpi), box = px(320, dpi), line = px(24, dpi), lines = px(80, dpi);
+    int height = margin;
+    for (const FieldCaption& f : dialog.fields)
+        height += (std::holds_alternative<std::vector<std::string>>(*shown.find(f.key)) ? lines : line) + px(6, dpi);
+    const int width = margin * 2 + label + box;
+    Modal modal;
+    HWND window = make_modal(owner, wide(std::string(dialog.title)), width, height + px(40, dpi), modal);
+    HFONT font = message_font(dpi);
+    std::vector<HWND> boxes;
+    int top = margin;
+    for (const FieldCaption& f : dialog.fields) {
+        const AnswerValue& value = *shown.find(f.key);
+        const bool many = std::holds_alternative<std::vector<std::string>>(value);
+        const int h = many ? lines : line;
+        child(window, L"STATIC", wide(std::string(f.caption)), SS_LEFT,
+              {margin, top + px(3, dpi), margin + label, top + h}, 0, font);
+        const std::wstring text =
+            many ? joined_lines(std::get<std::vector<std::string>>(value)) : wide(std::get<std::string>(value));
+        const DWORD style = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL |
+                            (many ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL : 0);
+        boxes.push_back(child(window, L"EDIT", text, style, {margin + label, top, width - margin, top + h}, 0, font));
+        top += h + px(6, dpi);
+    }
+    buttons(window, wide(std::string(dialog.ok)), width - margin, top + px(4, dpi), dpi, font);
+    const bool ok = run_modal(owner, window, modal, boxes.front());
+    if (ok) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const std::string text = narrow(text_of(boxes[i]));
+            const std::string_view key = dialog.fields[i].key;
+            if (!std::holds_alternative<std::vector<std::string>>(*shown.find(key))) {
+                shown.set(key, text);
+                continue;
+            }
+            std::vector<std::string> items;
+            for (std::size_t at = 0; at <= text.size();) {
+                const std::size_t end = std::min(text.find('\n', at), text.size());
+                std::string item = text.substr(at, end - at);
+                if (!item.empty() && item.back() == '\r') item.pop_back();
+                items.push_back(std::move(item));
+                at = end + 1;
+            }
+            shown.set(key, std::move(items));
+        }
+    } else {
+        shown.button = DialogButton::Cancel;
+    }
+    DestroyWindow(window);
+    DeleteObject(font);
+    return shown;
+}
+
+std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, int dpi) {
+    const int margin = px(10, dpi), width = px(620, dpi), height = px(380, dpi);
+    Modal modal;
+    HWND window = make_modal(owner, wide(std::string(TeacherRows::title)), width, height, modal);
+    HFONT font = message_font(dpi);
+    child(window, L"STATIC", wide(std::string(TeacherRows::prompt)), SS_LEFT,
+          {margin, margin, width - margin, margin + px(20, dpi)}, 0, font);
+    HWND list =
+        child(window, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+              {margin, margin + px(26, dpi), width - margin, height - px(46, dpi)}, 0, font);
+    modal.list = list;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    constexpr int widths[] = {40, 300, 140, 110};
+    for (std::size_t c = 0; c < TeacherRows::headings.size(); ++c) {
+        std::wstring heading = wide(std::string(TeacherRows::headings[c]));
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = px(widths[c], dpi);
+        column.pszText = heading.data();
+        SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    }
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+        for (std::size_t c = 0; c < TeacherRows::headings.size(); ++c) {
+            std::wstring cell = wide(rows.rows[r][c]);
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = static_cast<int>(r);
+            item.iSubItem = static_cast<int>(c);
+            item.pszText = cell.data();
+            SendMessageW(list, c == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    LVITEMW first{};
+    first.stateMask = first.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
+    buttons(window, L"Вибрати", width - margin, height - px(36, dpi), dpi, font);
+    const bool ok = run_modal(owner, window, modal, list);
+    const LRESULT picked = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    DestroyWindow(window);
+    DeleteObject(font);
+    if (!ok || picked < 0) return std::nullopt;
+    return static_cast<std::size_t>(picked) + 1;
+}
+
+void show_text_window(HWND owner, const Message& text, int dpi) {
+    const int margin = px(10, dpi), width = px(720, dpi), height = px(560, dpi);
+    Modal modal;
+    HWND window = make_modal(owner, wide(text.title), width, height, modal);
+    HFONT font = message_font(dpi);
+    std::wstring body;
+    for (const wchar_t c : wide(text.text)) body += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    HWND box = child(window, L"EDIT", body, WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                     {margin, margin, width - margin, height - px(46, dpi)}, 0, font);
+    child(window, L"BUTTON", L"Закрити", WS_TABSTOP | BS_DEFPUSHBUTTON,
+          {width - margin - px(105, dpi), height - px(36, dpi), width - margin, height - px(10, dpi)}, IDCANCEL, font);
+    run_modal(owner, window, modal, box);
+    DestroyWindow(window);
+    DeleteObject(font);
+}
+
+std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start) {
+    const std::wstring begin = start.wstring();
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.lpszTitle = L"Папка даних";
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = [](HWND window, UINT message, LPARAM, LPARAM data) -> int {
+        if (message == BFFM_INITIALIZED && data) SendMessageW(window, BFFM_SETSELECTIONW, TRUE, data);
+        return 0;
+    };
+    info.lParam = begin.empty() ? 0 : reinterpret_cast<LPARAM>(begin.c_str());
+    std::optional<std::filesystem::path> chosen;
+    if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info)) {
+        wchar_t path[MAX_PATH * 4] = {};
+        if (SHGetPathFromIDListW(list, path)) chosen = std::filesystem::path(path);
+        ILFree(list);
+    }
+    return chosen;
+}
+
+}  // namespace tariff::win32

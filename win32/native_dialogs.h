@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+#include "commands/dialog_answer.h"
+#include "commands/messages.h"
+#include "frontend/teacher_rows.h"
+#include "frontend/window_commands.h"
+
+namespace tariff::win32 {
+
+// The window's own modal dialogs, each made of standard controls at the
+// window's DPI; Enter is OK, Escape cancels.
+
+// Captioned fields: an edit box a text, a box of lines a list.
+DialogAnswer ask_field_dialog(HWND owner, const FieldDialog& dialog, DialogAnswer shown, int dpi);
+
+// The teachers in a list view, the first one current; Enter or a double click picks.
+std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, int dpi);
+
+// A text to read, in a read-only box with a Close button.
+void show_text_window(HWND owner, const Message& text, int dpi);
+
+// The system's folder picker, starting at `start` when it is given.
+std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start);
+
+}  // namespace tariff::win32
