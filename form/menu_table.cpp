@@ -10,8 +10,9 @@ namespace {
 
 // "Тарифікаційний список…": the list's heading.
 constexpr AnswerKey heading_keys[] = {
-    {"approval", AnswerKind::Text}, {"head_title", AnswerKind::Text}, {"head", AnswerKind::Text},
-    {"date", AnswerKind::Text},     {"chair", AnswerKind::Text},      {"commission", AnswerKind::Texts},
+    {"approval", AnswerKind::Text},  {"head_title", AnswerKind::Text}, {"head", AnswerKind::Text},
+    {"date", AnswerKind::Text},      {"chair", AnswerKind::Text},      {"commission", AnswerKind::Texts},
+    {"full_name", AnswerKind::Text}, {"edrpou", AnswerKind::Text},
 };
 constexpr DialogKeys heading_dialog{heading_keys};
 

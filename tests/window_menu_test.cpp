@@ -363,10 +363,13 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             const auto boxes = dialog->findChildren<QLineEdit*>();
-            ASSERT_EQ(boxes.size(), 5);  // the approval, the head's post and name, the date, the chair
+            // the full name, the code, the approval, the head's post and name, the date, the chair
+            ASSERT_EQ(boxes.size(), 7);
             if (offered)
                 for (QLineEdit* b : boxes) offered->push_back(b->text());
-            boxes[2]->setText(head);
+            boxes[0]->setText("Зорелузька загальноосвітня школа І-ІІІ ступенів");
+            boxes[1]->setText("02147483");
+            boxes[4]->setText(head);
             dialog->findChild<QPlainTextEdit*>()->setPlainText("Кравченко Н. П.\n\nЛевченко І. М.\n");
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
@@ -375,12 +378,14 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
     std::vector<QString> first;
     fill("Петренко Марія Іванівна", &first);
     ListDialog::set_opener({});
-    EXPECT_EQ(first, (std::vector<QString>{"ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
+    EXPECT_EQ(first, (std::vector<QString>{"", "", "ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
     EXPECT_TRUE(desk.messages.shown.empty());
     const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
     ASSERT_EQ(opened, std::vector<std::filesystem::path>{list_document_path(desk.folder.path(), school)});
     const std::string page = read_bytes(opened[0]);
-    for (const char* name : {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026"})
+    for (const char* name :
+         {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026", "на 2026/2027 навчальний рік",
+          "Зорелузька загальноосвітня школа І-ІІІ ступенів", "код за ЄДРПОУ 02147483"})
         EXPECT_NE(page.find(name), std::string::npos) << name;
     const std::string kept = read_bytes(settings);
     EXPECT_TRUE(kept.starts_with("# kept\n")) << kept;
@@ -392,8 +397,9 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
     ListDialog::set_opener([&](const std::filesystem::path& p) { opened.push_back(p); });
     fill("Петренко М. І.", &second);
     ListDialog::set_opener({});
-    ASSERT_EQ(second.size(), 5u);
-    EXPECT_EQ(second[2], "Петренко Марія Іванівна");
+    ASSERT_EQ(second.size(), 7u);
+    EXPECT_EQ(second[1], "02147483");
+    EXPECT_EQ(second[4], "Петренко Марія Іванівна");
 }
 
 }  // namespace
