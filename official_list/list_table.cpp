@@ -10,7 +10,7 @@ namespace {
 
 struct ColumnRule {
     ListColumn column;
-    std::string (*text)(const ListTeacher&, const BoxGrades&);
+    std::string (*text)(const ListTeacher&, const RateGrades&);
     Figures (*figures)(const ListTeacher&);
 };
 
@@ -30,7 +30,7 @@ std::string without_soft_hyphens(std::string text) {
 }
 
 template <std::string (*of)(const ListTeacher&)>
-std::string text(const ListTeacher& t, const BoxGrades&) {
+std::string text(const ListTeacher& t, const RateGrades&) {
     return of(t);
 }
 
@@ -128,7 +128,7 @@ ListTable empty_list_table() {
     return table;
 }
 
-bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const BoxGrades& grades) {
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const RateGrades& grades) {
     const auto refused = [&](std::string why) {
         table.problem = std::move(why);
         return false;
@@ -157,7 +157,7 @@ bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, co
     return true;
 }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
         if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
