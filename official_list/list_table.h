@@ -22,10 +22,10 @@ enum class CellKind { Text, Money, Hours, Rates };
 // has none, so that a summing sheet finds it by its group. An accrued column
 // is a pay item of the month: a row's total is the sum of its accrued cells.
 struct ListColumn {
-    std::string_view band;
-    std::string_view heading;  // may hold soft hyphens (U+00AD) where a narrow column may break a word
-    std::string_view group;
-    std::string_view sheet_heading;
+    std::string_view band{};
+    std::string_view heading{};  // may hold soft hyphens (U+00AD) where a narrow column may break a word
+    std::string_view group{};
+    std::string_view sheet_heading{};
     CellKind kind = CellKind::Text;
     bool accrued = false;
 };
