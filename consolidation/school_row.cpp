@@ -35,16 +35,16 @@ public:
         summed_ = false;
     }
 
-    bool add(const ReadTeacher& block, std::string_view written) {
+    // The block's texts are taken into the list's teacher.
+    bool add(ReadTeacher&& block, std::string_view written) {
         summed_ = false;
         ++row_.teachers;
         const Category* category = category_of(block.input.category);
         ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
         if (block.input.senior) ++row_.senior;
         if (!composes_again(block, written)) row_.edited.push_back(block.input.name);
-        const bool added = add_list_row(table_, list_teacher(block), row_.teachers);
-        table_.rows.clear();  // the totals are all the district needs of a row
-        return added;
+        // the totals are all the district needs of a row
+        return add_list_totals(table_, list_teacher(std::move(block)));
     }
 
     void summary() { summed_ = row_.teachers > 0; }
@@ -92,8 +92,8 @@ SchoolRow read_school(const SchoolFile& school) {
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.restart();
-        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
-            if (!list.add(*teacher, reader.block_bytes())) {
+        } else if (auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            if (!list.add(std::move(*teacher), reader.block_bytes())) {
                 not_counted(row, FileState::NotStatement, *list.table().problem);
                 return row;
             }

@@ -18,6 +18,15 @@ ListTeacher list_teacher(const ReadTeacher& block) {
     return t;
 }
 
+ListTeacher list_teacher(ReadTeacher&& block) {
+    ListTeacher t;
+    t.input = std::move(block.input);
+    t.post_rate = std::move(block.rates.post_rate).value_or(std::string());
+    t.prestige_percent = std::move(block.rates.prestige_percent);
+    t.figures = std::move(block.figures);
+    return t;
+}
+
 std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
