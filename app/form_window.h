@@ -98,6 +98,8 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
+    void show_status(const std::string& status) override;
+    void focus_box(std::string_view box) override;
     void choose_rates(DialogAnswerer* answers) override;
     // The window as large as the form and the preview, within the screen's room.
     void fit_to_screen();
