@@ -48,8 +48,7 @@ std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, s
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encodes_as(composed.lines, written))
-        return composed_sheet_row(composed, block.input);
+    if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
     return sheet_row(teacher_figures(teacher), teacher.input);
 }
 

@@ -91,7 +91,8 @@ TEST(Cp1251, EncodedPrefixAgreesWithEncoding) {
                                          "Ставка: 4735",
                                          "Тарифікація ЗОШ І - ІІІ ст. № 2 «ґ»",
                                          "\xE2\x82 год",
-                                         "\xC3" "A",
+                                         "\xC3"
+                                         "A",
                                          "\xC0\xAF",
                                          "a\xD0",
                                          "日本",
