@@ -10,7 +10,7 @@ namespace {
 
 struct ColumnRule {
     ListColumn column;
-    std::string (*text)(const ListTeacher&, const BoxGrades&);
+    std::string (*text)(const ListTeacher&, const RateGrades&);
     Figures (*figures)(const ListTeacher&);
 };
 
@@ -30,7 +30,7 @@ std::string without_soft_hyphens(std::string text) {
 }
 
 template <std::string (*of)(const ListTeacher&)>
-std::string text(const ListTeacher& t, const BoxGrades&) {
+std::string text(const ListTeacher& t, const RateGrades&) {
     return of(t);
 }
 
@@ -132,7 +132,7 @@ namespace {
 
 // A row's cells added to the table's totals; their texts made only for a row
 // that is kept.
-bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& t, const BoxGrades& grades,
+bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& t, const RateGrades& grades,
                bool texts) {
     const auto refused = [&](std::string why) {
         table.problem = std::move(why);
@@ -162,18 +162,18 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
 
 }  // namespace
 
-bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const BoxGrades& grades) {
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const RateGrades& grades) {
     std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
     row[0].text = std::to_string(number);
     return add_cells(table, row, t, grades, true);
 }
 
-bool add_list_totals(ListTable& table, const ListTeacher& t, const BoxGrades& grades) {
+bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& grades) {
     std::vector<ListCell> row(rules.size());
     return add_cells(table, row, t, grades, false);
 }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
         if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
