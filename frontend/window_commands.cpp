@@ -2,6 +2,7 @@
 
 #include "commands/list_teachers.h"
 #include "form/window_title.h"
+#include "frontend/consolidation_dialog.h"
 #include "frontend/folder_dialog.h"
 #include "frontend/heading_dialog.h"
 #include "frontend/reading_texts.h"
@@ -68,6 +69,11 @@ void WindowCommands::write_list() {
 void WindowCommands::choose_data_folder() {
     PersonAnswer person([this](DialogAnswer shown) { return window_.ask_folder(std::move(shown)); });
     tariff::choose_data_folder(commands_, replay_ ? *replay_ : person, messenger_);
+}
+
+void WindowCommands::consolidate() {
+    PersonAnswer person([this](DialogAnswer shown) { return window_.ask_consolidation(std::move(shown)); });
+    consolidate_schools(commands_, replay_ ? *replay_ : person, messenger_);
 }
 
 void WindowCommands::show_guide() {

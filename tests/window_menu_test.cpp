@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "app/consolidation_dialog.h"
 #include "app/data_folder_dialog.h"
 #include "app/list_dialog.h"
 #include "encoding/path_text.h"
@@ -49,6 +51,7 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Забути збережене", "Ctrl+Shift+G"},
         {"Файл", "Папка даних…", ""},
         {"Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J"},
+        {"Файл", "Зведення шкіл…", "Ctrl+Shift+H"},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},
         {"Правка", "Повернути введене", "Ctrl+Shift+R"},
         {"Правка", "Вчителі списку…", "Ctrl+Shift+T"},
@@ -293,6 +296,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"ExistingOtherChosen", true, Answer::Cancel, true, "other", true},
                       FolderCase{"ExistingKeptOnCancel", true, Answer::Cancel, false, "data", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Файл → Зведення шкіл…": folders added one at a time (one picked twice stands
+// once), one removed again, OK writes the table of the rest into the first.
+TEST(WindowMenu, ConsolidatesTheFoldersAddedInItsDialog) {
+    WindowDesk north, south;
+    TempFolder removed;
+    south.type("Text1", "Школа Південна");
+    for (WindowDesk* desk : {&north, &south}) {
+        desk->type("Text2", "Іваненко Іван");
+        desk->click("Command2");
+    }
+    std::vector<std::filesystem::path> picks{north.folder.path(), south.folder.path(), south.folder.path(),
+                                             removed.path()};
+    std::size_t picked = 0;
+    ConsolidationDialog::set_picker(
+        [&](QWidget*, const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+            return picks.at(picked++);
+        });
+    int listed = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (std::size_t i = 0; i < picks.size(); ++i) dialog->findChild<QPushButton*>("addFolder")->click();
+        dialog->findChild<QPushButton*>("removeFolder")->click();
+        listed = dialog->findChild<QListWidget*>("consolidationFolders")->count();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    north.window.action("mnuConsolidate")->trigger();
+    ConsolidationDialog::set_picker({});
+    EXPECT_EQ(listed, 2);
+    const std::string sheet = read_bytes(north.folder.path() / path_from_utf8("Зведена тарифікація.csv"));
+    for (const char* school : {"ЗОШ І - ІІІ ст. смт Зорелуг", "Школа Південна"})
+        EXPECT_NE(sheet.find(school), std::string::npos) << school;
+    EXPECT_TRUE(std::filesystem::is_empty(removed.path()));
+    EXPECT_TRUE(north.window.findChild<QLabel*>("StatusLine")->text().startsWith("Зведення шкіл записано в папку"));
+}
 
 TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
     WindowDesk by_menu, by_button;
