@@ -33,7 +33,7 @@ std::string_view bytes_at(std::string_view file, const BlockPlace& place) {
 // again to the same bytes; false where it had to be read as written.
 bool add_teacher_block(std::string_view file, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
     TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(scale), totals);
-    if (!composed.out_of_range && encode_lines(composed.lines).bytes == bytes_at(file, block.place)) {
+    if (!composed.out_of_range && encodes_as(composed.lines, bytes_at(file, block.place))) {
         totals = std::move(composed.totals);
         return true;
     }

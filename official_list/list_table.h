@@ -80,6 +80,10 @@ std::optional<TotalsDifference> totals_difference(const ListTable& table);
 // to the totals; false, with the problem set, when the row cannot be made.
 bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number,
                   const RateGrades& grades = default_rate_grades);
+// The same, for a reader that needs the totals alone: the cells' values are
+// added as add_list_row adds them, with the same refusals, but no row is kept
+// and no cell's text is made.
+bool add_list_totals(ListTable& table, const ListTeacher& teacher, const RateGrades& grades = default_rate_grades);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();
