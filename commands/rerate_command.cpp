@@ -79,7 +79,7 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         std::string now = encode_lines(rerated.lines).bytes;
         if (now != written) ++list.changed;
         list.blocks.push_back(block_digest(now));
-        list.bytes += std::move(now);
+        list.bytes += now;
     }
     list.bytes += bytes.substr(from);
     return list;
