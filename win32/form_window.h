@@ -33,7 +33,7 @@ class FormWindow : private NativeWindow {
 public:
     // A quiet window (the replay's) is made but never shown.
     explicit FormWindow(std::filesystem::path folder, bool quiet = false);
-    ~FormWindow();
+    ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
