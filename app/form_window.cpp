@@ -33,7 +33,6 @@
 #include "app/number_mark.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
-#include "app/wait_cursor.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
 #include "form/window_fit.h"
@@ -229,11 +228,7 @@ void FormWindow::show_title(const std::string& title) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = [&] {
-        WaitCursor waiting;
-        return window_commands_.run_button(controls()[control].name);
-    }();
-    if (after != AfterCommand::EndProgram) return;
+    if (window_commands_.run_button(controls()[control].name) != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
     QCoreApplication::quit();
@@ -259,11 +254,20 @@ void FormWindow::show_guide(const Message& guide) { show_operator_guide(this, gu
 
 void FormWindow::show_about(const Message& about) { tariff::show_about(this, about); }
 
-void FormWindow::choose_rates(DialogAnswerer* answers) {
+std::optional<DialogAnswer> FormWindow::ask_rates(DialogAnswer shown) {
+    return GridDialog(this, commands_.first_rank_table()).answer("mnuRates", std::move(shown));
+}
+
+std::string FormWindow::today() const {
     const QDate today = QDate::currentDate();
-    const std::string date = form_date(today.year(), today.month(), today.day());
-    GridDialog dialog(this, commands_.first_rank_table());
-    commands_.choose_rates(answers ? *answers : dialog, date);
+    return form_date(today.year(), today.month(), today.day());
+}
+
+void FormWindow::show_waiting(bool waiting) {
+    if (waiting)
+        waiting_.emplace();
+    else
+        waiting_.reset();
 }
 
 bool FormWindow::open_document(const std::filesystem::path& document) { return ListDialog::open(document); }

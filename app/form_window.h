@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/message_dialog.h"
+#include "app/wait_cursor.h"
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
@@ -98,7 +99,9 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
-    void choose_rates(DialogAnswerer* answers) override;
+    std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
+    std::string today() const override;
+    void show_waiting(bool waiting) override;
     // The window as large as the form and the preview, within the screen's room.
     void fit_to_screen();
 
@@ -117,6 +120,7 @@ private:
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
     std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
+    std::optional<WaitCursor> waiting_;
     bool showing_ = false;            // the model is being put on the widgets
     bool ended_ = false;
 };

@@ -10,7 +10,6 @@
 #include "win32/grid_dialog.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
-#include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -173,11 +172,21 @@ bool FormWindow::translate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-void FormWindow::choose_rates(DialogAnswerer* answers) {
+std::optional<DialogAnswer> FormWindow::ask_rates(DialogAnswer shown) {
+    return GridDialog(window_, commands_.first_rank_table()).answer("mnuRates", std::move(shown));
+}
+
+std::string FormWindow::today() const {
     SYSTEMTIME today;
     GetLocalTime(&today);
-    GridDialog dialog(window_, commands_.first_rank_table());
-    commands_.choose_rates(answers ? *answers : dialog, form_date(today.wYear, today.wMonth, today.wDay));
+    return form_date(today.wYear, today.wMonth, today.wDay);
+}
+
+void FormWindow::show_waiting(bool waiting) {
+    if (waiting)
+        waiting_.emplace();
+    else
+        waiting_.reset();
 }
 
 void FormWindow::show_preview(bool shown) {
@@ -188,11 +197,7 @@ void FormWindow::show_preview(bool shown) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = [&] {
-        WaitCursor waiting;
-        return window_commands_.run_button(controls()[control].name);
-    }();
-    if (after != AfterCommand::EndProgram) return;
+    if (window_commands_.run_button(controls()[control].name) != AfterCommand::EndProgram) return;
     ended_ = true;
     close_window();
 }

@@ -18,6 +18,7 @@
 #include "win32/gap_caption.h"
 #include "win32/message_box.h"
 #include "win32/preview_window.h"
+#include "win32/wait_cursor.h"
 
 namespace tariff::win32 {
 
@@ -90,7 +91,9 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
-    void choose_rates(DialogAnswerer* answers) override;
+    std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
+    std::string today() const override;
+    void show_waiting(bool waiting) override;
 
     Form form_;
     BoxMessenger messenger_;
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<PreviewWindow> preview_;
     HWND last_focus_ = nullptr;
     int dpi_ = 96;
+    std::optional<WaitCursor> waiting_;
     bool showing_ = false;  // the model is being put on the controls
     bool preview_due_ = false;
     bool ended_ = false;
