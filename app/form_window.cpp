@@ -102,12 +102,12 @@ void FormWindow::build() {
         // an editable list hands the keys on to its own box
         if (auto* combo = qobject_cast<QComboBox*>(w)) keep_menu_shortcuts(combo->lineEdit());
         if (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) keep_menu_shortcuts(w);
-        w->setGeometry(pixel_rect(c.geometry, dpi));
+        w->setGeometry(qrect(pixel_rect(c.geometry, dpi)));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
         marks_.push_back(c.kind == Kind::TextBox && is_number_box(c.name) ? new NumberMark(w) : nullptr);
     }
-    fit_gaps();
+    fit_gap_labels(widgets_, dpi);
     add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         show_control(i);
@@ -124,27 +124,6 @@ void FormWindow::build() {
     auto* school = static_cast<QLineEdit*>(widget("Text1"));
     school->setFocus(Qt::OtherFocusReason);
     school->selectAll();
-}
-
-void FormWindow::fit_gaps() {
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-        if (controls()[i].kind != Kind::Label) continue;
-        auto* label = static_cast<GapLabel*>(widgets_[i]);
-        const QRect area = label->geometry();
-        std::vector<QRect> boxes;
-        for (std::size_t j = i + 1; j < widgets_.size(); ++j)
-            if (controls()[j].kind == Kind::TextBox && widgets_[j]->parentWidget() == label->parentWidget() &&
-                widgets_[j]->geometry().intersects(area))
-                boxes.push_back(widgets_[j]->geometry());
-        if (boxes.empty() || static_cast<int>(boxes.size()) != gap_count(QString::fromStdString(controls()[i].caption)))
-            continue;
-        std::ranges::sort(boxes, {}, &QRect::left);
-        std::vector<GapLabel::Span> gaps;
-        gaps.reserve(boxes.size());
-        for (const QRect& b : boxes)
-            gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
-        label->set_gaps(std::move(gaps));
-    }
 }
 
 QAction* FormWindow::action(std::string_view name) const {

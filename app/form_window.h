@@ -76,8 +76,6 @@ protected:
 
 private:
     void build();
-    // Tells each caption with runs of blanks which boxes stand in them.
-    void fit_gaps();
     void connect_control(std::size_t control);
     void show_control(std::size_t control);
     // A change a person made on a widget: into the model, and the model's

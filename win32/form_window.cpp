@@ -107,21 +107,8 @@ void FormWindow::place_controls() {
 
 // Tells each caption with runs of blanks which boxes stand in them.
 void FormWindow::fit_gaps() {
-    const auto table = controls();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].kind != Kind::Label) continue;
-        const RECT area = client_rect(table[i], dpi_);
-        std::vector<GapSpan> gaps;
-        for (std::size_t j = i + 1; j < table.size(); ++j) {
-            const RECT box = client_rect(table[j], dpi_);
-            RECT common;
-            if (table[j].kind == Kind::TextBox && IntersectRect(&common, &area, &box))
-                gaps.push_back({box.left - area.left, box.right - area.left});
-        }
-        if (static_cast<int>(gaps.size()) != gap_count(wide(table[i].caption))) continue;
-        std::ranges::sort(gaps, {}, &GapSpan::left);
-        gap_captions_.set(controls_[i], std::move(gaps));
-    }
+    for (CaptionGaps& caption : caption_gaps([this](std::size_t c) { return form_rect(controls()[c], dpi_); }))
+        gap_captions_.set(controls_[caption.label], std::move(caption.gaps));
 }
 
 void FormWindow::resize_to_form() {
