@@ -42,15 +42,15 @@ std::vector<PlacedWord<Length>> place_words(std::string_view caption, const std:
     const CaptionPieces pieces = cut_at_gaps(caption);
     const Length blank = measure(" ");
     const bool fitted = gaps.size() == pieces.runs.size();
-    constexpr Length far = std::numeric_limits<Length>::has_infinity ? std::numeric_limits<Length>::infinity()
+    constexpr Length unbounded = std::numeric_limits<Length>::has_infinity ? std::numeric_limits<Length>::infinity()
                                                                       : std::numeric_limits<Length>::max() / 4;
     std::vector<PlacedWord<Length>> out;
     Length x = origin;
     for (std::size_t k = 0; k < pieces.words.size(); ++k) {
         const Length width = measure(pieces.words[k]);
         if (k > 0) x += measure(pieces.runs[k - 1]);
-        const Length before = fitted && k > 0 ? gaps[k - 1].right : -far;
-        const Length after = fitted && k < gaps.size() ? gaps[k].left : far;
+        const Length before = fitted && k > 0 ? gaps[k - 1].right : -unbounded;
+        const Length after = fitted && k < gaps.size() ? gaps[k].left : unbounded;
         // a blank on either side, or as much of one as a narrow span leaves
         const Length margin = std::min(blank, std::max(Length(0), (after - before - width) / 2));
         const Length lowest = k == 0 ? x : before + margin;
