@@ -35,7 +35,7 @@
 #include "app/teacher_list_dialog.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
-#include "form/window_fit.h"
+#include "frontend/window_fit.h"
 #include "form/window_title.h"
 
 namespace tariff {
