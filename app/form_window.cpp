@@ -198,12 +198,12 @@ void FormWindow::connect_control(std::size_t i) {
     }
 }
 
-// After each command: the keyboard goes where the next word goes, and the status line says what it did.
-void FormWindow::show_title(const std::string& title) {
-    setWindowTitle(QString::fromStdString(title));
-    if (widgets_.empty()) return;  // the window is being built
-    if (const std::string box = commands_.take_focus(); !box.empty()) focus_box(widget(box));
-    show_status();
+void FormWindow::show_title(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void FormWindow::show_status(const std::string&) { show_status(); }
+
+void FormWindow::focus_box(std::string_view box) {
+    if (!widgets_.empty()) tariff::focus_box(widget(box));  // none while the window is being built
 }
 
 void FormWindow::run_command(std::size_t control) {

@@ -97,6 +97,8 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
+    void show_status(const std::string& status) override;
+    void focus_box(std::string_view box) override;
     std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
     std::string today() const override;
     void show_waiting(bool waiting) override;

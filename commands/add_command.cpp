@@ -79,6 +79,8 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
     }
     for (const Message& m : std::get<TeacherFiles>(files).notices) out.messenger.show(m);
     run.totals = entry.totals;
+    const AppendedBlock& appended = std::get<TeacherFiles>(files).statement;
+    run.blocks_of(appended.file).push_back(block_digest(appended.bytes));
     return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
                                  values.teacher, before}};
 }

@@ -43,6 +43,27 @@ bool add_teacher_block(std::string_view file, const ReadTeacher& block, const Ra
 
 }  // namespace
 
+std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view bytes,
+                                                            const std::filesystem::path& statement,
+                                                            const RateScale& scale) {
+    ContinuedRun result;
+    StatementReader reader(bytes);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block)) {
+            result = ContinuedRun{};
+        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            ++result.teachers;
+            if (!add_teacher_block(bytes, *teacher, scale, result.run.totals))
+                result.as_written.push_back(teacher->input.name);
+            result.run.blocks_of(statement).push_back(block_digest(bytes_at(bytes, teacher->place)));
+            result.names.push_back(teacher->input.name);
+        }
+        result.run.file_named = true;
+    }
+    if (const auto& error = reader.error()) return *error;
+    return result;
+}
+
 void add_as_written(const ReadTeacher& block, TotalTexts& totals) {
     add_to_total(totals[rates_total], text_to_num(block.figures.working_rate()));
     add_written_hours(block.input, totals);
@@ -59,24 +80,12 @@ std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& s
         return Message{error_title, "Не вдалося прочитати файл «" + path_to_utf8(statement) + "»: " + failure->reason +
                                         ", тож тарифікацію не продовжено. Нічого не змінено."};
     }
-    const std::string& bytes = std::get<std::string>(read);
-    ContinuedRun result;
-    StatementReader reader(bytes);
-    while (auto block = reader.next()) {
-        if (std::holds_alternative<TitleBlock>(*block)) {
-            result = ContinuedRun{};
-        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
-            ++result.teachers;
-            if (!add_teacher_block(bytes, *teacher, scale, result.run.totals))
-                result.as_written.push_back(teacher->input.name);
-        }
-        result.run.file_named = true;
-    }
-    if (const auto& error = reader.error())
+    auto run = run_of_statement(std::get<std::string>(read), statement, scale);
+    if (const auto* error = std::get_if<StatementError>(&run))
         return Message{error_title, "Тарифікацію «" + path_to_utf8(statement.filename()) +
                                         "» не продовжено: це не файл, який могла записати ця програма (" +
                                         error->message() + "). Нічого не змінено."};
-    return result;
+    return std::get<ContinuedRun>(std::move(run));
 }
 
 std::optional<ContinuedRun> continue_list(std::string_view school, const RateScale& scale, RunState& run,

@@ -21,10 +21,17 @@ struct ContinuedRun {
     RunState run;
     std::size_t teachers = 0;             // the teacher blocks after the last title block
     std::vector<std::string> as_written;  // teachers whose figures are read as the block writes them
+    std::vector<std::string> names;       // of every teacher counted, in the file's order
 };
 
 // The run's totals gain a block's rate, hours and total as its lines write them.
 void add_as_written(const ReadTeacher& block, TotalTexts& totals);
+
+// The run of a statement's bytes, as the continue below reads them, or where
+// they stop being a file this program could have written.
+std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view bytes,
+                                                            const std::filesystem::path& statement,
+                                                            const RateScale& scale);
 
 // Reads a statement block by block, keeping one at a time: the teachers after
 // its last title block (all of them when it has none) give the run. A block

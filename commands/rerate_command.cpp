@@ -67,6 +67,7 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         if (own.out_of_range || encode_lines(own.lines).bytes != written) {
             list.kept.push_back(teacher.input.name);
             list.bytes += written;
+            list.blocks.push_back(block_digest(written));
             add_as_written(teacher, list.totals);
             list.sheet_rows.push_back(written_sheet_row(teacher));
             continue;
@@ -77,7 +78,8 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
         std::string now = encode_lines(rerated.lines).bytes;
         if (now != written) ++list.changed;
-        list.bytes += now;
+        list.blocks.push_back(block_digest(now));
+        list.bytes += std::move(now);
     }
     list.bytes += bytes.substr(from);
     return list;
@@ -128,7 +130,12 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     statement.file.reset();
     // the run and the spreadsheet's rows are those the compositions made: the
     // list as rewritten, not read again
-    ContinuedRun run{RunState{list->totals, true}, list->teachers, list->kept};
+    ContinuedRun run;
+    run.run.totals = list->totals;
+    run.run.file_named = true;
+    run.run.blocks_of(file) = list->blocks;
+    run.teachers = list->teachers;
+    run.as_written = list->kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
     write_sheet_rows(school, list->sheet_rows, out);

@@ -25,6 +25,7 @@ struct ReratedList {
     std::optional<Field> out_of_range;    // a field whose number the new rates cannot pay
     TotalTexts totals = zero_totals();    // the run of the list as it becomes
     std::vector<std::string> sheet_rows;  // its spreadsheet's rows
+    std::vector<std::size_t> blocks;      // digests of its teacher blocks as they become
 };
 
 // None for a statement this program could not have written: the error then

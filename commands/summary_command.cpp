@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/closed_blocks.h"
 #include "commands/command_messages.h"
 #include "commands/derived_files.h"
 #include "commands/file_messages.h"
@@ -21,23 +22,24 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-}  // namespace
-
-std::vector<std::string> summary_lines(const RunState& run) {
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < summary_labels.size(); ++i)
-        lines.push_back(std::string(summary_labels[i]) + run.totals[i]);
-    return lines;
+LineBlock summary_block(const TotalTexts& totals) {
+    LineBlock block;
+    for (std::size_t i = 0; i < summary_labels.size(); ++i) block.line(std::string(summary_labels[i]) + totals[i]);
+    return block;
 }
 
-bool write_summary(std::string_view school, const RunState& run, const CommandOutput& out, const ListHeading& heading) {
+}  // namespace
+
+std::vector<std::string> summary_lines(const RunState& run) { return summary_block(run.totals).take_lines(); }
+
+bool write_summary(std::string_view school, const RunState& run, const RateScale& scale, const CommandOutput& out,
+                   const ListHeading& heading) {
     Messenger& messenger = out.messenger;
     if (!run.file_named) {
         messenger.show({notice_title, "Файл з тарифікацією не знайдено!"});
         return true;
     }
-    LineBlock block;
-    for (std::string& l : summary_lines(run)) block.line(std::move(l));
+    LineBlock block = summary_block(run.totals);
     // the totals live nowhere else: a summary that cannot be written is shown
     if (const auto refusal = school_name_message(school, out.box_of)) {
         messenger.show(
@@ -50,10 +52,17 @@ bool write_summary(std::string_view school, const RunState& run, const CommandOu
         return false;
     }
     const std::filesystem::path file = tariffication_path(out.folder, school);
-    const std::string bytes = encode_lines(block).bytes;
-    const AppendResult written = append_whole(file, AppendPlan{bytes, {}, true, Flush::ToDisk});
+    // under the lock: the run's totals, unless another writer changed the blocks they would close
+    std::optional<ClosedBlocks> closed;
+    const auto compose = [&](std::string_view now) {
+        closed = blocks_not_the_runs(now, file, run, scale);
+        if (closed) block = summary_block(closed->totals);
+        return encode_lines(block).bytes;
+    };
+    const AppendResult written = append_composed(file, AppendPlan{{}, {}, true, Flush::ToDisk}, compose);
     if (written.healed) messenger.show(healed_tail_message(file, *written.healed));
     if (!written.failure) {
+        if (closed) messenger.show(closed_blocks_message(file, *closed));
         // made from the statement now closed; a failure of either leaves the summary written
         save_summary_files(file, school, heading, out);
         return true;

@@ -82,8 +82,10 @@ void remove_stale_temporaries_once(const std::filesystem::path& folder) {
 
 }  // namespace
 
-AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& plan,
-                          std::optional<AppendedBlock>* uncertain) {
+namespace {
+
+AppendResult append_locked(const std::filesystem::path& file, const AppendPlan& plan,
+                           std::optional<AppendedBlock>* uncertain, const ComposedFromFile& compose) {
     AppendResult result;
     remove_stale_temporaries_once(file.parent_path());
     auto opened = LockedFile::open(file, IfMissing::Create, plan.flush);
@@ -114,13 +116,34 @@ AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& p
                 result.failure = std::move(failure);
                 return result;
             }
+        std::string bytes(plan.bytes);
+        if (compose) {
+            const auto now = f.read_from(0);
+            if (const auto* failure = failed(now)) {
+                result.failure = *failure;
+                return result;
+            }
+            bytes = compose(std::get<std::string>(now));
+        }
         const bool opens = !plan.opening.empty() && size == 0;
-        block = AppendedBlock{file, size, (opens ? std::string(plan.opening) : std::string()) + std::string(plan.bytes),
+        block = AppendedBlock{file, size, (opens ? std::string(plan.opening) : std::string()) + bytes,
                               f.created() && size == 0};
     }
     write_block(f, block, already_there, plan, result);
     if (result.cut_back_failure && uncertain) *uncertain = block;
     return result;
+}
+
+}  // namespace
+
+AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& plan,
+                          std::optional<AppendedBlock>* uncertain) {
+    return append_locked(file, plan, uncertain, {});
+}
+
+AppendResult append_composed(const std::filesystem::path& file, const AppendPlan& plan,
+                             const ComposedFromFile& compose) {
+    return append_locked(file, plan, nullptr, compose);
 }
 
 std::optional<WriteFailure> cut_back(const AppendedBlock& block, Flush flush) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ struct AppendResult {
 // went, they count as written instead of going in twice.
 AppendResult append_whole(const std::filesystem::path& file, const AppendPlan& plan,
                           std::optional<AppendedBlock>* uncertain = nullptr);
+
+// Makes the bytes to append from the whole file as it stands under the lock.
+using ComposedFromFile = std::function<std::string(std::string_view file)>;
+
+// Appends as above the bytes that `compose` makes, under the lock, from the
+// file as it then stands (a torn tail already cut): a block that must agree
+// with those before it, whatever another writer did before the lock.
+AppendResult append_composed(const std::filesystem::path& file, const AppendPlan& plan,
+                             const ComposedFromFile& compose);
 
 // Cuts a block back out of its file (removes a file the block created), under
 // the lock and only when the file still ends with it where it was written.

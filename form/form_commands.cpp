@@ -117,8 +117,8 @@ AfterCommand Commands::create_new() {
 
 AfterCommand Commands::summary() {
     mirror_run();
-    return write_summary(form_.text("Text1"), run_, out_, list_heading()) ? AfterCommand::EndProgram
-                                                                          : AfterCommand::Continue;
+    return write_summary(form_.text("Text1"), run_, values().scale, out_, list_heading()) ? AfterCommand::EndProgram
+                                                                                          : AfterCommand::Continue;
 }
 
 AfterCommand Commands::add() {

@@ -95,6 +95,8 @@ public:
     BoxOf box_of() const { return out_.box_of; }
     // What the last command did, in words for the line under the form.
     const std::string& status() const { return status_; }
+    // What a command of the window's own did, said the same way.
+    void tell(std::string status) { status_ = std::move(status); }
     // Where the keyboard goes after the command just run, asked once: the box
     // a message named, else the command's own; empty: it stays where it was.
     std::string take_focus();

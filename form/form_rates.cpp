@@ -70,7 +70,11 @@ void Commands::choose_rates(DialogAnswerer& answerer, const std::string& today) 
         }
     }
     form_.set_text("Label8", rate_strip_caption(chosen.grades));
+    watch_.clear();
     out_.messenger.show({notice_title, text});
+    done("Розряди заповнено за тарифною сіткою на " + chosen.date + " (оклад першого розряду " + chosen.first_rank +
+             " грн).",
+         "");
 }
 
 }  // namespace tariff

@@ -1,5 +1,7 @@
 #include "frontend/heading_dialog.h"
 
+#include "form/status_line.h"
+
 #include "commands/derived_files.h"
 #include "commands/list_heading_settings.h"
 #include "encoding/path_text.h"
@@ -76,9 +78,11 @@ void write_list_asked(Commands& commands, DialogAnswerer& answerer, Messenger& m
             messenger.show({error_title, *failure + " Шапку списку взято лише до кінця цього запуску."});
     }
     const std::vector<std::filesystem::path> files = commands.write_list(heading);
-    if (!open) return;
     for (const std::filesystem::path& file : files) {
-        if (file.extension() != ".html" || open(file)) continue;
+        if (file.extension() != ".html") continue;
+        const bool opened = open && open(file);
+        commands.tell(list_status(path_to_utf8(file.filename()), path_to_utf8(file.parent_path()), opened));
+        if (opened || !open) continue;
         std::string names;
         for (const std::filesystem::path& f : files) names += (names.empty() ? "«" : ", «") + path_to_utf8(f) + "»";
         messenger.show({notice_title, "Список записано у файли " + names +

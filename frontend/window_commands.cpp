@@ -82,7 +82,11 @@ void WindowCommands::pick(std::size_t number) {
     show_title();
 }
 
-void WindowCommands::show_title() { window_.show_title(window_title(commands_.title_facts())); }
+void WindowCommands::show_title() {
+    window_.show_title(window_title(commands_.title_facts()));
+    if (const std::string box = commands_.take_focus(); !box.empty()) window_.focus_box(box);
+    window_.show_status(commands_.status());
+}
 
 void WindowCommands::list_teachers() {
     const ListedStatement* listed = commands_.list_teachers();

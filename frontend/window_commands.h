@@ -44,6 +44,10 @@ public:
     // In the system's browser; false when it cannot be started.
     virtual bool open_document(const std::filesystem::path& document) = 0;
     virtual void show_title(const std::string& title) = 0;
+    // What the last command did, for the line under the form.
+    virtual void show_status(const std::string& status) = 0;
+    // The keyboard to a box of the form, its text selected: where the next word goes.
+    virtual void focus_box(std::string_view box) = 0;
     // "Розряди за тарифною сіткою…" as a person answers it, in the toolkit's grid dialog.
     virtual std::optional<DialogAnswer> ask_rates(DialogAnswer shown) = 0;
     // Today as the form writes a date.
@@ -69,6 +73,7 @@ public:
     AfterCommand run_button(std::string_view button);
     // The Nth teacher of the list on the form, to correct.
     void pick(std::size_t number);
+    // After each command: the title, the status line and the focus.
     void show_title();
 
     Commands& commands() override { return commands_; }

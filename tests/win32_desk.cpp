@@ -26,6 +26,23 @@ void WindowDesk::pump() {
     }
 }
 
+std::string shown_text(std::wstring_view text) {
+    std::wstring shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return narrow(shown);
+}
+
+std::string shown_text(HWND control) {
+    wchar_t cls[32] = {};
+    GetClassNameW(control, cls, 32);
+    const bool plain = std::wstring_view(cls) == L"Edit" || std::wstring_view(cls) == L"ComboBox" ||
+                       (std::wstring_view(cls) == L"Static" && (GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX));
+    return plain ? narrow(win32::window_text(control)) : shown_text(win32::window_text(control));
+}
+
 void WindowDesk::press(WORD key, bool ctrl, bool shift) {
     BYTE keys[256];
     GetKeyboardState(keys);

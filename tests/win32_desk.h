@@ -33,6 +33,11 @@ struct WindowDesk {
     std::string focused() const;
 };
 
+// A control's text as it shows: where the control takes "&" as the mark of
+// a letter (a button, a label without SS_NOPREFIX, a menu's item), without the marks.
+std::string shown_text(std::wstring_view text);
+std::string shown_text(HWND control);
+
 bool is_visible(HWND control);
 bool is_ticked(HWND control);
 // The colour the window drew at a point of a control, after it has painted.

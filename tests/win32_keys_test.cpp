@@ -71,9 +71,9 @@ TEST(WindowMenu, HoldsEveryCommandOfTheTableInItsMenu) {
         HMENU menu = GetSubMenu(bar, static_cast<int>(menus - 1));
         wchar_t text[128] = {};
         GetMenuStringW(bar, static_cast<UINT>(menus - 1), text, 128, MF_BYPOSITION);
-        EXPECT_EQ(win32::narrow(text), c.menu);
+        EXPECT_EQ(shown_text(text), c.menu);
         GetMenuStringW(menu, static_cast<UINT>(win32::menu_id(c)), text, 128, MF_BYCOMMAND);
-        EXPECT_EQ(std::wstring(text), win32::wide(c.caption) + L"\t" + win32::shortcut_text(c.shortcut));
+        EXPECT_EQ(shown_text(text), std::string(c.caption) + "\t" + win32::narrow(win32::shortcut_text(c.shortcut)));
     }
     EXPECT_EQ(GetMenuItemCount(bar), static_cast<int>(menus));
     EXPECT_EQ(win32::shortcut_text("Ctrl+Return"), L"Ctrl+Enter");

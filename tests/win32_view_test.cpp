@@ -68,7 +68,10 @@ TEST_P(WindowAtDpi, EveryControlStandsAsTheTableSays) {
     RECT client;
     GetClientRect(desk.window.handle(), &client);
     EXPECT_EQ(client.right, std::lround(14070 * dpi / 1440.0));
-    EXPECT_EQ(client.bottom, std::lround(10485 * dpi / 1440.0));
+    // the status line stands under the form
+    RECT status;
+    GetWindowRect(desk.window.status_bar(), &status);
+    EXPECT_EQ(client.bottom, std::lround(10485 * dpi / 1440.0) + (status.bottom - status.top));
     for (const Control& c : controls()) {
         SCOPED_TRACE(c.name);
         HWND w = desk[c.name];
@@ -80,7 +83,7 @@ TEST_P(WindowAtDpi, EveryControlStandsAsTheTableSays) {
             EXPECT_EQ(style & (c.kind == Kind::ComboBox ? 3 : BS_TYPEMASK), e.type);
         }
         EXPECT_EQ((style & WS_TABSTOP) != 0, c.kind != Kind::Label && c.kind != Kind::Frame);
-        EXPECT_EQ(narrow(win32::window_text(w)), c.caption);
+        EXPECT_EQ(shown_text(w), c.caption);
         EXPECT_EQ(is_visible(w), c.visible);
         EXPECT_EQ(IsWindowEnabled(w) != FALSE, c.enabled);
         const RECT want = expected_rect(c, dpi), got = rect_in_form(w);

@@ -36,3 +36,7 @@ gtest_discover_tests(replay_program_test TEST_PREFIX "replay_program_test." NO_P
 # The real program under its own Xvfb and window manager, typed at with xdotool.
 add_test(NAME window_real COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_real_test.sh $<TARGET_FILE:tarifikatsiya>)
 set_tests_properties(window_real PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The real program read through at-spi: the names and roles a screen reader gets.
+add_test(NAME window_atspi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_atspi_test.sh $<TARGET_FILE:tarifikatsiya>)
+set_tests_properties(window_atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -35,6 +35,8 @@ public:
     void show_about(const Message&) override {}
     bool open_document(const std::filesystem::path&) override { return false; }
     void show_title(const std::string&) override {}
+    void show_status(const std::string&) override {}
+    void focus_box(std::string_view) override {}
     std::string today() const override { return "01.09.2026"; }
     void show_waiting(bool on) override {
         EXPECT_NE(on, waiting) << "the cursor is set to what it already is";

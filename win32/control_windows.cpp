@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "teacher/categories.h"
+#include "win32/form_keys.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -16,7 +17,8 @@ DWORD kind_style(const Control& c) {
         // the model keeps the group exclusive, as the reset un-chooses them all
         case Kind::OptionButton: return WS_TABSTOP | BS_AUTORADIOBUTTON;
         case Kind::ComboBox: return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
-        case Kind::Label: return SS_LEFT | SS_NOPREFIX;
+        // a label that marks a group's letter takes "&" as its mark; the rest show it as typed
+        case Kind::Label: return SS_LEFT | (marks_letter(c) ? 0 : SS_NOPREFIX);
         case Kind::Frame: return BS_GROUPBOX;
         case Kind::CommandButton: return WS_TABSTOP | BS_PUSHBUTTON;
     }
@@ -40,7 +42,8 @@ const wchar_t* control_class(Kind kind) {
 
 HWND create_control(HWND parent, const Control& c, int id) {
     const bool box = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
-    const std::wstring text = c.kind == Kind::ComboBox ? std::wstring() : wide(c.caption);
+    const std::wstring text =
+        c.kind == Kind::ComboBox || c.kind == Kind::TextBox ? std::wstring() : shown_caption(c, c.caption);
     // siblings overlap (a caption with boxes in its gaps, the frame and its
     // grid), so each draws only where no sibling above it stands
     HWND w = CreateWindowExW(c.kind == Kind::TextBox ? WS_EX_CLIENTEDGE : 0, control_class(c.kind), text.c_str(),
@@ -69,9 +72,10 @@ HWND typing_box(HWND window, Kind kind) {
     return GetComboBoxInfo(window, &info) && info.hwndItem ? info.hwndItem : window;
 }
 
-void show_state(HWND w, Kind kind, const ControlState& state) {
+void show_state(HWND w, const Control& control, const ControlState& state) {
+    const Kind kind = control.kind;
     if (kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::Label) {
-        const std::wstring text = wide(state.text);
+        const std::wstring text = kind == Kind::Label ? shown_caption(control, state.text) : wide(state.text);
         if (window_text(w) != text) SetWindowTextW(w, text.c_str());
     }
     if (kind == Kind::CheckBox || kind == Kind::OptionButton) {

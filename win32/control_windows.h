@@ -20,7 +20,7 @@ const wchar_t* control_class(Kind kind);
 
 // Puts a control's state on its window: text or tick, visible and enabled.
 // What is already so is left alone, so that no notification fires for it.
-void show_state(HWND window, Kind kind, const ControlState& state);
+void show_state(HWND window, const Control& control, const ControlState& state);
 
 std::wstring window_text(HWND window);
 

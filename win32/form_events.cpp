@@ -60,6 +60,7 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             else if (last_focus_ && IsWindow(last_focus_))
                 SetFocus(last_focus_);
             return 0;
+        case WM_SIZE: SendMessageW(status_, WM_SIZE, 0, 0); break;
         case WM_DPICHANGED: change_dpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_PAINT:
             if (quit_after_paint_) PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -79,6 +80,8 @@ void FormWindow::take_change(std::size_t control, WORD notification) {
     HWND w = controls_[control];
     switch (c.kind) {
         case Kind::TextBox:
+            // the status line tells the reading of the box with the keyboard
+            if (notification == EN_SETFOCUS || notification == EN_KILLFOCUS) show_status();
             if (notification != EN_CHANGE) return;
             form_.set_text(c.name, narrow(window_text(w)));
             break;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form/mnemonics.h"
 #include "number_text/number_text.h"
 #include "win32/wide_text.h"
 
@@ -95,9 +96,11 @@ HMENU make_menu_bar() {
         if (!menu || c.menu != title) {
             menu = CreatePopupMenu();
             title = c.menu;
-            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(c.menu).c_str());
+            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                        wide(with_mnemonic(c.menu, mnemonic_of(c.menu).value_or(""))).c_str());
         }
-        const std::wstring item = wide(c.caption) + L"\t" + shortcut_text(c.shortcut);
+        const std::wstring item =
+            wide(with_mnemonic(c.caption, mnemonic_of(c.name).value_or(""))) + L"\t" + shortcut_text(c.shortcut);
         AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(menu_id(c)), item.c_str());
     }
     return bar;

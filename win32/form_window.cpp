@@ -1,10 +1,15 @@
 #include "win32/form_window.h"
 
 #include <algorithm>
+
+#include <commctrl.h>
 #include <utility>
 
+#include "form/mnemonics.h"
+#include "form/number_marks.h"
 #include "form/rates_dialog.h"
 #include "win32/control_windows.h"
+#include "win32/form_keys.h"
 #include "win32/form_menu.h"
 #include "win32/gap_caption.h"
 #include "win32/grid_dialog.h"
@@ -19,6 +24,7 @@ namespace {
 constexpr const wchar_t* form_class = L"TarifikatsiyaForm1";
 // the form paints its face under the frame too, which draws only its line and caption
 constexpr DWORD form_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr int status_bar_id = 99;
 
 void register_form_class(WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -36,6 +42,8 @@ void register_form_class(WNDPROC procedure) {
 
 FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
     : commands_(form_, std::move(folder), messenger_), quiet_(quiet) {
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&common);
     register_form_class(window_proc);
     menu_ = make_menu_bar();
     accelerators_ = make_accelerators();
@@ -43,6 +51,10 @@ FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
                               menu_, GetModuleHandleW(nullptr), this);
     dpi_ = window_dpi(window_);
     messenger_.set_owner(window_);
+    // under the form, outside its area, as the menu bar stands above it
+    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(status_bar_id)), GetModuleHandleW(nullptr),
+                              nullptr);
     build();
     resize_to_form();
     preview_ = std::make_unique<PreviewWindow>(window_, quiet_);
@@ -85,11 +97,19 @@ void FormWindow::stack_in_focus_order() {
         above = controls_[i];
         stacked[i] = true;
     };
-    for (std::string_view name : focus_order()) stack(*control_index(name));
+    // a label that names a box stands right before it, where a screen reader looks for the box's name
+    for (std::string_view name : focus_order()) {
+        for (const FormMnemonic& m : form_mnemonics())
+            if (m.target == name && controls()[*control_index(m.caption.name)].kind == Kind::Label)
+                stack(*control_index(m.caption.name));
+        stack(*control_index(name));
+    }
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (!stacked[i] && controls()[i].kind != Kind::Frame) stack(i);
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (!stacked[i]) stack(i);
+    // the status line stands apart from the form, above all of it
+    SetWindowPos(status_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FormWindow::place_controls() {
@@ -112,7 +132,11 @@ void FormWindow::fit_gaps() {
 }
 
 void FormWindow::resize_to_form() {
-    const SIZE client{twips_to_pixels(client_width, dpi_), twips_to_pixels(client_height, dpi_)};
+    SendMessageW(status_, WM_SIZE, 0, 0);
+    RECT bar{};
+    GetWindowRect(status_, &bar);
+    const SIZE client{twips_to_pixels(client_width, dpi_),
+                      twips_to_pixels(client_height, dpi_) + static_cast<int>(bar.bottom - bar.top)};
     SIZE outer = outer_size(client, form_style, 0, true, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // a menu bar that takes two lines makes the client area shorter than asked
@@ -140,22 +164,54 @@ std::optional<std::size_t> FormWindow::control_of(HWND window) const {
 void FormWindow::show_control(std::size_t control) {
     const bool was_showing = std::exchange(showing_, true);
     const ControlState& state = form_.state(control);
-    show_state(controls_[control], controls()[control].kind, state);
+    show_state(controls_[control], controls()[control], state);
     if (std::exchange(painted_[control], state.background) != state.background)
         InvalidateRect(controls_[control], nullptr, TRUE);
     showing_ = was_showing;
+    if (controls()[control].kind == Kind::TextBox && is_number_box(controls()[control].name)) show_mark(control);
+}
+
+void FormWindow::show_mark(std::size_t control) {
+    const ControlState& state = form_.state(control);
+    const bool misread = state.visible && state.enabled && misreading(state.text);
+    if (misread == is_marked(controls_[control])) return;
+    mark_number_box(controls_[control], misread);
+    if (GetFocus() == controls_[control]) show_status();
+}
+
+void FormWindow::show_status() {
+    std::string text = commands_.status();
+    if (const auto control = control_of(GetFocus()); control && is_marked(controls_[*control])) {
+        const Control& c = controls()[*control];
+        text = misread_line({c.name, misreading(form_.state(*control).text).value_or("")});
+    }
+    SetWindowTextW(status_, wide(text).c_str());
+}
+
+void FormWindow::focus_box(std::string_view box) {
+    if (!IsWindow(window_)) return;
+    HWND w = typing_box(control_window(box), control(box).kind);
+    win32::focus_box(w);
+    // a message box that was shown gives the window back its focus once it closes
+    last_focus_ = w;
+}
+
+void FormWindow::show_status(const std::string&) {
+    if (IsWindow(window_)) show_status();
 }
 
 void FormWindow::show(int show_command) {
     ShowWindow(window_, show_command);
     UpdateWindow(window_);
-    SetFocus(controls_[*control_index(focus_order().front())]);
+    // the operator's first keys replace the school's name
+    win32::focus_box(controls_[*control_index(focus_order().front())]);
 }
 
 bool FormWindow::translate(MSG& message) {
     if (!IsWindow(window_)) return false;
     // the menu's shortcuts come first, also while the cursor is in a box
     if (TranslateAcceleratorW(window_, accelerators_, &message)) return true;
+    if (take_form_key(message)) return true;
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
@@ -203,6 +259,26 @@ int run_message_loop(FormWindow& window) {
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// A group's letter with Alt, or typed on a control that takes no typing,
+// moves the focus without ticking (the dialog manager would click a check
+// box); Enter on a push button clicks it, as Space does.
+bool FormWindow::take_form_key(const MSG& message) {
+    const auto focused = control_of(GetFocus());
+    const bool typing = focused && (controls()[*focused].kind == Kind::TextBox);
+    const bool in_list = GetParent(GetFocus()) && control_of(GetParent(GetFocus()));
+    if (message.message == WM_SYSCHAR || (message.message == WM_CHAR && focused && !typing && !in_list))
+        if (const auto target = mnemonic_target(static_cast<wchar_t>(message.wParam))) {
+            win32::focus_box(typing_box(control_window(*target), control(*target).kind));
+            return true;
+        }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && focused &&
+        controls()[*focused].kind == Kind::CommandButton && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+        SendMessageW(controls_[*focused], BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tariff::win32

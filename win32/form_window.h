@@ -44,6 +44,9 @@ public:
     HWND control_window(std::string_view name) const;
     std::optional<std::size_t> control_of(HWND window) const;
     HMENU menu() const { return menu_; }
+    // The line under the form: what the last command did, or how the box
+    // with the keyboard reads its number.
+    HWND status_bar() const { return status_; }
     const Form& form() const { return form_; }
     BoxMessenger& messenger() { return messenger_; }
     PreviewWindow& preview() { return *preview_; }
@@ -76,6 +79,9 @@ private:
     void show_control(std::size_t control);
     void take_change(std::size_t control, WORD notification);
     void run_command(std::size_t control);
+    bool take_form_key(const MSG& message);
+    void show_status();
+    void show_mark(std::size_t control);
     void close_window();
     void show_preview(bool shown);
     LRESULT control_colour(UINT message, HDC dc, HWND control);
@@ -91,6 +97,8 @@ private:
     void show_about(const Message& about) override;
     bool open_document(const std::filesystem::path& document) override;
     void show_title(const std::string& title) override;
+    void show_status(const std::string& status) override;
+    void focus_box(std::string_view box) override;
     std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
     std::string today() const override;
     void show_waiting(bool waiting) override;
@@ -102,6 +110,7 @@ private:
     bool quiet_;
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND status_ = nullptr;
     HACCEL accelerators_ = nullptr;
     std::vector<HWND> controls_;
     std::vector<Background> painted_;  // the background each control was last drawn with

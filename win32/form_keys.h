@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form/control_table.h"
+
+namespace tariff::win32 {
+
+// The caption a control shows: a group's letter marked with "&" where the
+// control draws it (a check box, an option, the frame, a plain label), a
+// literal "&" doubled; a caption drawn word by word between its boxes stays as it is.
+std::wstring shown_caption(const Control& control, std::string_view caption);
+// Whether a label draws "&" as the mark of its letter.
+bool marks_letter(const Control& control);
+
+// The control a group's letter leads to, for a character typed with Alt (or
+// without, on a control that takes no typing); nothing for any other.
+std::optional<std::string_view> mnemonic_target(wchar_t typed);
+
+// The focus to a box as a command leaves it: its text selected for typing over.
+void focus_box(HWND box);
+
+// A number box not read whole: a red frame over its edge, which leaves the
+// form's colours alone.
+void mark_number_box(HWND box, bool misread);
+bool is_marked(HWND box);
+
+}  // namespace tariff::win32
