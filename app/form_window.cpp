@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessible_form.h"
+#include "app/consolidation_dialog.h"
 #include "app/control_widgets.h"
 #include "app/data_folder_dialog.h"
 #include "app/form_fonts.h"
@@ -219,6 +220,10 @@ std::optional<DialogAnswer> FormWindow::ask_fields(const FieldDialog& dialog, Di
 
 std::optional<DialogAnswer> FormWindow::ask_folder(DialogAnswer shown) {
     return DataFolderDialog::ask(this, std::move(shown));
+}
+
+std::optional<DialogAnswer> FormWindow::ask_consolidation(DialogAnswer shown) {
+    return ConsolidationDialog::ask(this, std::move(shown), commands_.folder());
 }
 
 void FormWindow::click(std::string_view button) { static_cast<QAbstractButton*>(widget(button))->click(); }

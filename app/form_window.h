@@ -90,6 +90,7 @@ private:
     // What the commands ask of Qt.
     std::optional<DialogAnswer> ask_fields(const FieldDialog& dialog, DialogAnswer shown) override;
     std::optional<DialogAnswer> ask_folder(DialogAnswer shown) override;
+    std::optional<DialogAnswer> ask_consolidation(DialogAnswer shown) override;
     void click(std::string_view button) override;
     void toggle_preview() override;
     std::optional<std::size_t> pick_teacher(const TeacherRows& rows) override;

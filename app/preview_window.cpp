@@ -13,7 +13,11 @@
 namespace tariff {
 
 PreviewWindow::PreviewWindow(QWidget* form_window)
-    : QWidget(form_window), messages_(new QLabel(this)), heading_(new QLabel(this)), lines_(new QPlainTextEdit(this)) {
+    : QWidget(form_window),
+      readings_(new QLabel(this)),
+      messages_(new QLabel(this)),
+      heading_(new QLabel(this)),
+      lines_(new QPlainTextEdit(this)) {
     setObjectName("Preview");
     // a panel of the form's window: it never takes the keyboard from the form,
     // and F5 inside it reaches the window's own shortcut
@@ -23,6 +27,11 @@ PreviewWindow::PreviewWindow(QWidget* form_window)
     setFont(QFont(system.family(), system.pointSize(), QFont::Normal, false));
     auto* title = new QLabel(QStringLiteral("Перегляд"), this);
     title->setObjectName("PreviewTitle");
+    readings_->setObjectName("PreviewReadings");
+    readings_->setTextFormat(Qt::PlainText);
+    readings_->setWordWrap(true);
+    readings_->setStyleSheet(QStringLiteral("color: #d00000"));
+    readings_->hide();
     messages_->setObjectName("PreviewMessages");
     heading_->setObjectName("PreviewHeading");
     lines_->setObjectName("PreviewLines");
@@ -46,6 +55,7 @@ PreviewWindow::PreviewWindow(QWidget* form_window)
     lines_->setFont(fixed);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
+    layout->addWidget(readings_);
     layout->addWidget(messages_);
     layout->addWidget(heading_);
     layout->addWidget(lines_, 1);
@@ -55,6 +65,11 @@ void PreviewWindow::show_preview(const TeacherPreview& preview) {
     QStringList messages;
     for (const Message& m : preview.messages)
         messages << QString::fromStdString(m.title) + " " + QString::fromStdString(m.text);
+    // the number boxes not read whole come first, above the block they are read into
+    QStringList readings;
+    for (const std::string& r : preview.readings) readings << QString::fromStdString(r);
+    readings_->setText(readings.join('\n'));
+    readings_->setVisible(!readings.isEmpty());
     messages_->setText(messages.join('\n'));
     messages_->setVisible(!messages.isEmpty());
     heading_->setText(QString::fromStdString(preview.heading));

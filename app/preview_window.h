@@ -30,6 +30,7 @@ protected:
 
 private:
     std::function<void(bool)> shown_listener_;
+    QLabel* readings_;
     QLabel* messages_;
     QLabel* heading_;
     QPlainTextEdit* lines_;

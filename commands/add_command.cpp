@@ -1,8 +1,10 @@
 #include "commands/add_command.h"
 
 #include "commands/command_messages.h"
+#include "commands/continue_command.h"
 #include "commands/file_messages.h"
 #include "commands/teacher_files.h"
+#include "files/read_file.h"
 #include "pay/teacher_block.h"
 #include "statement/control_characters.h"
 #include "statement/encoded_lines.h"
@@ -18,6 +20,15 @@ TeacherEntry refusal(Message message) {
     entry.messages.push_back(std::move(message));
     entry.refused = true;
     return entry;
+}
+
+// The teacher blocks after the last title that stood before the appended one.
+std::vector<std::size_t> blocks_before(const AppendedBlock& appended) {
+    if (appended.created || appended.length_before == 0) return {};
+    const auto read = read_regular_file(appended.file, statement_limit);
+    const auto* bytes = std::get_if<std::string>(&read);
+    if (!bytes || bytes->size() < appended.length_before) return {};
+    return standing_blocks(std::string_view(*bytes).substr(0, appended.length_before));
 }
 
 }  // namespace
@@ -80,6 +91,9 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
     for (const Message& m : std::get<TeacherFiles>(files).notices) out.messenger.show(m);
     run.totals = entry.totals;
     const AppendedBlock& appended = std::get<TeacherFiles>(files).statement;
+    // a list begun before this window opened is its own from here on: the
+    // blocks standing before its first add are not another writer's
+    if (!run.knows(appended.file)) run.blocks_of(appended.file) = blocks_before(appended);
     run.blocks_of(appended.file).push_back(block_digest(appended.bytes));
     return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
                                  values.teacher, before}};

@@ -29,6 +29,7 @@ std::string named(const std::vector<std::string>& teachers) {
 
 std::optional<ClosedBlocks> blocks_not_the_runs(std::string_view bytes, const std::filesystem::path& statement,
                                                 const RunState& run, const RateScale& scale) {
+    if (!run.knows(statement)) return std::nullopt;
     auto read = run_of_statement(bytes, statement, scale);
     const auto* now = std::get_if<ContinuedRun>(&read);
     if (!now) return std::nullopt;

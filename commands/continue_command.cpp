@@ -33,7 +33,7 @@ std::string_view bytes_at(std::string_view file, const BlockPlace& place) {
 // again to the same bytes; false where it had to be read as written.
 bool add_teacher_block(std::string_view file, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
     TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(scale), totals);
-    if (!composed.out_of_range && encode_lines(composed.lines).bytes == bytes_at(file, block.place)) {
+    if (!composed.out_of_range && encodes_as(composed.lines, bytes_at(file, block.place))) {
         totals = std::move(composed.totals);
         return true;
     }
@@ -61,7 +61,22 @@ std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view byt
         result.run.file_named = true;
     }
     if (const auto& error = reader.error()) return *error;
+    // known to the run even when it holds no teacher yet
+    result.run.blocks_of(statement);
     return result;
+}
+
+std::vector<std::size_t> standing_blocks(std::string_view bytes) {
+    std::vector<std::size_t> blocks;
+    StatementReader reader(bytes);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block))
+            blocks.clear();
+        else if (const auto* teacher = std::get_if<ReadTeacher>(&*block))
+            blocks.push_back(block_digest(bytes_at(bytes, teacher->place)));
+    }
+    if (reader.error()) return {};
+    return blocks;
 }
 
 void add_as_written(const ReadTeacher& block, TotalTexts& totals) {

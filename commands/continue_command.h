@@ -33,6 +33,10 @@ std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view byt
                                                             const std::filesystem::path& statement,
                                                             const RateScale& scale);
 
+// The digests of the teacher blocks after the last title of a statement's
+// bytes, in their order; none where the bytes stop being a statement.
+std::vector<std::size_t> standing_blocks(std::string_view bytes);
+
 // Reads a statement block by block, keeping one at a time: the teachers after
 // its last title block (all of them when it has none) give the run. A block
 // that composes again byte for byte from the inputs it shows gives the exact

@@ -46,8 +46,8 @@ std::optional<std::filesystem::path> create_new_tariffication(std::string_view s
         messenger.show(m);
         return std::nullopt;
     }
-    // the totals carry on, but the statement holds no teacher of this run now
-    run.forget_blocks_of(file);
+    // the totals carry on, but the statement holds no teacher now
+    run.blocks_of(file).clear();
     return restarted.copy;
 }
 

@@ -1,7 +1,7 @@
 #include "commands/list_heading_settings.h"
 
-#include <charconv>
-#include <optional>
+#include "settings/grid_settings.h"
+
 #include <string>
 
 namespace tariff {
@@ -18,27 +18,14 @@ struct HeadingKey {
 constexpr HeadingKey heading_keys[] = {
     {"list_approval", &ListHeading::approval},      {"list_head_title", &ListHeading::head_title},
     {"list_head", &ListHeading::head_name},         {"list_date", &ListHeading::as_of},
-    {"list_chair", &ListHeading::commission_chair},
+    {"list_chair", &ListHeading::commission_chair}, {"list_full_name", &ListHeading::full_name},
+    {"list_edrpou", &ListHeading::edrpou},
 };
 
 std::string trimmed(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     return std::string(text);
-}
-
-// "10,11,12,13,14,15": six grades, or none.
-std::optional<BoxGrades> grades_of(std::string_view text) {
-    BoxGrades grades{};
-    for (std::size_t i = 0; i < grades.size(); ++i) {
-        const std::string item = trimmed(text.substr(0, text.find(',')));
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), grades[i]);
-        if (item.empty() || error != std::errc() || end != item.data() + item.size()) return std::nullopt;
-        const std::size_t comma = text.find(',');
-        if ((comma == std::string_view::npos) != (i + 1 == grades.size())) return std::nullopt;
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    return grades;
 }
 
 }  // namespace
@@ -56,7 +43,8 @@ ListHeading list_heading(const Settings& settings) {
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         }
     }
-    if (const auto grades = settings.value("grades")) heading.grades = grades_of(*grades).value_or(default_box_grades);
+    SettingsProblems told_at_start;  // a damaged line is the start-up's to tell
+    heading.grades = kept_grades(settings, {}, told_at_start).value_or(default_rate_grades);
     return heading;
 }
 

@@ -64,7 +64,7 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         const std::string_view written = bytes.substr(place.offset, place.size);
         ++list.teachers;
         const TeacherBlock own = compose_teacher(teacher.input, teacher.rate_scale_over(scale), zero_totals());
-        if (own.out_of_range || encode_lines(own.lines).bytes != written) {
+        if (own.out_of_range || !encodes_as(own.lines, written)) {
             list.kept.push_back(teacher.input.name);
             list.bytes += written;
             list.blocks.push_back(block_digest(written));

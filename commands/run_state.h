@@ -19,11 +19,12 @@ inline std::size_t block_digest(std::string_view bytes) { return std::hash<std::
 struct RunState {
     TotalTexts totals = zero_totals();
     bool file_named = false;
-    // Per statement (by its name: the window's run is the same whichever
-    // folder it is given), the teacher blocks after its last title that the
-    // run accounts for, added by this window or read by a continue, in the
-    // file's order; none kept for a statement with none. A summary that
-    // finds others does not write totals they contradict.
+    // Per statement the run has written or read (by its name: the window's
+    // run is the same whichever folder it is given), the teacher blocks after
+    // its last title as the run knows them, in the file's order: those it
+    // found there before its first add, those it added, those a continue
+    // read. A summary that finds others does not write totals they
+    // contradict; one for a statement the run never touched writes its totals.
     std::map<std::filesystem::path, std::vector<std::size_t>> blocks;
 
     std::vector<std::size_t>& blocks_of(const std::filesystem::path& statement) { return blocks[statement.filename()]; }
@@ -32,7 +33,7 @@ struct RunState {
         const auto found = blocks.find(statement.filename());
         return found == blocks.end() ? none : found->second;
     }
-    void forget_blocks_of(const std::filesystem::path& statement) { blocks.erase(statement.filename()); }
+    bool knows(const std::filesystem::path& statement) const { return blocks.contains(statement.filename()); }
 
     bool operator==(const RunState&) const = default;
 };

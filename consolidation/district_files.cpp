@@ -31,7 +31,7 @@ tr.totals td.number { font-size: 6.5pt; }
 )";
 
 std::string figure_text(DistrictKind kind, Hundredths value, std::string_view thousands) {
-    return kind == DistrictKind::Money ? money_text(value, thousands) : std::to_string(value);
+    return kind == DistrictKind::Count ? std::to_string(value) : money_text(value, thousands);
 }
 
 std::string table_head(std::span<const DistrictColumn> columns) {
@@ -59,7 +59,10 @@ std::string body_row(std::span<const DistrictColumn> columns, const std::vector<
         if (columns[i].kind == DistrictKind::Text)
             out += "<td>" + html_escaped(row[i].text) + "</td>";
         else
-            out += "<td class=\"number\">" + (counted ? figure_text(columns[i].kind, row[i].value, thin_space) : "") +
+            out += "<td class=\"number\">" +
+                   (counted && shows_figure(columns[i], row[i].value)
+                        ? figure_text(columns[i].kind, row[i].value, thin_space)
+                        : "") +
                    "</td>";
     }
     return out + "</tr>\n";
@@ -115,8 +118,9 @@ std::string district_csv(const DistrictTable& table) {
         const bool counted = table.counted_rows[r];
         for (std::size_t i = 0; i < columns.size(); ++i)
             fields.push_back(columns[i].kind == DistrictKind::Text ? typed_cell(table.rows[r][i].text)
-                             : counted ? figure_text(columns[i].kind, table.rows[r][i].value, {})
-                                       : std::string());
+                             : counted && shows_figure(columns[i], table.rows[r][i].value)
+                                 ? figure_text(columns[i].kind, table.rows[r][i].value, {})
+                                 : std::string());
         out += csv_line(fields);
     }
     fields.clear();

@@ -35,6 +35,8 @@ const std::array rules{
     ColumnRule{{by_category, categories[4].text, DistrictKind::Count, 32}, category_count<4>},
     ColumnRule{{by_category, "інша", DistrictKind::Count, 28}, category_count<other_category>},
     ColumnRule{{{}, "Старших вчителів", DistrictKind::Count, 32}, [](const SchoolRow& s) { return s.senior; }},
+    ColumnRule{{{}, "Кіль\u00ADкість ставок", DistrictKind::Rates, 36}, nullptr, {"Кількість ставок"}},
+    ColumnRule{{{}, "Підви\u00ADщення ставок, грн", DistrictKind::Money, 44, true}, nullptr, {"підвищення"}},
     ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr, {"1–4 кл., грн", "5–9 кл., грн", "10–11 кл., грн"}},
     ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {"Посадовий оклад, грн"}},
     ColumnRule{{fund, "класне керів\u00ADництво", DistrictKind::Money, 46}, nullptr, {"класне керівництво"}},

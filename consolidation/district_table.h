@@ -12,7 +12,8 @@
 
 namespace tariff {
 
-enum class DistrictKind : std::uint8_t { Text, Count, Money };
+// Money in kopecks and rates in hundredths of a rate, both printed to two decimals.
+enum class DistrictKind : std::uint8_t { Text, Count, Money, Rates };
 
 // A column of the district's table. Neighbours with the same group stand
 // under one heading; `width` is its share of the printed table's width.
@@ -21,7 +22,13 @@ struct DistrictColumn {
     std::string_view heading;
     DistrictKind kind;
     int width;
+    bool blank_when_zero = false;  // a figure the blocks show only when there is one: the raise
 };
+
+// Whether a counted school's cell shows its figure.
+inline bool shows_figure(const DistrictColumn& column, Hundredths value) {
+    return column.kind != DistrictKind::Text && !(column.blank_when_zero && value == 0);
+}
 
 std::span<const DistrictColumn> district_columns();
 

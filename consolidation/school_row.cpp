@@ -16,15 +16,9 @@ namespace {
 
 // Whether a block composes again to its own bytes; one that does not was
 // edited by hand, and the list takes its figures as written.
-bool composes_again(const ReadTeacher& block, const LockedFile& file) {
+bool composes_again(const ReadTeacher& block, std::string_view written) {
     const TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(RateScale{}), zero_totals());
-    if (composed.out_of_range) return false;
-    const std::string bytes = encode_lines(composed.lines).bytes;
-    if (bytes.size() != block.place.size) return false;
-    std::string written(block.place.size, '\0');
-    const auto read = file.read_at(block.place.offset, written);
-    const auto* n = std::get_if<std::size_t>(&read);
-    return n && *n == written.size() && written == bytes;
+    return !composed.out_of_range && written.size() == block.place.size && encodes_as(composed.lines, written);
 }
 
 // The list of the teachers after the last title, gathered a teacher at a time.
@@ -41,16 +35,16 @@ public:
         summed_ = false;
     }
 
-    bool add(const ReadTeacher& block, const LockedFile& file) {
+    // The block's texts are taken into the list's teacher.
+    bool add(ReadTeacher&& block, std::string_view written) {
         summed_ = false;
         ++row_.teachers;
         const Category* category = category_of(block.input.category);
         ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
         if (block.input.senior) ++row_.senior;
-        if (!composes_again(block, file)) row_.edited.push_back(block.input.name);
-        const bool added = add_list_row(table_, list_teacher(block), row_.teachers);
-        table_.rows.clear();  // the totals are all the district needs of a row
-        return added;
+        if (!composes_again(block, written)) row_.edited.push_back(block.input.name);
+        // the totals are all the district needs of a row
+        return add_list_totals(table_, list_teacher(std::move(block)));
     }
 
     void summary() { summed_ = row_.teachers > 0; }
@@ -93,13 +87,13 @@ SchoolRow read_school(const SchoolFile& school) {
     }
     LockedFileBuffer buffer(file);
     std::istream in(&buffer);
-    StatementReader reader(in);
+    StatementReader reader(in, true);
     SchoolList list(row);
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.restart();
-        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
-            if (!list.add(*teacher, file)) {
+        } else if (auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            if (!list.add(std::move(*teacher), reader.block_bytes())) {
                 not_counted(row, FileState::NotStatement, *list.table().problem);
                 return row;
             }

@@ -119,6 +119,38 @@ Cp1251Text to_cp1251(std::string_view utf8) {
     return result;
 }
 
+// The same walk as to_cp1251, each byte compared where it would be written.
+std::optional<std::size_t> encoded_prefix(std::string_view utf8, std::string_view bytes) {
+    std::size_t i = 0, at = 0;
+    const std::size_t n = utf8.size(), size = bytes.size();
+    while (i < n) {
+        if (at == size) return std::nullopt;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const auto written = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            if (written != lead) return std::nullopt;
+            ++at;
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < n) {
+            const auto next = static_cast<unsigned char>(utf8[i + 1]);
+            const unsigned char byte =
+                continuation(next) ? kTwoByte[std::size_t{lead - 0xC2u} * 64 + (next & 0x3F)] : 0;
+            if (byte != 0) {
+                if (written != byte) return std::nullopt;
+                ++at;
+                i += 2;
+                continue;
+            }
+        }
+        const auto byte = encode(next_character(utf8, i));
+        if (!byte || written != *byte) return std::nullopt;
+        ++at;
+    }
+    return at;
+}
+
 std::string cp1251_to_utf8(std::string_view bytes) {
     std::string out;
     append_cp1251_as_utf8(out, bytes);

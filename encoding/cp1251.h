@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ struct Cp1251Text {
 // Encodes UTF-8 text in Windows-1251. A byte sequence that is not UTF-8 counts
 // as the character U+FFFD, which the code page lacks.
 Cp1251Text to_cp1251(std::string_view utf8);
+
+// Whether the bytes start with the text in Windows-1251, every character of it
+// encodable: how many bytes it took if so. Compares as it goes, so that a text
+// is matched against bytes already written without encoding it into a copy.
+std::optional<std::size_t> encoded_prefix(std::string_view utf8, std::string_view bytes);
 
 // Decodes Windows-1251 bytes to UTF-8 (0x98, the one unassigned code, gives U+FFFD).
 std::string cp1251_to_utf8(std::string_view bytes);

@@ -10,8 +10,9 @@ namespace {
 
 // "Тарифікаційний список…": the list's heading.
 constexpr AnswerKey heading_keys[] = {
-    {"approval", AnswerKind::Text}, {"head_title", AnswerKind::Text}, {"head", AnswerKind::Text},
-    {"date", AnswerKind::Text},     {"chair", AnswerKind::Text},      {"commission", AnswerKind::Texts},
+    {"approval", AnswerKind::Text},  {"head_title", AnswerKind::Text}, {"head", AnswerKind::Text},
+    {"date", AnswerKind::Text},      {"chair", AnswerKind::Text},      {"commission", AnswerKind::Texts},
+    {"full_name", AnswerKind::Text}, {"edrpou", AnswerKind::Text},
 };
 constexpr DialogKeys heading_dialog{heading_keys};
 
@@ -23,6 +24,10 @@ constexpr DialogKeys folder_dialog{folder_keys, true};
 constexpr AnswerKey rates_keys[] = {
     {"date", AnswerKind::Text}, {"first_rank", AnswerKind::Text}, {"grades", AnswerKind::Numbers}};
 constexpr DialogKeys rates_dialog{rates_keys, true};
+
+// "Зведення шкіл…": the folders of the schools, the first one the table's.
+constexpr AnswerKey consolidation_keys[] = {{"folders", AnswerKind::Texts}};
+constexpr DialogKeys consolidation_dialog{consolidation_keys, true};
 
 // A window to read and close.
 constexpr DialogKeys reading_window{};
@@ -47,6 +52,8 @@ constexpr MenuCommand commands[] = {
     {"mnuDataFolder", "Файл", "Папка даних…", "", [](MenuTarget& t) { t.choose_data_folder(); }, &folder_dialog},
     {"mnuRates", "Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J", [](MenuTarget& t) { t.choose_rates(); },
      &rates_dialog},
+    {"mnuConsolidate", "Файл", "Зведення шкіл…", "Ctrl+Shift+H", [](MenuTarget& t) { t.consolidate(); },
+     &consolidation_dialog},
     {"mnuTakeBack", "Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace",
      [](MenuTarget& t) { t.commands().take_back(); }},
     {"mnuRestoreForm", "Правка", "Повернути введене", "Ctrl+Shift+R",

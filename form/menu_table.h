@@ -26,6 +26,8 @@ public:
     virtual void choose_data_folder() = 0;
     // "Розряди за тарифною сіткою…": the rate boxes filled from the tariff grid.
     virtual void choose_rates() = 0;
+    // "Зведення шкіл…": the folders asked for, the district's table written.
+    virtual void consolidate() = 0;
     virtual void show_guide() = 0;
     virtual void show_about() = 0;
 };

@@ -50,6 +50,12 @@ std::string file_status(FileChange change, std::string_view teacher, std::string
     return counted.empty() ? text + "." : text + ": " + counted;
 }
 
+std::string consolidation_status(bool written, std::string_view folder) {
+    if (!written) return "Зведення шкіл не складено: про причину сказано в повідомленні.";
+    return "Зведення шкіл записано в папку «" + std::string(folder) +
+           "»: «Зведена тарифікація.html» і «Зведена тарифікація.csv».";
+}
+
 std::string list_status(std::string_view document, std::string_view folder, bool opened) {
     std::string text = "Список записано: «" + std::string(document) + "»";
     if (opened) return text + " (відкрито в браузері)";

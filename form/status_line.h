@@ -26,6 +26,10 @@ inline constexpr const char* nothing_restored_status = "Нічого не пов
 inline constexpr const char* not_created_status = "Нову тарифікацію не утворено: файл не змінено.";
 inline constexpr const char* unchanged_status = "Файл не змінено.";
 
+// "Зведення шкіл записано в папку «…»: …" when the district's table was
+// written into `folder`, "Зведення шкіл не складено: …" when it was not.
+std::string consolidation_status(bool written, std::string_view folder);
+
 // "Список записано: «…» (відкрийте його в браузері)" when the browser did not
 // start (or a replay opened nothing), with the folder of its files.
 std::string list_status(std::string_view document, std::string_view folder, bool opened);

@@ -13,8 +13,14 @@ namespace tariff {
 namespace {
 
 constexpr FieldCaption captions[] = {
-    {"approval", "Гриф:"},  {"head_title", "Посада керівника:"}, {"head", "ПІП керівника:"},
-    {"date", "Станом на:"}, {"chair", "Голова комісії:"},        {"commission", "Члени комісії (по одному в рядку):"},
+    {"full_name", "Повна назва закладу:"},
+    {"edrpou", "Код ЄДРПОУ:"},
+    {"approval", "Гриф:"},
+    {"head_title", "Посада керівника:"},
+    {"head", "ПІП керівника:"},
+    {"date", "Станом на:"},
+    {"chair", "Голова комісії:"},
+    {"commission", "Члени комісії (по одному в рядку):"},
 };
 
 std::string trimmed(std::string_view text) {
@@ -35,7 +41,9 @@ std::span<const FieldCaption> heading_captions() { return captions; }
 
 DialogAnswer heading_fields(const ListHeading& h) {
     return {DialogButton::Ok,
-            {{"approval", h.approval},
+            {{"full_name", h.full_name},
+             {"edrpou", h.edrpou},
+             {"approval", h.approval},
              {"head_title", h.head_title},
              {"head", h.head_name},
              {"date", h.as_of},
@@ -45,6 +53,8 @@ DialogAnswer heading_fields(const ListHeading& h) {
 
 ListHeading heading_of(const DialogAnswer& fields) {
     ListHeading h;
+    h.full_name = text_of(fields, "full_name");
+    h.edrpou = text_of(fields, "edrpou");
     h.approval = text_of(fields, "approval");
     h.head_title = text_of(fields, "head_title");
     h.head_name = text_of(fields, "head");
@@ -61,13 +71,22 @@ void write_list_asked(Commands& commands, DialogAnswerer& answerer, Messenger& m
     const std::string first_date = statement_as_of(commands.values().school, commands.folder());
     ListHeading shown = kept;
     if (shown.as_of.empty()) shown.as_of = first_date;
-    const auto answer = answerer.answer("mnuList", heading_fields(shown));
+    auto answer = answerer.answer("mnuList", heading_fields(shown));
     if (!answer) {
         commands.write_list(kept);
         return;
     }
+    // a code that is not one is said, and the dialog asked again with what was typed
+    while (answer->button == DialogButton::Ok) {
+        const auto problem = edrpou_problem(heading_of(*answer).edrpou);
+        if (!problem) break;
+        messenger.show({error_title, *problem});
+        answer = answerer.answer("mnuList", *answer);
+        if (!answer) return;  // no one to correct it
+    }
     if (answer->button == DialogButton::Cancel) return;
-    const ListHeading heading = heading_of(*answer);
+    ListHeading heading = heading_of(*answer);
+    heading.grades = kept.grades;  // the grid's, not the dialog's
 
     if (const std::filesystem::path& settings = commands.settings_file(); !settings.empty()) {
         SettingsRead read = read_settings(settings);

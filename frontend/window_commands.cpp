@@ -4,6 +4,7 @@
 
 #include "commands/list_teachers.h"
 #include "form/window_title.h"
+#include "frontend/consolidation_dialog.h"
 #include "frontend/folder_dialog.h"
 #include "frontend/heading_dialog.h"
 #include "frontend/reading_texts.h"
@@ -127,6 +128,14 @@ void WindowCommands::choose_rates() {
         return window_.ask_rates(std::move(shown));
     });
     commands_.choose_rates(replay_ ? *replay_ : person, window_.today());
+}
+
+void WindowCommands::consolidate() {
+    PersonAnswer person([this](DialogAnswer shown) {
+        NotWaiting answering(*this);
+        return window_.ask_consolidation(std::move(shown));
+    });
+    consolidate_schools(commands_, replay_ ? *replay_ : person, messenger_);
 }
 
 void WindowCommands::show_guide() {

@@ -44,6 +44,9 @@ public:
     // In the system's browser; false when it cannot be started.
     virtual bool open_document(const std::filesystem::path& document) = 0;
     virtual void show_title(const std::string& title) = 0;
+    // "Зведення шкіл…" as a person answers it: a list of folders, each added
+    // with the system's folder picker; the `folders` and the button.
+    virtual std::optional<DialogAnswer> ask_consolidation(DialogAnswer shown) = 0;
     // What the last command did, for the line under the form.
     virtual void show_status(const std::string& status) = 0;
     // The keyboard to a box of the form, its text selected: where the next word goes.
@@ -82,6 +85,7 @@ public:
     void list_teachers() override;
     void write_list() override;
     void choose_data_folder() override;
+    void consolidate() override;
     void show_guide() override;
     void show_about() override;
     void choose_rates() override;

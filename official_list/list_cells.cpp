@@ -52,7 +52,7 @@ std::string category_text(const ListTeacher& t) {
     return t.input.category + (t.input.senior ? ", старший вчитель" : "");
 }
 
-std::string grade_text(const ListTeacher& t, const BoxGrades& grades) {
+std::string grade_text(const ListTeacher& t, const RateGrades& grades) {
     std::string text;
     if (const Category* c = category_of(t.input.category)) text = std::to_string(grades[c->grade]);
     const Post* post = post_of(t.input);

@@ -24,7 +24,7 @@ std::string category_text(const ListTeacher& t);
 // The grade of the box the category takes and, for a post paid at the posts'
 // rate, that box's grade after it: "13", "14, 15", "15"; empty for a
 // category no box pays and no such post.
-std::string grade_text(const ListTeacher& t, const BoxGrades& grades);
+std::string grade_text(const ListTeacher& t, const RateGrades& grades);
 // "Математика 18; Фізика 4": each subject taught with its hours a week over
 // the three stages.
 std::string subjects_text(const ListTeacher& t);

@@ -28,6 +28,10 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
         return result;
     }
+    if (auto problem = edrpou_problem(heading.edrpou)) {
+        result.problems.push_back("Тарифікаційний список не записано. " + *problem);
+        return result;
+    }
     if (auto long_name = long_school_name(folder, heading.school)) {
         result.problems.push_back("Тарифікаційний список не записано. " +
                                   long_school_name_text(*long_name, "«" + field_words(field(FieldKind::School)) + "»"));

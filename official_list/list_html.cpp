@@ -57,10 +57,17 @@ std::string heading_html(const ListHeading& h) {
     std::string out = R"(<div class="approval"><p>)" + html_escaped(h.approval) + "</p><p>" +
                       html_escaped(h.head_title) + "</p><p>" + signature_line(h.head_name) +
                       "</p><p>«____» ____________ 20___ р.</p></div>\n";
+    const std::string& institution = h.full_name.empty() ? h.school : h.full_name;
+    const std::string year = school_year(h.as_of);
+    const auto or_line = [](const std::string& text, std::string_view line) {
+        return text.empty() ? std::string(line) : html_escaped(text);
+    };
+    constexpr std::string_view line = R"(<span class="line"></span>)";
     out += "<h1>Тарифікаційний список</h1>\n<p class=\"school\">педагогічних працівників: " +
-           (h.school.empty() ? std::string(R"(<span class="name"></span>)") : html_escaped(h.school)) + "</p>\n";
-    out += "<p class=\"date\">станом на " +
-           (h.as_of.empty() ? std::string(R"(<span class="line"></span>)") : html_escaped(h.as_of)) + "</p>\n";
+           or_line(institution, R"(<span class="name"></span>)") + "</p>\n";
+    out += "<p class=\"school\">код за ЄДРПОУ " + or_line(h.edrpou, line) + "</p>\n";
+    out += "<p class=\"date\">на " + or_line(year, line) + " навчальний рік, станом на " + or_line(h.as_of, line) +
+           "</p>\n";
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct ColumnRule {
     ListColumn column;
-    std::string (*text)(const ListTeacher&, const BoxGrades&);
+    std::string (*text)(const ListTeacher&, const RateGrades&);
     Figures (*figures)(const ListTeacher&);
 };
 
@@ -30,7 +30,7 @@ std::string without_soft_hyphens(std::string text) {
 }
 
 template <std::string (*of)(const ListTeacher&)>
-std::string text(const ListTeacher& t, const BoxGrades&) {
+std::string text(const ListTeacher& t, const RateGrades&) {
     return of(t);
 }
 
@@ -128,28 +128,31 @@ ListTable empty_list_table() {
     return table;
 }
 
-bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const BoxGrades& grades) {
+namespace {
+
+// A row's cells added to the table's totals; their texts made only for a row
+// that is kept.
+bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& t, const RateGrades& grades,
+               bool texts) {
     const auto refused = [&](std::string why) {
         table.problem = std::move(why);
         return false;
     };
-    const std::string too_big = "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках.";
+    const auto too_big = [&] { return "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."; };
     add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
-    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
-    row[0].text = std::to_string(number);
     Hundredths hours = 0;
     for (std::size_t c = 1; c < rules.size(); ++c) {
-        if (rules[c].text) row[c].text = rules[c].text(t, grades);
+        if (texts && rules[c].text) row[c].text = rules[c].text(t, grades);
         if (rules[c].figures)
             if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
         if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value))
-            return refused(refusal(too_big));
+            return refused(refusal(too_big()));
         if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
-            return refused(refusal(too_big));
+            return refused(refusal(too_big()));
     }
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
-    if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big));
+    if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big()));
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
             return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +
@@ -157,7 +160,20 @@ bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, co
     return true;
 }
 
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades) {
+}  // namespace
+
+bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const RateGrades& grades) {
+    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    row[0].text = std::to_string(number);
+    return add_cells(table, row, t, grades, true);
+}
+
+bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& grades) {
+    std::vector<ListCell> row(rules.size());
+    return add_cells(table, row, t, grades, false);
+}
+
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
         if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};

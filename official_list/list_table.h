@@ -22,10 +22,10 @@ enum class CellKind { Text, Money, Hours, Rates };
 // has none, so that a summing sheet finds it by its group. An accrued column
 // is a pay item of the month: a row's total is the sum of its accrued cells.
 struct ListColumn {
-    std::string_view band;
-    std::string_view heading;  // may hold soft hyphens (U+00AD) where a narrow column may break a word
-    std::string_view group;
-    std::string_view sheet_heading;
+    std::string_view band{};
+    std::string_view heading{};  // may hold soft hyphens (U+00AD) where a narrow column may break a word
+    std::string_view group{};
+    std::string_view sheet_heading{};
     CellKind kind = CellKind::Text;
     bool accrued = false;
 };
@@ -64,7 +64,7 @@ struct ListTable {
 // "Разом", the grand total included, is the sum of the printed cells above it.
 // A row's number of rates is its printed hours ÷ 18 and its post's
 // percentage ÷ 100, each to two decimals.
-ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const BoxGrades& grades = default_box_grades);
+ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades = default_rate_grades);
 
 // The statement's sum of the totals accrued beside the list's grand total
 // when the two differ in kopecks, for a line under the table; none when they
@@ -79,7 +79,11 @@ std::optional<TotalsDifference> totals_difference(const ListTable& table);
 // row of the teacher numbered `number` (from 1) added to `table`, its cells
 // to the totals; false, with the problem set, when the row cannot be made.
 bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number,
-                  const BoxGrades& grades = default_box_grades);
+                  const RateGrades& grades = default_rate_grades);
+// The same, for a reader that needs the totals alone: the cells' values are
+// added as add_list_row adds them, with the same refusals, but no row is kept
+// and no cell's text is made.
+bool add_list_totals(ListTable& table, const ListTeacher& teacher, const RateGrades& grades = default_rate_grades);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();

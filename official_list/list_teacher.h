@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "statement/written_figures.h"
+#include "teacher/tariff_grid.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
@@ -20,14 +23,8 @@ struct ListTeacher {
     bool operator==(const ListTeacher&) const = default;
 };
 
-// The tariff grade of each rate box, Text110 to Text115: the five categories'
-// boxes, then the posts' one.
-using BoxGrades = std::array<int, 6>;
-inline constexpr BoxGrades default_box_grades{10, 11, 12, 13, 14, 15};
-
 // What the list's heading and signatures hold, and the grades its rate boxes
-// stand for. An empty name is a blank line
-// to sign or fill in by hand.
+// stand for. An empty name is a blank line to sign or fill in by hand.
 struct ListHeading {
     std::string approval = "ЗАТВЕРДЖУЮ";
     std::string head_title = "Директор";
@@ -36,8 +33,19 @@ struct ListHeading {
     std::string as_of;  // the date "станом на"
     std::string commission_chair;
     std::vector<std::string> commission_members;  // none: three blank lines
-    BoxGrades grades = default_box_grades;
+    RateGrades grades = default_rate_grades;
+    std::string full_name;  // the institution's full name; empty: the school's name as the form has it
+    std::string edrpou;     // its ЄДРПОУ code: eight digits, or empty for a line to fill by hand
 };
+
+// "2026/2027", the school year of a date "станом на" ("dd.mm.yyyy"): one from
+// August to December starts the year, one from January to July ends it.
+// Empty for a date that is not one.
+std::string school_year(std::string_view as_of);
+
+// Why a typed ЄДРПОУ code cannot stand in the heading: for the operator,
+// naming the field; none for eight digits or nothing.
+std::optional<std::string> edrpou_problem(std::string_view code);
 
 // The date "станом на" the list takes when none is given: the service date
 // of the first teacher, "dd.mm.yyyy" as typed; empty without a teacher.

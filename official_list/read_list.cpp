@@ -18,6 +18,15 @@ ListTeacher list_teacher(const ReadTeacher& block) {
     return t;
 }
 
+ListTeacher list_teacher(ReadTeacher&& block) {
+    ListTeacher t;
+    t.input = std::move(block.input);
+    t.post_rate = std::move(block.rates.post_rate).value_or(std::string());
+    t.prestige_percent = std::move(block.rates.prestige_percent);
+    t.figures = std::move(block.figures);
+    return t;
+}
+
 std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
@@ -39,8 +48,7 @@ std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, s
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encode_lines(composed.lines).bytes == written)
-        return composed_sheet_row(composed, block.input);
+    if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
     return sheet_row(teacher_figures(teacher), teacher.input);
 }
 

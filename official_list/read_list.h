@@ -13,6 +13,8 @@ namespace tariff {
 
 // A teacher block as the reader gives it, in the list's terms.
 ListTeacher list_teacher(const ReadTeacher& block);
+// The same, taking the block's texts instead of copying them.
+ListTeacher list_teacher(ReadTeacher&& block);
 
 // A teacher's row of the spreadsheet: that of a block as composed, every
 // figure to its last digit, or that of a block as its lines write it.

@@ -8,12 +8,21 @@
 # xwininfo and xdotool, with the build's own packages, when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preview=
-if [ "${1:-}" = --preview ]; then
-    preview=1
-    shift
-fi
-out=${1:-docs/form${preview:+-preview}.png}
+# --preview: a teacher typed in and the preview; --status: two teachers
+# added with the keyboard alone, the status line after the add; --marks: a
+# number box holding "1,5", marked, and the preview naming it
+preview= mode=
+case "${1:-}" in
+    --preview) preview=1 mode=preview; shift ;;
+    --status) preview=1 mode=status; shift ;;
+    --marks) preview=1 mode=marks; shift ;;
+esac
+case $mode in
+    status) default=docs/status-line.png ;;
+    marks) default=docs/number-mark.png ;;
+    *) default=docs/form${preview:+-preview}.png ;;
+esac
+out=${1:-$default}
 
 scripts/setup.sh xvfb openbox imagemagick x11-utils xdotool
 # PROGRAM names a program built elsewhere; otherwise the build is brought up to date
@@ -79,6 +88,29 @@ type_text() {
     xdotool type --delay 30 "$1"
     sleep 0.2
 }
+shoot() {
+    sleep 1
+    mkdir -p "$(dirname "$out")"
+    import -window root "$out"
+    echo "saved $out"
+    exit 0
+}
+if [ "$mode" = status ]; then
+    type_text "ЗОШ № 5"                        # Text1, selected at start
+    xdotool key ctrl+shift+n && sleep 0.5      # the list begun; the keyboard in Text2
+    type_text "Іваненко Іван Іванович"
+    xdotool key ctrl+Return && sleep 0.5
+    type_text "Петренко Ольга Іванівна"
+    xdotool key ctrl+Return
+    shoot
+fi
+if [ "$mode" = marks ]; then
+    tab 2 && type_text "Петренко Ольга Іванівна"  # Text2
+    tab 11 && xdotool key space                      # Check2, the first subject
+    tab 1 && type_text "1,5"                         # Text10, its stage I
+    sleep 0.5 && xdotool key F5
+    shoot
+fi
 tab 2 && type_text "Петренко Ольга Іванівна"  # Text2
 tab 8 && xdotool key space                    # Check20, the senior teacher
 tab 1 && xdotool key space                    # Check34, the class teacher

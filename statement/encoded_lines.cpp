@@ -20,4 +20,13 @@ EncodedLines encode_lines(const LineBlock& block) {
     return {{}, Unencodable{*encoded.unencodable, std::nullopt}};
 }
 
+bool encodes_as(const LineBlock& block, std::string_view bytes) {
+    for (const std::string& l : block.lines()) {
+        const auto size = encoded_prefix(l, bytes);
+        if (!size || !bytes.substr(*size).starts_with("\r\n")) return false;
+        bytes.remove_prefix(*size + 2);
+    }
+    return bytes.empty();
+}
+
 }  // namespace tariff

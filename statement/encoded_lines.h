@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "statement/line_block.h"
 #include "teacher/field.h"
@@ -21,5 +22,10 @@ struct EncodedLines {
 // Encodes the lines for the file; a character without a Windows-1251 code is
 // named together with the first copied field that holds such a character.
 EncodedLines encode_lines(const LineBlock& block);
+
+// Whether the lines, encoded for the file, are exactly these bytes (those of
+// a block as written, never empty): byte for byte what comparing
+// encode_lines(block).bytes with them tells, without making the copy.
+bool encodes_as(const LineBlock& block, std::string_view bytes);
 
 }  // namespace tariff

@@ -58,6 +58,10 @@ bool StreamLines::raw_line(std::string_view& bytes, bool& ends_with_lf) {
     buffer_.clear();
     if (!std::getline(in_, buffer_)) return false;
     ends_with_lf = !in_.eof();
+    if (keep_) {
+        kept_ += buffer_;
+        if (ends_with_lf) kept_ += '\n';
+    }
     bytes = buffer_;
     return true;
 }

@@ -31,6 +31,10 @@ public:
     LineRead next(StatementLine& line, LineFault& fault);
     std::size_t lines_read() const { return number_; }
     std::uint64_t bytes_read() const { return offset_; }
+    // The bytes from the next line on are those of a new block.
+    virtual void start_block() {}
+    // The bytes read since the block started, LFs included, where kept.
+    virtual std::string_view block_bytes() const = 0;
 
 protected:
     // The bytes up to the next LF, without it; false at the end of the input.
@@ -43,18 +47,30 @@ private:
 
 class ByteLines : public LineSource {
 public:
-    explicit ByteLines(std::string_view bytes) : rest_(bytes) {}
+    explicit ByteLines(std::string_view bytes) : all_(bytes), rest_(bytes) {}
+
+    void start_block() override { block_start_ = all_.size() - rest_.size(); }
+    std::string_view block_bytes() const override {
+        return all_.substr(block_start_, all_.size() - rest_.size() - block_start_);
+    }
 
 protected:
     bool raw_line(std::string_view& bytes, bool& ends_with_lf) override;
 
 private:
+    std::string_view all_;
     std::string_view rest_;
+    std::size_t block_start_ = 0;
 };
 
 class StreamLines : public LineSource {
 public:
-    explicit StreamLines(std::istream& in) : in_(in) {}
+    // Kept, the bytes of the block being read are copied as its lines are
+    // read; otherwise none are, and a block's bytes are empty.
+    StreamLines(std::istream& in, bool keep_block_bytes) : in_(in), keep_(keep_block_bytes) {}
+
+    void start_block() override { kept_.clear(); }
+    std::string_view block_bytes() const override { return kept_; }
 
 protected:
     bool raw_line(std::string_view& bytes, bool& ends_with_lf) override;
@@ -62,6 +78,8 @@ protected:
 private:
     std::istream& in_;
     std::string buffer_;
+    bool keep_ = false;
+    std::string kept_;  // reused from block to block
 };
 
 }  // namespace tariff

@@ -173,7 +173,8 @@ RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
 }
 
 StatementReader::StatementReader(std::string_view bytes) : lines_(std::make_unique<ByteLines>(bytes)) {}
-StatementReader::StatementReader(std::istream& in) : lines_(std::make_unique<StreamLines>(in)) {}
+StatementReader::StatementReader(std::istream& in, bool keep_block_bytes)
+    : lines_(std::make_unique<StreamLines>(in, keep_block_bytes)) {}
 StatementReader::~StatementReader() = default;
 StatementReader::StatementReader(StatementReader&&) noexcept = default;
 StatementReader& StatementReader::operator=(StatementReader&&) noexcept = default;
@@ -183,6 +184,7 @@ std::optional<StatementBlock> StatementReader::next() {
     if (block_.empty()) block_.emplace_back();
     StatementLine& first = block_[0];
     LineFault fault;
+    lines_->start_block();
     switch (lines_->next(first, fault)) {
         case LineRead::End: return std::nullopt;
         case LineRead::Bad:
@@ -192,6 +194,8 @@ std::optional<StatementBlock> StatementReader::next() {
     }
     return BlockReader(*lines_, block_, error_).block();
 }
+
+std::string_view StatementReader::block_bytes() const { return lines_->block_bytes(); }
 
 Statement read_statement(std::string_view bytes) {
     Statement statement;

@@ -95,8 +95,9 @@ class StatementReader {
 public:
     // The bytes must outlive the reader.
     explicit StatementReader(std::string_view bytes);
-    // A stream opened in binary mode, so that CR LF reaches the reader.
-    explicit StatementReader(std::istream& in);
+    // A stream opened in binary mode, so that CR LF reaches the reader. Told
+    // to, it keeps a copy of the bytes of the block it is reading, no more.
+    explicit StatementReader(std::istream& in, bool keep_block_bytes = false);
     ~StatementReader();
     StatementReader(StatementReader&&) noexcept;
     StatementReader& operator=(StatementReader&&) noexcept;
@@ -105,6 +106,10 @@ public:
     // ends the reading.
     std::optional<StatementBlock> next();
     const std::optional<StatementError>& error() const { return error_; }
+    // The bytes of the block last returned, CR LF of its last line included:
+    // a view into the bytes read, or into the copy a stream's reader keeps
+    // (empty without one). Valid until the next block is read.
+    std::string_view block_bytes() const;
 
 private:
     std::unique_ptr<LineSource> lines_;

@@ -103,5 +103,42 @@ INSTANTIATE_TEST_SUITE_P(
                {"у файлі вже немає 2 блоків вчителів", "(вчителів: 0)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window that adds to a list an earlier window began, without continuing
+// it, closes it with its own totals, as it always has: the blocks it found
+// before its first add are not another writer's. One added after it is.
+TEST(ClosedBlocksOfAnEarlierWindow, AreTheWindowsOwnUntilAnotherAdds) {
+    for (const bool another_adds : {false, true}) {
+        Desk mine;
+        {
+            Other earlier(mine.folder.path());
+            play_on(earlier, {click("Command1")});
+            play_on(earlier, teacher("Бондаренко Богдан", "12"));
+        }
+        play(mine, teacher("Антоненко Анна", "18"));
+        const RunState own = mine.commands.run();
+        if (another_adds) {
+            Other later(mine.folder.path());
+            play_on(later, teacher("Коваленко Катерина", "7.5"));
+        }
+        const std::filesystem::path file = tariffication_path(mine.folder.path(), school);
+        const auto standing = continued_run(file, form_values(mine.form).scale);
+        ASSERT_TRUE(std::holds_alternative<ContinuedRun>(standing));
+        LineBlock summary;
+        for (std::string& line : summary_lines(another_adds ? std::get<ContinuedRun>(standing).run : own))
+            summary.line(std::move(line));
+
+        EXPECT_EQ(mine.click("Command3"), AfterCommand::EndProgram);
+        EXPECT_TRUE(mine.file(school).ends_with("-----------\r\n" + encode_lines(summary).bytes)) << another_adds;
+        if (!another_adds) {
+            EXPECT_TRUE(mine.messages.shown.empty()) << mine.messages.shown.front().text;
+            continue;
+        }
+        ASSERT_EQ(mine.messages.shown.size(), 1u);
+        EXPECT_NE(mine.messages.shown[0].text.find("блок вчителя «Коваленко Катерина» дописало не це вікно"),
+                  std::string::npos)
+            << mine.messages.shown[0].text;
+    }
+}
+
 }  // namespace
 }  // namespace tariff::testing

@@ -162,6 +162,11 @@ TEST_F(Consolidation, EachCountedSchoolsRowIsItsOwnListsTotals) {
             for (const std::string& c : sources) sum += figure(list_totals[list.column(c)]);
             EXPECT_EQ(figure(row[district.column(std::string(fund) + column)]), sum) << column;
         }
+        // the rates and the raise, each the list's own "Разом" cell; no raise shown, none written
+        EXPECT_EQ(row[district.column("Кількість ставок")], list_totals[list.column("Кількість ставок")]);
+        const std::string& raise = list_totals[list.column("Ставка, грн: підвищення")];
+        EXPECT_EQ(row[district.column("Підвищення ставок, грн")], figure(raise) == 0 ? "" : raise);
+        EXPECT_EQ(figure(raise) > 0, school.school == "Гімназія № 3");
         // the teachers, their categories and titles counted from the list's own rows
         const std::size_t list_teachers = list.rows.size() - 1;
         EXPECT_EQ(figure(row[district.column("Вчителів")]), static_cast<long long>(list_teachers));
@@ -203,7 +208,7 @@ TEST_F(Consolidation, TotalsAreTheSumsOfTheCountedRowsAndASchoolNotCountedHasNoF
         EXPECT_EQ(foreign[c], "") << district.header[c];
         ++figures;
     }
-    EXPECT_EQ(figures, 8 + fund_columns.size());
+    EXPECT_EQ(figures, 10 + fund_columns.size());
     EXPECT_GT(figure(totals[district.column(std::string(fund) + "усього")]), 0);
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tariff {
 namespace {
@@ -81,6 +83,36 @@ TEST(Cp1251, UkrainianSentence) {
     EXPECT_EQ(encoded.unencodable, std::nullopt);
     EXPECT_EQ(encoded.bytes, bytes);
     EXPECT_EQ(cp1251_to_utf8(bytes), text);
+}
+
+// Matching a text against bytes tells what encoding it and comparing would.
+TEST(Cp1251, EncodedPrefixAgreesWithEncoding) {
+    const std::vector<std::string> texts{"",
+                                         "Ставка: 4735",
+                                         "Тарифікація ЗОШ І - ІІІ ст. № 2 «ґ»",
+                                         "\xE2\x82 год",
+                                         "\xC3"
+                                         "A",
+                                         "\xC0\xAF",
+                                         "a\xD0",
+                                         "日本",
+                                         "\u0098",
+                                         "€ … ’"};
+    for (const std::string& text : texts) {
+        const Cp1251Text encoded = to_cp1251(text);
+        const auto whole = encoded_prefix(text, encoded.bytes + "\r\nrest");
+        if (encoded.unencodable) {
+            EXPECT_EQ(whole, std::nullopt) << text;
+            continue;
+        }
+        EXPECT_EQ(whole, encoded.bytes.size()) << text;
+        EXPECT_EQ(encoded_prefix(text, encoded.bytes), encoded.bytes.size()) << text;
+        if (encoded.bytes.empty()) continue;
+        EXPECT_EQ(encoded_prefix(text, encoded.bytes.substr(0, encoded.bytes.size() - 1)), std::nullopt) << text;
+        std::string changed = encoded.bytes;
+        changed.back() = static_cast<char>(changed.back() ^ 1);
+        EXPECT_EQ(encoded_prefix(text, changed), std::nullopt) << text;
+    }
 }
 
 }  // namespace

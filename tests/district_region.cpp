@@ -79,7 +79,9 @@ void make_region(const fs::path& region, const fs::path& lists) {
                    "{\"click\": \"Command2\"}\n" + make_list);
     write(statement(north, "Чужа школа"), "Список учнів 5-А класу\r\n");
 
-    run_replay(south, lists, school_replay("Гімназія № 3", "Гімназист", 4) + "{\"click\": \"Command3\"}\n");
+    // the one school whose blocks show a raise of the rates
+    run_replay(south, lists,
+               set("Text117", "40") + school_replay("Гімназія № 3", "Гімназист", 4) + "{\"click\": \"Command3\"}\n");
     edit_by_hand(statement(south, "Гімназія № 3"), edited_teacher);
     run_replay(south, lists, set("Text1", "Гімназія № 3") + make_list);
 

@@ -39,6 +39,8 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
     h.as_of = "05.09.2026";
     h.commission_chair = "Сидоренко О. В.";
     h.commission_members = {"Кравченко Н. П.", "Левченко І. М."};
+    h.full_name = "Загальноосвітня школа І-ІІІ ступенів № 5";
+    h.edrpou = "02147483";
     Settings s = parsed("# the operator's\ndata_folder=/srv/tar\n");
     keep_list_heading(s, h);
     const Settings again = parsed(s.text());
@@ -51,17 +53,19 @@ TEST(ListHeadingSettings, KeptHeadingReadsBackAndKeepsTheOtherLines) {
     EXPECT_EQ(back.as_of, h.as_of);
     EXPECT_EQ(back.commission_chair, h.commission_chair);
     EXPECT_EQ(back.commission_members, h.commission_members);
+    EXPECT_EQ(back.full_name, h.full_name);
+    EXPECT_EQ(back.edrpou, h.edrpou);
 }
 
 TEST(ListHeadingSettings, GradesOfTheRateBoxesAreSixWholeNumbersOrTheDefault) {
-    const std::pair<const char*, BoxGrades> cases[] = {
-        {"grades=8,9,10,11,12,15\n", {8, 9, 10, 11, 12, 15}},
-        {"grades= 10, 11 ,12,13,14,16\n", {10, 11, 12, 13, 14, 16}},
-        {"grades=8,9,10,11,12\n", default_box_grades},        // five
-        {"grades=8,9,10,11,12,15,16\n", default_box_grades},  // seven
-        {"grades=8,9,10,11,12,1.5\n", default_box_grades},    // not whole
-        {"grades=8,9,10,11,,15\n", default_box_grades},       // one missing
-        {"data_folder=/tmp\n", default_box_grades},           // none kept
+    const std::pair<const char*, RateGrades> cases[] = {
+        {"grades=8,9,10,11,12,15\n", {8, 9, 10, 11, 12, 15}}, {"grades=10,11,12,13,14,16\n", {10, 11, 12, 13, 14, 16}},
+        {"grades=8,9,10,11,12,26\n", default_rate_grades},     // beyond the grid
+        {"grades=8,9,10,11,12\n", default_rate_grades},        // five
+        {"grades=8,9,10,11,12,15,16\n", default_rate_grades},  // seven
+        {"grades=8,9,10,11,12,1.5\n", default_rate_grades},    // not whole
+        {"grades=8,9,10,11,,15\n", default_rate_grades},       // one missing
+        {"data_folder=/tmp\n", default_rate_grades},           // none kept
     };
     for (const auto& [text, grades] : cases) EXPECT_EQ(list_heading(parsed(text)).grades, grades) << text;
 }

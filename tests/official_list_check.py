@@ -161,6 +161,10 @@ def check_html(document, expected):
     last = table.body[-1]
     if last[1] != "Разом" or any(last[c] != written(totals[c], c, THIN) for c in FIGURE_COLUMNS):
         fail(f"the totals row is {last}")
+    for heading in ("Загальноосвітня школа І-ІІІ ступенів № 5 Зорелузької селищної ради", "код за ЄДРПОУ 02147483",
+                    "на 2024/2025 навчальний рік, станом на 01.09.2024"):
+        if heading not in text:
+            fail(f"the heading lacks {heading!r}")
     statement = totals["statement"]
     line = re.search(r'<p class="difference">Сума всіх зарплат у файлі тарифікації — ([\d,]+) грн, '
                      r'у списку — ([\d\u202f,]+) грн', text)

@@ -118,6 +118,7 @@ bool list_by_program(const std::filesystem::path& folder, const tariff::ListHead
     std::ofstream(tariff::tariffication_path(folder, heading.school), std::ios::binary) << statement;
     std::ofstream(folder / "settings.ini", std::ios::binary)
         << "list_head=" << heading.head_name << "\nlist_chair=" << heading.commission_chair
+        << "\nlist_full_name=" << heading.full_name << "\nlist_edrpou=" << heading.edrpou
         << "\nlist_commission=" << heading.commission_members[0] << "; " << heading.commission_members[1] << "\n";
     std::ofstream(folder / "list.jsonl", std::ios::binary)
         << "{\"set\": \"Text1\", \"text\": \"" << heading.school << "\"}\n{\"menu\": \"mnuList\"}\n";
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
     heading.as_of = tariff::default_as_of(teachers);
     heading.commission_chair = "Сидоренко Олег Васильович";
     heading.commission_members = {"Кравченко Ніна Петрівна", "Левченко Ігор Миколайович"};
+    heading.full_name = "Загальноосвітня школа І-ІІІ ступенів № 5 Зорелузької селищної ради";
+    heading.edrpou = "02147483";
     std::ofstream expected(folder / "expected.tsv", std::ios::binary);
     for (const ListTeacher& t : teachers) expected << expected_line(t);
     if (argc == 4 && std::string_view(argv[3]) == "--widest") return widest_document(folder, heading, 20) ? 0 : 1;

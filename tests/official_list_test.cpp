@@ -272,6 +272,59 @@ TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
     EXPECT_NE(html.find(R"(<span class="line"></span> Кравченко Н. П.)"), std::string::npos);
 }
 
+TEST(ListHeading, TheSchoolYearIsTheDatesAugustToJuly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"01.09.2026", "2026/2027"},
+        {"01.08.2026", "2026/2027"},
+        {"31.12.2026", "2026/2027"},
+        {"01.01.2027", "2026/2027"},
+        {"31.07.2027", "2026/2027"},
+        {"1.8.2027", "2027/2028"},
+        {"", ""},
+        {"..", ""},
+        {"01.13.2026", ""},
+        {"01.09.26", ""},
+        {"01-09-2026", ""},
+        {"01.09.2026 р.", ""},
+    };
+    for (const auto& [date, year] : cases) EXPECT_EQ(school_year(date), year) << date;
+}
+
+TEST(ListHeading, AnEdrpouCodeIsEightDigitsOrNothing) {
+    for (const char* good : {"", "12345678", "00012345"}) EXPECT_FALSE(edrpou_problem(good)) << good;
+    for (const char* bad : {"1234567", "123456789", "1234567O", " 12345678", "12 345 678"})
+        EXPECT_TRUE(edrpou_problem(bad)) << bad;
+    EXPECT_EQ(edrpou_problem("1234"),
+              "Поле «Код ЄДРПОУ»: код має складатися з восьми цифр (або залиште поле порожнім), а вписано «1234».");
+    ListHeading heading;
+    heading.school = "ЗОШ № 5";
+    heading.edrpou = "1234";
+    TempFolder folder;
+    const ListFilesResult refused = write_list_files(folder.path(), heading, {list_teacher_of(historian())});
+    ASSERT_EQ(refused.problems.size(), 1U);
+    EXPECT_EQ(refused.problems[0], "Тарифікаційний список не записано. " + *edrpou_problem("1234"));
+    EXPECT_TRUE(refused.written.empty());
+}
+
+TEST(ListHtml, TheHeadingNamesTheInstitutionItsCodeAndTheSchoolYear) {
+    const ListTable table = list_in_kopecks({list_teacher_of(historian())});
+    ListHeading h;
+    h.school = "ЗОШ № 5";
+    h.as_of = "05.01.2027";
+    EXPECT_NE(list_html(h, table).find("педагогічних працівників: ЗОШ № 5</p>\n<p class=\"school\">код за ЄДРПОУ "
+                                       "<span class=\"line\"></span></p>\n<p class=\"date\">на 2026/2027 навчальний "
+                                       "рік, станом на 05.01.2027</p>"),
+              std::string::npos);
+    h.full_name = "Загальноосвітня школа І-ІІІ ступенів № 5 <м. Зорелуг>";
+    h.edrpou = "02147483";
+    h.as_of = "";
+    EXPECT_NE(list_html(h, table).find("педагогічних працівників: Загальноосвітня школа І-ІІІ ступенів № 5 &lt;м. "
+                                       "Зорелуг&gt;</p>\n<p class=\"school\">код за ЄДРПОУ 02147483</p>\n<p "
+                                       "class=\"date\">на <span class=\"line\"></span> навчальний рік, станом на "
+                                       "<span class=\"line\"></span></p>"),
+              std::string::npos);
+}
+
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";

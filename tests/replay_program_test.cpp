@@ -18,6 +18,7 @@
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "replay/json_line.h"
+#include "tests/consolidation_replay.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 
@@ -155,6 +156,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReplayDataFolder,
                                            FolderAnswer{"Cancelled", ", \"create\": true, \"button\": \"cancel\"",
                                                         false, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "Зведення шкіл…" answered with two folders: the district's two files in the
+// first, a row for each school, the table's message last.
+TEST(ReplayConsolidation, WritesTheTableOfBothFoldersIntoTheFirst) {
+    TempFolder north, south, home;
+    const RunEnd run = run_program({"--dir", QString::fromStdString(north.path().string()), "--replay", "-"},
+                                   home.path(), two_schools_consolidation(north.path(), south.path()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with(two_schools_written)) << run.out;
+    const std::string sheet = read_bytes(north.path() / path_from_utf8("Зведена тарифікація.csv"));
+    for (const char* school : {"Школа Північна", "Школа Південна", "Разом"})
+        EXPECT_NE(sheet.find(school), std::string::npos) << school;
+    EXPECT_TRUE(fs::exists(north.path() / path_from_utf8("Зведена тарифікація.html")));
+    EXPECT_FALSE(fs::exists(south.path() / path_from_utf8("Зведена тарифікація.csv")));
+}
 
 struct BadReplay {
     const char* name;

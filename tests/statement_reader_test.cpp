@@ -12,6 +12,7 @@
 
 #include "encoding/cp1251.h"
 #include "number_text/number_text.h"
+#include "statement/encoded_lines.h"
 #include "statement/line_match.h"
 #include "statement/statement_reader.h"
 #include "tests/support.h"
@@ -121,6 +122,45 @@ TEST(StatementReader, StreamReadsTheSameBlocksAsBytes) {
     }
     EXPECT_FALSE(stream.error());
     EXPECT_EQ(n, whole.blocks.size());
+}
+
+TEST(StatementReader, BlockBytesAreThoseOfTheBlockReadFromBytesOrAKeepingStream) {
+    const std::string bytes = testing::read_bytes(golden_dir / "file/title_and_two_teachers.txt");
+    std::istringstream in(bytes);
+    StatementReader stream(in, true);
+    StatementReader memory(bytes);
+    std::size_t n = 0;
+    while (auto block = stream.next()) {
+        const auto same = memory.next();
+        ASSERT_TRUE(same);
+        const BlockPlace place = place_of(*block);
+        EXPECT_EQ(stream.block_bytes(), bytes.substr(place.offset, place.size));
+        EXPECT_EQ(memory.block_bytes(), bytes.substr(place.offset, place.size));
+        ++n;
+    }
+    EXPECT_GT(n, 2U);
+    std::istringstream again(bytes);
+    StatementReader plain(again);
+    ASSERT_TRUE(plain.next());
+    EXPECT_EQ(plain.block_bytes(), "");
+}
+
+// Lines match a block's bytes exactly where their encoding equals them.
+TEST(StatementReader, LinesEncodeAsTheBytesTheirEncodingEquals) {
+    LineBlock lines;
+    lines.line("Вчитель: Іваненко");
+    lines.line("-----------");
+    const std::string bytes = encode_lines(lines).bytes;
+    EXPECT_TRUE(encodes_as(lines, bytes));
+    for (const std::string& other : {bytes.substr(0, bytes.size() - 1), bytes + "\r\n", bytes.substr(2),
+                                     std::string("\xC2\xF7\xE8\xF2\xE5\xEB\xFC: \xB2\r\n-----------\r\n")})
+        EXPECT_FALSE(encodes_as(lines, other));
+    LineBlock joined;
+    joined.line("Вчитель: Іваненко\r\n-----------");
+    EXPECT_EQ(encodes_as(joined, bytes), encode_lines(joined).bytes == bytes);
+    LineBlock unencodable;
+    unencodable.line("Вчитель: 日本");
+    EXPECT_FALSE(encodes_as(unencodable, "\r\n"));
 }
 
 // An amount is what the number text writes: the same text read and written again.

@@ -13,6 +13,7 @@
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "files/locked_file.h"
+#include "tests/consolidation_replay.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
 #include "tests/windows_process.h"
@@ -101,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{
             "UnknownOption", {L"--replay", L"-", L"/S"}, "", "tarifikatsiya: unexpected argument /S (see --help)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Зведення шкіл…" answered with two folders, as on Linux: the district's
+// two files in the first, a row for each school, the table's message last.
+TEST(WindowsProgram, ConsolidatesTheTwoFoldersAnswered) {
+    TempFolder north, south;
+    const ProcessEnd run = run_windows_program(program, {L"--dir", north.path().wstring(), L"--replay", L"-"},
+                                               two_schools_consolidation(north.path(), south.path()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with(two_schools_written)) << run.out;
+    const std::map<std::string, std::string> files = files_in(north.path());
+    ASSERT_TRUE(files.contains("Зведена тарифікація.csv"));
+    for (const char* school : {"Школа Північна", "Школа Південна", "Разом"})
+        EXPECT_NE(files.at("Зведена тарифікація.csv").find(school), std::string::npos) << school;
+    EXPECT_TRUE(files.contains("Зведена тарифікація.html"));
+    EXPECT_FALSE(files_in(south.path()).contains("Зведена тарифікація.csv"));
+}
 
 TEST(WindowsProgram, HelpNamesTheOptions) {
     const ProcessEnd run = run_windows_program(program, {L"--help"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -104,6 +105,11 @@ TEST(WindowKeys, ANumberBoxNotReadWholeIsMarkedWithItsReading) {
     EXPECT_TRUE(desk.window.status_line()->text().endsWith(reading));
     // the form's own colours stay
     EXPECT_EQ(desk.widget("Text10")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    // the preview names the box above the block
+    desk.window.action("mnuPreview")->trigger();
+    auto* listed = desk.window.findChild<QLabel*>("PreviewReadings");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(listed->text().contains(QStringLiteral("(Text10): ") + reading)) << listed->text().toStdString();
     desk.play({set("Text10", "1.5")});
     EXPECT_FALSE(mark->isVisible());
     desk.play({tick("Check1"), set("Text9", "1,5")});

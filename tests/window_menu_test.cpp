@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "app/consolidation_dialog.h"
 #include "app/data_folder_dialog.h"
 #include "app/list_dialog.h"
 #include "encoding/path_text.h"
@@ -49,6 +51,7 @@ TEST(WindowMenu, HasItsMenusWithTheirShortcuts) {
         {"Файл", "Забути збережене", "Ctrl+Shift+G"},
         {"Файл", "Папка даних…", ""},
         {"Файл", "Розряди за тарифною сіткою…", "Ctrl+Shift+J"},
+        {"Файл", "Зведення шкіл…", "Ctrl+Shift+H"},
         {"Правка", "Скасувати останнього вчителя", "Ctrl+Shift+Backspace"},
         {"Правка", "Повернути введене", "Ctrl+Shift+R"},
         {"Правка", "Вчителі списку…", "Ctrl+Shift+T"},
@@ -294,6 +297,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"ExistingKeptOnCancel", true, Answer::Cancel, false, "data", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "Файл → Зведення шкіл…": folders added one at a time (one picked twice stands
+// once), one removed again, OK writes the table of the rest into the first.
+TEST(WindowMenu, ConsolidatesTheFoldersAddedInItsDialog) {
+    WindowDesk north, south;
+    TempFolder removed;
+    south.type("Text1", "Школа Південна");
+    for (WindowDesk* desk : {&north, &south}) {
+        desk->type("Text2", "Іваненко Іван");
+        desk->click("Command2");
+    }
+    std::vector<std::filesystem::path> picks{north.folder.path(), south.folder.path(), south.folder.path(),
+                                             removed.path()};
+    std::size_t picked = 0;
+    ConsolidationDialog::set_picker(
+        [&](QWidget*, const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+            return picks.at(picked++);
+        });
+    int listed = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (std::size_t i = 0; i < picks.size(); ++i) dialog->findChild<QPushButton*>("addFolder")->click();
+        dialog->findChild<QPushButton*>("removeFolder")->click();
+        listed = dialog->findChild<QListWidget*>("consolidationFolders")->count();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    north.window.action("mnuConsolidate")->trigger();
+    ConsolidationDialog::set_picker({});
+    EXPECT_EQ(listed, 2);
+    const std::string sheet = read_bytes(north.folder.path() / path_from_utf8("Зведена тарифікація.csv"));
+    for (const char* school : {"ЗОШ І - ІІІ ст. смт Зорелуг", "Школа Південна"})
+        EXPECT_NE(sheet.find(school), std::string::npos) << school;
+    EXPECT_TRUE(std::filesystem::is_empty(removed.path()));
+    EXPECT_TRUE(north.window.findChild<QLabel*>("StatusLine")->text().startsWith("Зведення шкіл записано в папку"));
+}
+
 TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
     WindowDesk by_menu, by_button;
     for (WindowDesk* desk : {&by_menu, &by_button}) desk->type("Text2", "Іваненко Іван Іванович");
@@ -324,10 +363,13 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             const auto boxes = dialog->findChildren<QLineEdit*>();
-            ASSERT_EQ(boxes.size(), 5);  // the approval, the head's post and name, the date, the chair
+            // the full name, the code, the approval, the head's post and name, the date, the chair
+            ASSERT_EQ(boxes.size(), 7);
             if (offered)
                 for (QLineEdit* b : boxes) offered->push_back(b->text());
-            boxes[2]->setText(head);
+            boxes[0]->setText("Зорелузька загальноосвітня школа І-ІІІ ступенів");
+            boxes[1]->setText("02147483");
+            boxes[4]->setText(head);
             dialog->findChild<QPlainTextEdit*>()->setPlainText("Кравченко Н. П.\n\nЛевченко І. М.\n");
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
@@ -336,12 +378,14 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
     std::vector<QString> first;
     fill("Петренко Марія Іванівна", &first);
     ListDialog::set_opener({});
-    EXPECT_EQ(first, (std::vector<QString>{"ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
+    EXPECT_EQ(first, (std::vector<QString>{"", "", "ЗАТВЕРДЖУЮ", "Директор", "", "01.09.2026", ""}));
     EXPECT_TRUE(desk.messages.shown.empty());
     const std::string school = "ЗОШ І - ІІІ ст. смт Зорелуг";
     ASSERT_EQ(opened, std::vector<std::filesystem::path>{list_document_path(desk.folder.path(), school)});
     const std::string page = read_bytes(opened[0]);
-    for (const char* name : {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026"})
+    for (const char* name :
+         {"Петренко Марія Іванівна", "Кравченко Н. П.", "Левченко І. М.", "01.09.2026", "на 2026/2027 навчальний рік",
+          "Зорелузька загальноосвітня школа І-ІІІ ступенів", "код за ЄДРПОУ 02147483"})
         EXPECT_NE(page.find(name), std::string::npos) << name;
     const std::string kept = read_bytes(settings);
     EXPECT_TRUE(kept.starts_with("# kept\n")) << kept;
@@ -353,8 +397,9 @@ TEST(WindowList, AsksForTheHeadingKeepsItAndOpensTheDocument) {
     ListDialog::set_opener([&](const std::filesystem::path& p) { opened.push_back(p); });
     fill("Петренко М. І.", &second);
     ListDialog::set_opener({});
-    ASSERT_EQ(second.size(), 5u);
-    EXPECT_EQ(second[2], "Петренко Марія Іванівна");
+    ASSERT_EQ(second.size(), 7u);
+    EXPECT_EQ(second[1], "02147483");
+    EXPECT_EQ(second[4], "Петренко Марія Іванівна");
 }
 
 }  // namespace

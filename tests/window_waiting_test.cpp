@@ -25,6 +25,7 @@ public:
     std::optional<DialogAnswer> ask_fields(const FieldDialog&, DialogAnswer) override { return asked("fields"); }
     std::optional<DialogAnswer> ask_folder(DialogAnswer) override { return asked("folder"); }
     std::optional<DialogAnswer> ask_rates(DialogAnswer) override { return asked("rates"); }
+    std::optional<DialogAnswer> ask_consolidation(DialogAnswer) override { return asked("consolidation"); }
     std::optional<std::size_t> pick_teacher(const TeacherRows&) override {
         asked("teachers");
         return std::nullopt;

@@ -4,10 +4,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "encoding/path_text.h"
+#include "form/mnemonics.h"
+#include "frontend/consolidation_dialog.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -19,7 +23,8 @@ constexpr const wchar_t* modal_class = L"TarifikatsiyaModal";
 struct Modal {
     bool done = false;
     bool ok = false;
-    HWND list = nullptr;  // a list view whose activation is OK
+    HWND list = nullptr;                  // a list view whose activation is OK
+    std::function<void(int id)> command;  // a button of the dialog's own besides OK and cancel
 };
 
 LRESULT CALLBACK modal_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -29,6 +34,10 @@ LRESULT CALLBACK modal_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
             if (modal && (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL)) {
                 modal->done = true;
                 modal->ok = LOWORD(wparam) == IDOK;
+                return 0;
+            }
+            if (modal && modal->command && HIWORD(wparam) == BN_CLICKED) {
+                modal->command(LOWORD(wparam));
                 return 0;
             }
             break;
@@ -241,11 +250,64 @@ void show_text_window(HWND owner, const Message& text, int dpi) {
     DeleteObject(font);
 }
 
-std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start) {
+DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std::filesystem::path& start, int dpi) {
+    constexpr int add_id = 101, remove_id = 102;
+    const int margin = px(10, dpi), width = px(600, dpi), height = px(340, dpi);
+    ConsolidationFolders folders = answered_folders(shown);
+    Modal modal;
+    HWND window = make_modal(owner, wide(std::string(consolidation_title)), width, height, modal);
+    HFONT font = message_font(dpi);
+    child(window, L"STATIC", wide(std::string(consolidation_prompt)), SS_LEFT,
+          {margin, margin, width - margin, margin + px(34, dpi)}, 0, font);
+    HWND list = child(window, L"LISTBOX", L"", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                      {margin, margin + px(40, dpi), width - margin, height - px(84, dpi)}, 0, font);
+    const int row = height - px(76, dpi);
+    HWND add = child(window, L"BUTTON", wide(with_mnemonic(add_folder_caption, "Д")), WS_TABSTOP | BS_PUSHBUTTON,
+                     {margin, row, margin + px(130, dpi), row + px(26, dpi)}, add_id, font);
+    HWND remove = child(window, L"BUTTON", wide(with_mnemonic(remove_folder_caption, "В")), WS_TABSTOP | BS_PUSHBUTTON,
+                        {margin + px(140, dpi), row, margin + px(250, dpi), row + px(26, dpi)}, remove_id, font);
+    buttons(window, wide(std::string(consolidation_ok)), width - margin, height - px(36, dpi), dpi, font);
+    HWND ok = GetDlgItem(window, IDOK);
+    const auto show = [&] {
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        for (const std::string& f : folders.folders())
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(f).c_str()));
+        const auto count = static_cast<int>(folders.folders().size());
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+        EnableWindow(remove, count > 0);
+        EnableWindow(ok, count > 0);
+    };
+    show();
+    modal.command = [&](int id) {
+        if (id == add_id) {
+            const auto chosen = choose_folder(window, path_from_utf8(folders.start(path_to_utf8(start))),
+                                              std::string(consolidation_title));
+            if (chosen && folders.add(path_to_utf8(*chosen))) show();
+        } else if (id == remove_id) {
+            const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
+            if (current == LB_ERR) return;
+            folders.remove(static_cast<std::size_t>(current));
+            show();
+        }
+    };
+    const bool accepted = run_modal(owner, window, modal, add);
+    DestroyWindow(window);
+    DeleteObject(font);
+    if (!accepted) {
+        shown.button = DialogButton::Cancel;
+        return shown;
+    }
+    shown.set(folders_key, folders.folders());
+    return shown;
+}
+
+std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start,
+                                                   const std::string& title) {
     const std::wstring begin = start.wstring();
+    const std::wstring caption = wide(title);
     BROWSEINFOW info{};
     info.hwndOwner = owner;
-    info.lpszTitle = L"Папка даних";
+    info.lpszTitle = caption.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = [](HWND window, UINT message, LPARAM, LPARAM data) -> int {
         if (message == BFFM_INITIALIZED && data) SendMessageW(window, BFFM_SETSELECTIONW, TRUE, data);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "commands/dialog_answer.h"
 #include "commands/messages.h"
@@ -25,7 +26,12 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
 // A text to read, in a read-only box with a Close button.
 void show_text_window(HWND owner, const Message& text, int dpi);
 
+// "Зведення шкіл…": the list of folders, each added with the system's folder
+// picker, the current one removed; the `folders` and the button.
+DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std::filesystem::path& start, int dpi);
+
 // The system's folder picker, starting at `start` when it is given.
-std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start);
+std::optional<std::filesystem::path> choose_folder(HWND owner, const std::filesystem::path& start,
+                                                   const std::string& title = "Папка даних");
 
 }  // namespace tariff::win32

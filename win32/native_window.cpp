@@ -37,6 +37,10 @@ std::optional<DialogAnswer> FormWindow::ask_folder(DialogAnswer shown) {
     return shown;
 }
 
+std::optional<DialogAnswer> FormWindow::ask_consolidation(DialogAnswer shown) {
+    return ask_consolidation_dialog(window_, std::move(shown), commands_.folder(), dpi_);
+}
+
 void FormWindow::click(std::string_view button) { SendMessageW(control_window(button), BM_CLICK, 0, 0); }
 
 void FormWindow::toggle_preview() { show_preview(!preview_->shown()); }

@@ -68,6 +68,8 @@ PreviewWindow::PreviewWindow(HWND form_window, bool quiet) : owner_(form_window)
 
 void PreviewWindow::update(const TeacherPreview& preview) {
     std::string messages, lines;
+    // the number boxes not read whole come first, above the block they are read into
+    for (const std::string& r : preview.readings) messages += (messages.empty() ? "" : "\n") + r;
     for (const Message& m : preview.messages) messages += (messages.empty() ? "" : "\n") + m.title + " " + m.text;
     for (const std::string& line : preview.lines) lines += (lines.empty() ? "" : "\n") + line;
     SetWindowTextW(messages_, with_crlf(messages).c_str());
