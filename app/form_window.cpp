@@ -36,8 +36,8 @@
 #include "app/teacher_list_dialog.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
-#include "frontend/window_fit.h"
 #include "form/window_title.h"
+#include "frontend/window_fit.h"
 
 namespace tariff {
 

@@ -122,7 +122,7 @@ private:
     std::vector<QWidget*> widgets_;
     std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
     std::optional<WaitCursor> waiting_;
-    bool showing_ = false;            // the model is being put on the widgets
+    bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
 };
 

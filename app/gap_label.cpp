@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-
 namespace tariff {
 
 void GapLabel::set_gaps(std::vector<Span> gaps) {
@@ -60,7 +59,8 @@ void GapLabel::paintEvent(QPaintEvent* event) {
 }
 
 void fit_gap_labels(const std::vector<QWidget*>& widgets, double dpi) {
-    for (CaptionGaps& caption : caption_gaps([dpi](std::size_t c) { return pixel_rect(controls()[c].geometry, dpi); })) {
+    for (CaptionGaps& caption :
+         caption_gaps([dpi](std::size_t c) { return pixel_rect(controls()[c].geometry, dpi); })) {
         std::vector<GapLabel::Span> gaps;
         for (const CaptionSpan<int>& g : caption.gaps) gaps.push_back({double(g.left), double(g.right)});
         static_cast<GapLabel*>(widgets[caption.label])->set_gaps(std::move(gaps));

@@ -37,13 +37,12 @@ int gap_count(std::string_view caption);
 // in its own lengths: Qt in fractions of a pixel, Windows in whole ones.
 template <typename Length>
 std::vector<PlacedWord<Length>> place_words(std::string_view caption, const std::vector<CaptionSpan<Length>>& gaps,
-                                            const std::function<Length(std::string_view)>& measure,
-                                            Length origin = 0) {
+                                            const std::function<Length(std::string_view)>& measure, Length origin = 0) {
     const CaptionPieces pieces = cut_at_gaps(caption);
     const Length blank = measure(" ");
     const bool fitted = gaps.size() == pieces.runs.size();
     constexpr Length unbounded = std::numeric_limits<Length>::has_infinity ? std::numeric_limits<Length>::infinity()
-                                                                      : std::numeric_limits<Length>::max() / 4;
+                                                                           : std::numeric_limits<Length>::max() / 4;
     std::vector<PlacedWord<Length>> out;
     Length x = origin;
     for (std::size_t k = 0; k < pieces.words.size(); ++k) {
