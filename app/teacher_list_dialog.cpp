@@ -67,7 +67,8 @@ std::optional<std::size_t> pick_teacher(QWidget* parent, const TeacherRows& rows
         picked = static_cast<std::size_t>(row) + 1;
         dialog.accept();
     };
-    QObject::connect(table, &QTableWidget::activated, &dialog, [&](const QModelIndex& index) { pick_row(index.row()); });
+    QObject::connect(table, &QTableWidget::activated, &dialog,
+                     [&](const QModelIndex& index) { pick_row(index.row()); });
     QObject::connect(pick, &QPushButton::clicked, &dialog, [&] { pick_row(table->currentRow()); });
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.resize(640, 420);

@@ -16,7 +16,8 @@ TeacherRows teacher_rows(const ListedStatement& listed) {
     TeacherRows rows;
     for (std::size_t r = 0; r < listed.teachers.size(); ++r) {
         const ReadTeacher& t = listed.teachers[r];
-        rows.rows.push_back({std::to_string(r + 1), t.input.name, t.input.category, shown_sum(t.figures.total_accrued)});
+        rows.rows.push_back(
+            {std::to_string(r + 1), t.input.name, t.input.category, shown_sum(t.figures.total_accrued)});
     }
     return rows;
 }
