@@ -144,13 +144,6 @@ void show_text(QWidget* w, Kind kind, const QString& text) {
 
 }  // namespace
 
-int twips_to_pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
-
-QRect pixel_rect(const Geometry& g, double dpi) {
-    const int left = twips_to_pixels(g.left, dpi), top = twips_to_pixels(g.top, dpi);
-    return {left, top, twips_to_pixels(g.left + g.width, dpi) - left, twips_to_pixels(g.top + g.height, dpi) - top};
-}
-
 QWidget* make_widget(const Control& control, QWidget* parent) {
     QWidget* w = new_widget(control, parent);
     w->setObjectName(qtext(control.name));

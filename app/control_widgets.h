@@ -5,15 +5,13 @@
 
 #include "form/control_table.h"
 #include "form/form.h"
+#include "frontend/form_pixels.h"
 
 class QWidget;
 
 namespace tariff {
 
-// Twips (1/1440 inch) to pixels at a number of dots per inch; each edge is
-// rounded, so that neighbours that touch in twips touch in pixels.
-QRect pixel_rect(const Geometry& g, double dpi);
-int twips_to_pixels(int twips, double dpi);
+inline QRect qrect(const PixelRect& r) { return {r.left, r.top, r.width(), r.height()}; }
 
 // The widget of a control, with its caption, font, alignment and list; the
 // model's state is put on it by show_state.

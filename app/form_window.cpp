@@ -34,11 +34,10 @@
 #include "app/number_mark.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
-#include "app/wait_cursor.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
-#include "form/window_fit.h"
 #include "form/window_title.h"
+#include "frontend/window_fit.h"
 
 namespace tariff {
 
@@ -104,12 +103,12 @@ void FormWindow::build() {
         // an editable list hands the keys on to its own box
         if (auto* combo = qobject_cast<QComboBox*>(w)) keep_menu_shortcuts(combo->lineEdit());
         if (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) keep_menu_shortcuts(w);
-        w->setGeometry(pixel_rect(c.geometry, dpi));
+        w->setGeometry(qrect(pixel_rect(c.geometry, dpi)));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
         marks_.push_back(c.kind == Kind::TextBox && is_number_box(c.name) ? new NumberMark(w) : nullptr);
     }
-    fit_gaps();
+    fit_gap_labels(widgets_, dpi);
     add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         show_control(i);
@@ -126,27 +125,6 @@ void FormWindow::build() {
     auto* school = static_cast<QLineEdit*>(widget("Text1"));
     school->setFocus(Qt::OtherFocusReason);
     school->selectAll();
-}
-
-void FormWindow::fit_gaps() {
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-        if (controls()[i].kind != Kind::Label) continue;
-        auto* label = static_cast<GapLabel*>(widgets_[i]);
-        const QRect area = label->geometry();
-        std::vector<QRect> boxes;
-        for (std::size_t j = i + 1; j < widgets_.size(); ++j)
-            if (controls()[j].kind == Kind::TextBox && widgets_[j]->parentWidget() == label->parentWidget() &&
-                widgets_[j]->geometry().intersects(area))
-                boxes.push_back(widgets_[j]->geometry());
-        if (boxes.empty() || static_cast<int>(boxes.size()) != gap_count(QString::fromStdString(controls()[i].caption)))
-            continue;
-        std::ranges::sort(boxes, {}, &QRect::left);
-        std::vector<GapLabel::Span> gaps;
-        gaps.reserve(boxes.size());
-        for (const QRect& b : boxes)
-            gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
-        label->set_gaps(std::move(gaps));
-    }
 }
 
 QAction* FormWindow::action(std::string_view name) const {
@@ -230,11 +208,7 @@ void FormWindow::focus_box(std::string_view box) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = [&] {
-        WaitCursor waiting;
-        return window_commands_.run_button(controls()[control].name);
-    }();
-    if (after != AfterCommand::EndProgram) return;
+    if (window_commands_.run_button(controls()[control].name) != AfterCommand::EndProgram) return;
     ended_ = true;
     close();
     QCoreApplication::quit();
@@ -264,11 +238,20 @@ void FormWindow::show_guide(const Message& guide) { show_operator_guide(this, gu
 
 void FormWindow::show_about(const Message& about) { tariff::show_about(this, about); }
 
-void FormWindow::choose_rates(DialogAnswerer* answers) {
+std::optional<DialogAnswer> FormWindow::ask_rates(DialogAnswer shown) {
+    return GridDialog(this, commands_.first_rank_table()).answer("mnuRates", std::move(shown));
+}
+
+std::string FormWindow::today() const {
     const QDate today = QDate::currentDate();
-    const std::string date = form_date(today.year(), today.month(), today.day());
-    GridDialog dialog(this, commands_.first_rank_table());
-    commands_.choose_rates(answers ? *answers : dialog, date);
+    return form_date(today.year(), today.month(), today.day());
+}
+
+void FormWindow::show_waiting(bool waiting) {
+    if (waiting)
+        waiting_.emplace();
+    else
+        waiting_.reset();
 }
 
 bool FormWindow::open_document(const std::filesystem::path& document) { return ListDialog::open(document); }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/message_dialog.h"
+#include "app/wait_cursor.h"
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
@@ -75,8 +76,6 @@ protected:
 
 private:
     void build();
-    // Tells each caption with runs of blanks which boxes stand in them.
-    void fit_gaps();
     void connect_control(std::size_t control);
     void show_control(std::size_t control);
     // A change a person made on a widget: into the model, and the model's
@@ -101,7 +100,9 @@ private:
     void show_title(const std::string& title) override;
     void show_status(const std::string& status) override;
     void focus_box(std::string_view box) override;
-    void choose_rates(DialogAnswerer* answers) override;
+    std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
+    std::string today() const override;
+    void show_waiting(bool waiting) override;
     // The window as large as the form and the preview, within the screen's room.
     void fit_to_screen();
 
@@ -120,7 +121,8 @@ private:
     QTimer preview_update_;
     std::vector<QWidget*> widgets_;
     std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
-    bool showing_ = false;            // the model is being put on the widgets
+    std::optional<WaitCursor> waiting_;
+    bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QRectF>
 
+#include "frontend/caption_words.h"
+
 namespace tariff {
 
 // A label whose caption has runs of blanks with boxes standing in them. The
@@ -18,9 +20,7 @@ public:
 
     // Left and right edges, in this label's pixels, of the boxes standing in
     // the runs of two or more blanks, one box per run in caption order.
-    struct Span {
-        double left, right;
-    };
+    using Span = CaptionSpan<double>;
     void set_gaps(std::vector<Span> gaps);
     bool has_gaps() const { return !gaps_.empty(); }
 
@@ -45,7 +45,8 @@ private:
     QString mnemonic_;
 };
 
-// The number of runs of two or more blanks in a caption.
-int gap_count(const QString& caption);
+// Tells each caption of the form's widgets, one per control of the table,
+// which boxes stand in its runs of blanks.
+void fit_gap_labels(const std::vector<QWidget*>& widgets, double dpi);
 
 }  // namespace tariff

@@ -19,33 +19,6 @@
 #include "app/gap_label.h"
 #include "form/control_table.h"
 
-namespace {
-
-// The boxes standing in each caption's runs of blanks, as the form puts them.
-void fit_gaps(const std::vector<QWidget*>& widgets) {
-    const auto table = tariff::controls();
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        if (table[i].kind != tariff::Kind::Label) continue;
-        auto* label = static_cast<tariff::GapLabel*>(widgets[i]);
-        const QRect area = label->geometry();
-        std::vector<QRect> boxes;
-        for (std::size_t j = i + 1; j < widgets.size(); ++j)
-            if (table[j].kind == tariff::Kind::TextBox && widgets[j]->parentWidget() == label->parentWidget() &&
-                widgets[j]->geometry().intersects(area))
-                boxes.push_back(widgets[j]->geometry());
-        if (boxes.empty() ||
-            static_cast<int>(boxes.size()) != tariff::gap_count(QString::fromStdString(table[i].caption)))
-            continue;
-        std::ranges::sort(boxes, {}, &QRect::left);
-        std::vector<tariff::GapLabel::Span> gaps;
-        for (const QRect& b : boxes)
-            gaps.push_back({double(b.left() - area.left()), double(b.left() + b.width() - area.left())});
-        label->set_gaps(std::move(gaps));
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const bool menu = !(argc > 1 && std::string_view(argv[1]) == "--no-menu");
     int qt_argc = std::min(argc, 1);
@@ -68,11 +41,11 @@ int main(int argc, char** argv) {
     QWidget* frame = nullptr;
     for (const tariff::Control& c : tariff::controls()) {
         QWidget* w = tariff::make_widget(c, c.container == tariff::Container::Frame1 ? frame : client);
-        w->setGeometry(tariff::pixel_rect(c.geometry, dpi));
+        w->setGeometry(tariff::qrect(tariff::pixel_rect(c.geometry, dpi)));
         if (c.kind == tariff::Kind::Frame) frame = w;
         widgets.push_back(w);
     }
-    fit_gaps(widgets);
+    tariff::fit_gap_labels(widgets, dpi);
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const tariff::Control& c = tariff::controls()[i];
         tariff::show_state(widgets[i], c.kind, {c.caption, false, c.visible, c.enabled, c.background});

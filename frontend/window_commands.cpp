@@ -1,5 +1,7 @@
 #include "frontend/window_commands.h"
 
+#include <utility>
+
 #include "commands/list_teachers.h"
 #include "form/window_title.h"
 #include "frontend/consolidation_dialog.h"
@@ -8,6 +10,38 @@
 #include "frontend/reading_texts.h"
 
 namespace tariff {
+
+class WindowCommands::Waiting {
+public:
+    explicit Waiting(WindowCommands& commands) : commands_(commands) {
+        if (commands_.waiting_++ == 0) commands_.window_.show_waiting(true);
+    }
+    ~Waiting() {
+        if (--commands_.waiting_ == 0) commands_.window_.show_waiting(false);
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    WindowCommands& commands_;
+};
+
+class WindowCommands::NotWaiting {
+public:
+    explicit NotWaiting(WindowCommands& commands) : commands_(commands), waiting_(std::exchange(commands.waiting_, 0)) {
+        if (waiting_ > 0) commands_.window_.show_waiting(false);
+    }
+    ~NotWaiting() {
+        commands_.waiting_ = waiting_;
+        if (waiting_ > 0) commands_.window_.show_waiting(true);
+    }
+    NotWaiting(const NotWaiting&) = delete;
+    NotWaiting& operator=(const NotWaiting&) = delete;
+
+private:
+    WindowCommands& commands_;
+    int waiting_;
+};
 
 namespace {
 
@@ -25,18 +59,27 @@ private:
 }  // namespace
 
 void WindowCommands::run(const MenuCommand& command) {
-    command.run(*this);
+    {
+        Waiting waiting(*this);
+        command.run(*this);
+    }
     show_title();
 }
 
 AfterCommand WindowCommands::run_button(std::string_view button) {
-    const AfterCommand after = commands_.click(button);
+    const AfterCommand after = [&] {
+        Waiting waiting(*this);
+        return commands_.click(button);
+    }();
     show_title();
     return after;
 }
 
 void WindowCommands::pick(std::size_t number) {
-    commands_.pick(number);
+    {
+        Waiting waiting(*this);
+        commands_.pick(number);
+    }
     show_title();
 }
 
@@ -54,25 +97,44 @@ void WindowCommands::list_teachers() {
         messenger_.show(teachers_message(*listed));
         return;
     }
-    if (const auto number = window_.pick_teacher(teacher_rows(*listed))) pick(*number);
+    const auto number = [&] {
+        NotWaiting answering(*this);
+        return window_.pick_teacher(teacher_rows(*listed));
+    }();
+    if (number) pick(*number);
 }
 
 void WindowCommands::write_list() {
     DocumentOpener open;
     if (!replaying()) open = [this](const std::filesystem::path& document) { return window_.open_document(document); };
     PersonAnswer person([this](DialogAnswer shown) {
+        NotWaiting answering(*this);
         return window_.ask_fields({heading_title, heading_ok, heading_captions()}, std::move(shown));
     });
     write_list_asked(commands_, replay_ ? *replay_ : person, messenger_, open);
 }
 
 void WindowCommands::choose_data_folder() {
-    PersonAnswer person([this](DialogAnswer shown) { return window_.ask_folder(std::move(shown)); });
+    PersonAnswer person([this](DialogAnswer shown) {
+        NotWaiting answering(*this);
+        return window_.ask_folder(std::move(shown));
+    });
     tariff::choose_data_folder(commands_, replay_ ? *replay_ : person, messenger_);
 }
 
+void WindowCommands::choose_rates() {
+    PersonAnswer person([this](DialogAnswer shown) {
+        NotWaiting answering(*this);
+        return window_.ask_rates(std::move(shown));
+    });
+    commands_.choose_rates(replay_ ? *replay_ : person, window_.today());
+}
+
 void WindowCommands::consolidate() {
-    PersonAnswer person([this](DialogAnswer shown) { return window_.ask_consolidation(std::move(shown)); });
+    PersonAnswer person([this](DialogAnswer shown) {
+        NotWaiting answering(*this);
+        return window_.ask_consolidation(std::move(shown));
+    });
     consolidate_schools(commands_, replay_ ? *replay_ : person, messenger_);
 }
 

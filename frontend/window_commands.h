@@ -51,8 +51,12 @@ public:
     virtual void show_status(const std::string& status) = 0;
     // The keyboard to a box of the form, its text selected: where the next word goes.
     virtual void focus_box(std::string_view box) = 0;
-    // "Розряди за тарифною сіткою…" in the toolkit's grid dialog, or answered by a replay's `answers`.
-    virtual void choose_rates(DialogAnswerer* answers) = 0;
+    // "Розряди за тарифною сіткою…" as a person answers it, in the toolkit's grid dialog.
+    virtual std::optional<DialogAnswer> ask_rates(DialogAnswer shown) = 0;
+    // Today as the form writes a date.
+    virtual std::string today() const = 0;
+    // The wait cursor on or off: a command may wait for another writer's lock.
+    virtual void show_waiting(bool waiting) = 0;
 };
 
 // The menu's target for both windows: the core's commands, the dialogs
@@ -84,13 +88,19 @@ public:
     void consolidate() override;
     void show_guide() override;
     void show_about() override;
-    void choose_rates() override { window_.choose_rates(replay_); }
+    void choose_rates() override;
 
 private:
+    // The wait cursor while a command runs, and the ordinary one while a person answers its dialog.
+    class Waiting;
+    class NotWaiting;
+
     Commands& commands_;
     Messenger& messenger_;
     NativeWindow& window_;
     DialogAnswerer* replay_ = nullptr;
+    // commands run inside commands: a menu row clicks a button
+    int waiting_ = 0;
 };
 
 }  // namespace tariff

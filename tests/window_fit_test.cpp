@@ -2,7 +2,7 @@
 // screens schools have: the taskbar (40 pixels) and a title bar (30) counted.
 #include <gtest/gtest.h>
 
-#include "form/window_fit.h"
+#include "frontend/window_fit.h"
 
 namespace tariff {
 namespace {

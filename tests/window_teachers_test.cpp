@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,8 +32,12 @@ QStringList pick_second_row() {
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+        // the sums stand to the right
+        if (!(table->item(r, 3)->textAlignment() & Qt::AlignRight)) cells << "not right-aligned";
         rows << cells.join('|');
     }
+    rows << table->accessibleName();
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) rows << button->text();
     QTest::keyClick(table, Qt::Key_Down);
     QTest::keyClick(table, Qt::Key_Return);
     return rows;
@@ -48,12 +53,54 @@ TEST(WindowTeachers, ListsTheTeachersAndEnterPutsThePickedOneOnTheForm) {
     QStringList rows;
     QTimer::singleShot(0, [&] { rows = pick_second_row(); });
     desk.window.action("mnuTeachers")->trigger();
-    EXPECT_EQ(rows, (QStringList{"1|Перша Ольга|спеціаліст(1)|0", "2|Друга Ірина|спеціаліст(1)|0",
-                                 "3|Третя Ніна|спеціаліст(1)|0"}));
+    EXPECT_EQ(rows, (QStringList{"1|Перша Ольга|спеціаліст(1)|0,00", "2|Друга Ірина|спеціаліст(1)|0,00",
+                                 "3|Третя Ніна|спеціаліст(1)|0,00", "Вчителі списку", "&Вибрати", "&Закрити"}));
     EXPECT_EQ(desk.look("Text2").text, "Друга Ірина");
     ASSERT_EQ(desk.messages.shown.size(), 1U);
     EXPECT_NE(desk.messages.shown[0].text.find("Дані вчителя № 2 «Друга Ірина» внесено у форму"), std::string::npos);
 }
+
+// The buttons do what Enter and Escape do: "Вибрати" picks the current row,
+// "Закрити" picks none and leaves the form as it was.
+struct ButtonCase {
+    const char* name;
+    const char* button;
+    const char* on_form;
+};
+
+class TeacherButtons : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(TeacherButtons, DoWhatTheirKeysDo) {
+    WindowDesk desk;
+    desk.click("Command1");
+    add_teacher(desk, "Перша Ольга");
+    add_teacher(desk, "Друга Ірина");
+    desk.type("Text2", "Набрана");
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* table = dialog->findChild<QTableWidget*>();
+        table->setCurrentCell(1, 0);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() != GetParam().button) continue;
+            clicked = true;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (!clicked) dialog->reject();
+    });
+    desk.window.action("mnuTeachers")->trigger();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(desk.look("Text2").text, GetParam().on_form);
+}
+
+constexpr ButtonCase button_cases[] = {
+    {"pick", "&Вибрати", "Друга Ірина"},
+    {"close", "&Закрити", "Набрана"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TeacherButtons, ::testing::ValuesIn(button_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing

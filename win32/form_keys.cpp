@@ -34,7 +34,7 @@ LRESULT CALLBACK marked_box(HWND box, UINT message, WPARAM wparam, LPARAM lparam
 }  // namespace
 
 bool marks_letter(const Control& c) {
-    return c.kind == Kind::Label && form_mnemonic(c.name) && gap_count(wide(c.caption)) == 0;
+    return c.kind == Kind::Label && form_mnemonic(c.name) && gap_count(c.caption) == 0;
 }
 
 std::wstring shown_caption(const Control& c, std::string_view caption) {

@@ -15,7 +15,6 @@
 #include "win32/grid_dialog.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
-#include "win32/wait_cursor.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -128,21 +127,8 @@ void FormWindow::place_controls() {
 
 // Tells each caption with runs of blanks which boxes stand in them.
 void FormWindow::fit_gaps() {
-    const auto table = controls();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].kind != Kind::Label) continue;
-        const RECT area = client_rect(table[i], dpi_);
-        std::vector<GapSpan> gaps;
-        for (std::size_t j = i + 1; j < table.size(); ++j) {
-            const RECT box = client_rect(table[j], dpi_);
-            RECT common;
-            if (table[j].kind == Kind::TextBox && IntersectRect(&common, &area, &box))
-                gaps.push_back({box.left - area.left, box.right - area.left});
-        }
-        if (static_cast<int>(gaps.size()) != gap_count(wide(table[i].caption))) continue;
-        std::ranges::sort(gaps, {}, &GapSpan::left);
-        gap_captions_.set(controls_[i], std::move(gaps));
-    }
+    for (CaptionGaps& caption : caption_gaps([this](std::size_t c) { return form_rect(controls()[c], dpi_); }))
+        gap_captions_.set(controls_[caption.label], std::move(caption.gaps));
 }
 
 void FormWindow::resize_to_form() {
@@ -229,11 +215,21 @@ bool FormWindow::translate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-void FormWindow::choose_rates(DialogAnswerer* answers) {
+std::optional<DialogAnswer> FormWindow::ask_rates(DialogAnswer shown) {
+    return GridDialog(window_, commands_.first_rank_table()).answer("mnuRates", std::move(shown));
+}
+
+std::string FormWindow::today() const {
     SYSTEMTIME today;
     GetLocalTime(&today);
-    GridDialog dialog(window_, commands_.first_rank_table());
-    commands_.choose_rates(answers ? *answers : dialog, form_date(today.wYear, today.wMonth, today.wDay));
+    return form_date(today.wYear, today.wMonth, today.wDay);
+}
+
+void FormWindow::show_waiting(bool waiting) {
+    if (waiting)
+        waiting_.emplace();
+    else
+        waiting_.reset();
 }
 
 void FormWindow::show_preview(bool shown) {
@@ -244,11 +240,7 @@ void FormWindow::show_preview(bool shown) {
 }
 
 void FormWindow::run_command(std::size_t control) {
-    const AfterCommand after = [&] {
-        WaitCursor waiting;
-        return window_commands_.run_button(controls()[control].name);
-    }();
-    if (after != AfterCommand::EndProgram) return;
+    if (window_commands_.run_button(controls()[control].name) != AfterCommand::EndProgram) return;
     ended_ = true;
     close_window();
 }

@@ -18,6 +18,7 @@
 #include "win32/gap_caption.h"
 #include "win32/message_box.h"
 #include "win32/preview_window.h"
+#include "win32/wait_cursor.h"
 
 namespace tariff::win32 {
 
@@ -99,7 +100,9 @@ private:
     void show_title(const std::string& title) override;
     void show_status(const std::string& status) override;
     void focus_box(std::string_view box) override;
-    void choose_rates(DialogAnswerer* answers) override;
+    std::optional<DialogAnswer> ask_rates(DialogAnswer shown) override;
+    std::string today() const override;
+    void show_waiting(bool waiting) override;
 
     Form form_;
     BoxMessenger messenger_;
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<PreviewWindow> preview_;
     HWND last_focus_ = nullptr;
     int dpi_ = 96;
+    std::optional<WaitCursor> waiting_;
     bool showing_ = false;  // the model is being put on the controls
     bool preview_due_ = false;
     bool ended_ = false;

@@ -197,16 +197,20 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
     HFONT font = message_font(dpi);
     child(window, L"STATIC", wide(std::string(TeacherRows::prompt)), SS_LEFT,
           {margin, margin, width - margin, margin + px(20, dpi)}, 0, font);
+    // right before the list in the z-order, where a screen reader looks for its name
+    child(window, L"STATIC", wide(std::string(TeacherRows::title) + ":"), SS_LEFT | SS_NOPREFIX,
+          {margin, margin + px(24, dpi), width - margin, margin + px(42, dpi)}, 0, font);
     HWND list =
         child(window, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
-              {margin, margin + px(26, dpi), width - margin, height - px(46, dpi)}, 0, font);
+              {margin, margin + px(46, dpi), width - margin, height - px(46, dpi)}, 0, font);
     modal.list = list;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     constexpr int widths[] = {40, 300, 140, 110};
     for (std::size_t c = 0; c < TeacherRows::headings.size(); ++c) {
         std::wstring heading = wide(std::string(TeacherRows::headings[c]));
         LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        column.fmt = c == TeacherRows::sum_column ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.cx = px(widths[c], dpi);
         column.pszText = heading.data();
         SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
@@ -225,7 +229,12 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
     LVITEMW first{};
     first.stateMask = first.state = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
-    buttons(window, L"Вибрати", width - margin, height - px(36, dpi), dpi, font);
+    const int row = height - px(36, dpi), right = width - margin;
+    child(window, L"BUTTON", wide(with_mnemonic(TeacherRows::pick.name, TeacherRows::pick.letter)),
+          WS_TABSTOP | BS_DEFPUSHBUTTON, {right - px(220, dpi), row, right - px(115, dpi), row + px(26, dpi)}, IDOK,
+          font);
+    child(window, L"BUTTON", wide(with_mnemonic(TeacherRows::close.name, TeacherRows::close.letter)),
+          WS_TABSTOP | BS_PUSHBUTTON, {right - px(105, dpi), row, right, row + px(26, dpi)}, IDCANCEL, font);
     const bool ok = run_modal(owner, window, modal, list);
     const LRESULT picked = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     DestroyWindow(window);

@@ -14,19 +14,6 @@ Function user32_function(const char* name) {
 
 }  // namespace
 
-int twips_to_pixels(int twips, int dpi) { return static_cast<int>(std::lround(twips * double(dpi) / 1440.0)); }
-
-RECT client_rect(const Control& control, int dpi) {
-    Geometry g = control.geometry;
-    if (control.container == Container::Frame1) {
-        const Geometry& frame = tariff::control("Frame1").geometry;
-        g.left += frame.left;
-        g.top += frame.top;
-    }
-    return {twips_to_pixels(g.left, dpi), twips_to_pixels(g.top, dpi), twips_to_pixels(g.left + g.width, dpi),
-            twips_to_pixels(g.top + g.height, dpi)};
-}
-
 int window_dpi(HWND window) {
     using GetDpiForWindow = UINT(WINAPI*)(HWND);
     static const auto for_window = user32_function<GetDpiForWindow>("GetDpiForWindow");

@@ -3,18 +3,17 @@
 #include <windows.h>
 
 #include "form/control_table.h"
+#include "frontend/form_pixels.h"
 
 namespace tariff::win32 {
 
 inline constexpr int standard_dpi = 96;
 
-// Twips (1/1440 inch) to pixels at a number of dots per inch; each edge is
-// rounded, so that neighbours that touch in twips touch in pixels.
-int twips_to_pixels(int twips, int dpi);
-
-// A control's rectangle in the window's client area: a control of the
-// frame stands at the frame's place plus its own.
-RECT client_rect(const Control& control, int dpi);
+// A control's rectangle in the window's client area.
+inline RECT client_rect(const Control& control, int dpi) {
+    const PixelRect r = form_rect(control, dpi);
+    return {r.left, r.top, r.right, r.bottom};
+}
 
 // The window's DPI: the monitor's where Windows tells it per window, else the system's.
 int window_dpi(HWND window);

@@ -1,4 +1,4 @@
-#include "form/window_fit.h"
+#include "frontend/window_fit.h"
 
 #include <algorithm>
 
