@@ -76,7 +76,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     layout->addLayout(row_, 1);
     layout->addWidget(status_);
     build();
-    connect(qApp, &QApplication::focusChanged, this, [this] { show_status(); });
+    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { show_status(); });
     preview_update_.setSingleShot(true);
     preview_update_.setInterval(0);
     connect(&preview_update_, &QTimer::timeout, this, [this] { preview_->show_preview(commands_.preview()); });
@@ -90,6 +90,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
 // The preview goes with the window's children, after the window has stopped
 // being a FormWindow: it must not tell the window it is hidden then.
 FormWindow::~FormWindow() {
+    disconnect(focus_watch_);
     if (preview_) preview_->set_shown_listener({});
 }
 

@@ -119,6 +119,7 @@ private:
     QSize fitted_frame_{-1, -1};  // the frame the window manager gave at the last fit
     // the preview follows once the model has settled, not at each of a reset's changes
     QTimer preview_update_;
+    QMetaObject::Connection focus_watch_;  // the application's, undone before the window stops being one
     std::vector<QWidget*> widgets_;
     std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
     std::optional<WaitCursor> waiting_;
