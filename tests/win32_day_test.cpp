@@ -89,7 +89,11 @@ TEST(WindowDay, AMessageNamingABoxTakesTheFocusThere) {
     desk.click("Check2");
     desk.type("Text10", "1e400");
     desk.click("Command2");
-    desk.pump();
+    // the window is made active again after the message, which wine may take a moment over
+    for (int i = 0; i < 40 && desk.focused() != "Text10"; ++i) {
+        desk.pump();
+        Sleep(50);
+    }
     EXPECT_EQ(desk.focused(), "Text10");
     EXPECT_EQ(answerer.answered().size(), 1u);
 }
