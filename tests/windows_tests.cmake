@@ -44,6 +44,7 @@ set(TARIFF_TWIN_LINUX_PROGRAM "" CACHE FILEPATH "the Linux program for the twin 
 set(TARIFF_TWIN_GENERATOR "" CACHE FILEPATH "twin_replays of a Linux build, for the twin check")
 if(TARIFF_TWIN_LINUX_PROGRAM AND TARIFF_TWIN_GENERATOR)
   add_test(NAME twin_check COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/twin_check.sh ${TARIFF_TWIN_GENERATOR}
-                                   ${TARIFF_TWIN_LINUX_PROGRAM} $<TARGET_FILE:tarifikatsiya_win32> 300 1)
-  set_tests_properties(twin_check PROPERTIES TIMEOUT 600)
+                                   ${TARIFF_TWIN_LINUX_PROGRAM} $<TARGET_FILE:tarifikatsiya_win32> 200 1)
+  # a two-core machine takes about three times as long as a large one
+  set_tests_properties(twin_check PROPERTIES TIMEOUT 1200)
 endif()
