@@ -152,11 +152,13 @@ void FormWindow::fit_to_screen() {
     const SIZE frame = outer_size({0, 0}, form_style, 0, true, dpi_);
     // a menu bar that takes two lines makes the client area shorter than asked: measured, and fitted again
     int menu_lines = 0;
+    bool across = false;
     for (int pass = 0; pass < 2; ++pass) {
         const ScreenRoom room{{work.right - work.left, work.bottom - work.top}, {frame.cx, frame.cy + menu_lines}};
         const WindowFit fit =
             fit_window(form_size(), bar.bottom - bar.top, preview_->shown(), room, scroll_bar_width(dpi_));
         preview_width_ = fit.preview_width;
+        across = fit.scrolls_across;
         const SIZE outer{fit.window.width + room.frame.width, fit.window.height + room.frame.height};
         // a window grown by the preview moves back onto the work area
         RECT now;
@@ -170,6 +172,8 @@ void FormWindow::fit_to_screen() {
         menu_lines += fit.window.height - got.bottom;
     }
     lay_out();
+    // the buttons at the form's right stay in view when the preview narrows it
+    if (across) area_->show(control_window("Command3"));
 }
 
 void FormWindow::lay_out() {
