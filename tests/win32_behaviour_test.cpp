@@ -54,6 +54,7 @@ TEST_P(Win32Behaviour, FollowsTheTable) {
                 SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command(act.name)), 0),
                              0);
                 desk.pump();
+                answers.expect({}, 0);  // its answer lives no longer than its lines
                 break;
             }
             case Act::Kind::Pick:

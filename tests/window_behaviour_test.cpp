@@ -54,6 +54,7 @@ TEST_P(QtBehaviour, FollowsTheTable) {
                 const std::vector<ReplayAction> lines = answered_menu(act, desk.folder.path());
                 answers.expect(lines, 0);
                 desk.window.action(act.name)->trigger();
+                answers.expect({}, 0);  // its answer lives no longer than its lines
                 break;
             }
             case Act::Kind::Pick: desk.window.pick(act.number); break;
