@@ -63,7 +63,9 @@ void carry_looks(HANDLE from, HANDLE to) {
 // locked: the old file stays with its handles, the name leads to the new one
 // (Windows 10 on NTFS; older systems, other file systems and wine refuse).
 bool rename_over_open(HANDLE temporary, const std::filesystem::path& file) {
-    const std::wstring target = std::filesystem::absolute(file).wstring();
+    std::error_code ec;
+    const std::wstring target = std::filesystem::absolute(file, ec).wstring();
+    if (ec) return false;
     std::vector<std::byte> buffer(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
@@ -194,8 +196,11 @@ std::optional<WriteFailure> LockedFile::replace(std::string_view bytes, Flush fl
     auto written = write_temporary(file_.parent_path(), bytes, file_, flush, mark());
     if (auto* failure = std::get_if<WriteFailure>(&written)) return std::move(*failure);
     const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
-    HANDLE t = CreateFileW(temporary.c_str(), DELETE | FILE_WRITE_ATTRIBUTES | WRITE_DAC, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    // without the right to set its permissions, it keeps those the folder gave it
+    HANDLE t = INVALID_HANDLE_VALUE;
+    for (const DWORD access : {DELETE | FILE_WRITE_ATTRIBUTES | WRITE_DAC, DELETE | FILE_WRITE_ATTRIBUTES})
+        if (t == INVALID_HANDLE_VALUE)
+            t = CreateFileW(temporary.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (t == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         DeleteFileW(temporary.c_str());

@@ -118,6 +118,10 @@ std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::fil
                                  ? FILE_ATTRIBUTE_NORMAL
                                  : like_attributes & kept_attributes;
     HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    // a marked name already there was left by a killed run whose process number
+    // this one has now: this process writes one such name at a time
+    if (h == INVALID_HANDLE_VALUE && mark && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temporary.c_str()))
+        h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
     if (h == INVALID_HANDLE_VALUE) return WriteFailure{system_reason(GetLastError(), temporary)};
     DWORD written = 0;
     const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&

@@ -138,6 +138,26 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
     EXPECT_EQ(files_in(data.path()).size(), 4u);
 }
 
+// Create-new puts a new file in the statement's place: it keeps the old one's
+// attributes, as the other rewrites do.
+TEST(WindowsProgram, CreateNewKeepsTheStatementsAttributes) {
+    TempFolder data;
+    const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
+    const std::string create = "{\"click\": \"Command1\"}\n";
+    ASSERT_EQ(
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+                            create + "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n")
+            .status,
+        0);
+    const std::string title = read_bytes(statement).substr(0, read_bytes(statement).find("\r\n-----------\r\n") + 15);
+    ASSERT_TRUE(SetFileAttributesW(statement.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    const ProcessEnd run = run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, create);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_bytes(statement), title);
+    EXPECT_EQ(GetFileAttributesW(statement.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
+              DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+}
+
 // Another process holds the statement's lock, as another window would: the
 // program gives up after the bounded wait, writes nothing and says why.
 TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
