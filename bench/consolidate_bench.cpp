@@ -17,9 +17,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "consolidation/processors.h"
 #include "encoding/path_text.h"
 #include "statement/statement_reader.h"
 #include "support/teacher_replay.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         fs::copy_file(statement(region, name), statement(tenth, name), fs::copy_options::overwrite_existing);
     }
     const Run small = run({program, "--consolidate", tenth.string(), "--out", out.string()});
-    std::printf("schools %d teachers %d cores %u\n", schools, teachers, std::thread::hardware_concurrency());
+    std::printf("schools %d teachers %d cores %u\n", schools, teachers, tariff::usable_processors());
     std::printf("reader_ms %.1f\nconsolidate_ms %.1f\nratio %.3f\n", median(reader), median(ours),
                 median(ours) / median(reader));
     std::printf("peak_kib %ld\npeak_kib_tenth %ld\n", peak, small.peak_kib);

@@ -8,6 +8,7 @@
 
 #include "consolidation/district_files.h"
 #include "consolidation/district_table.h"
+#include "consolidation/processors.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 
@@ -50,7 +51,7 @@ District read_district(std::span<const std::filesystem::path> folders, unsigned 
         for (SchoolFile& f : std::get<std::vector<SchoolFile>>(listed)) files.push_back(std::move(f));
     }
     district.schools.resize(files.size());
-    if (workers == 0) workers = std::max(1U, std::thread::hardware_concurrency());
+    if (workers == 0) workers = usable_processors();
     workers = static_cast<unsigned>(std::min<std::size_t>(workers, files.size()));
     std::atomic<std::size_t> next{0};
     const auto work = [&] {

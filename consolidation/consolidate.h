@@ -17,7 +17,8 @@ struct District {
 };
 
 // Reads every school's statement of the folders, the files shared out over
-// `workers` threads (0: one per processor); a folder named twice is read once.
+// `workers` threads (0: one per processor the process may run on); a folder
+// named twice is read once.
 District read_district(std::span<const std::filesystem::path> folders, unsigned workers = 0);
 
 // The operator's message about a school whose file is not whole and summed,

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # --preview: a teacher typed in and the preview; --status: two teachers
 # added with the keyboard alone, the status line after the add; --marks: a
-# number box holding "1,5", marked, and the preview naming it
+# number box holding "1,5", marked, its reading in the status line, and the
+# preview naming it above the block
 preview= mode=
 case "${1:-}" in
     --preview) preview=1 mode=preview; shift ;;
@@ -19,7 +20,7 @@ case "${1:-}" in
 esac
 case $mode in
     status) default=docs/status-line.png ;;
-    marks) default=docs/number-mark.png ;;
+    marks) default=docs/preview-number-mark.png ;;
     *) default=docs/form${preview:+-preview}.png ;;
 esac
 out=${1:-$default}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "consolidation/processors.h"
 #include "encoding/path_text.h"
 #include "replay/json_line.h"
 #include "tests/csv_reader.h"
@@ -210,6 +212,22 @@ TEST_F(Consolidation, TotalsAreTheSumsOfTheCountedRowsAndASchoolNotCountedHasNoF
     }
     EXPECT_EQ(figures, 10 + fund_columns.size());
     EXPECT_GT(figure(totals[district.column(std::string(fund) + "усього")]), 0);
+}
+
+// A machine's other processors, kept from the process by `taskset`, get no
+// workers: fifteen threads on four processors only wait on one another.
+TEST(ConsolidationWorkers, AsManyAsTheProcessMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(usable_processors(), static_cast<unsigned>(CPU_COUNT(&all)));
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(usable_processors(), 1U);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST(ConsolidationRefusal, NoStatementReadIsStatus1WithNothingWritten) {

@@ -1,6 +1,7 @@
 // "Вчителі списку…" in the window: a modal list the keyboard picks from.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +59,93 @@ TEST(WindowTeachers, ListsTheTeachersAndEnterPutsThePickedOneOnTheForm) {
     EXPECT_EQ(desk.look("Text2").text, "Друга Ірина");
     ASSERT_EQ(desk.messages.shown.size(), 1U);
     EXPECT_NE(desk.messages.shown[0].text.find("Дані вчителя № 2 «Друга Ірина» внесено у форму"), std::string::npos);
+}
+
+// What a screen reader asks of the list's table, walked as at-spi walks it:
+// each child and its way back to the table, each cell by row and column, the
+// cell with the focus. A warning logged by the toolkit on the way fails the
+// walk (Qt says "QAccessibleTable::child: Invalid index at: …" where a child
+// asked for stands outside the table's rows).
+std::vector<std::string>& toolkit_warnings() {
+    static std::vector<std::string> w;
+    return w;
+}
+
+QtMessageHandler earlier_handler = nullptr;
+
+void keep_warning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // the offscreen platform's own note on every window it shows
+    const bool platform_note = text == QLatin1String("This plugin does not support propagateSizeHints()");
+    if (type != QtDebugMsg && type != QtInfoMsg && !platform_note) toolkit_warnings().push_back(text.toStdString());
+    if (earlier_handler) earlier_handler(type, context, text);
+}
+
+QStringList walk_faults(QAccessibleInterface* node) {
+    QStringList faults;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) {
+            faults << QStringLiteral("child %1 of %2 missing").arg(i).arg(node->childCount());
+            continue;
+        }
+        if (node->indexOfChild(child) != i)
+            faults << QStringLiteral("child %1 says it is %2").arg(i).arg(node->indexOfChild(child));
+        if (child->parent() == nullptr || child->parent()->object() != node->object())
+            faults << QStringLiteral("child %1 names another parent").arg(i);
+        (void)child->text(QAccessible::Name);
+        (void)child->state();
+        faults << walk_faults(child);
+    }
+    if (QAccessibleTableInterface* table = node->tableInterface()) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                QAccessibleInterface* cell = table->cellAt(r, c);
+                if (!cell || node->indexOfChild(cell) < 0 || node->child(node->indexOfChild(cell)) != cell)
+                    faults << QStringLiteral("cell %1,%2 not among the children").arg(r).arg(c);
+            }
+        (void)table->selectedCells();
+        (void)table->selectedRows();
+    }
+    return faults;
+}
+
+// The current row's first cell as the table's focus child, or a fault.
+QString focused_cell(QTableWidget* table) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface* focus = node->focusChild();
+    if (!focus || !focus->tableCellInterface()) return QStringLiteral("no cell has the focus");
+    return focus->text(QAccessible::Name);
+}
+
+TEST(WindowTeachers, AScreenReaderWalksTheListWithoutAWarning) {
+    WindowDesk desk;
+    desk.click("Command1");
+    add_teacher(desk, "Перша Ольга");
+    add_teacher(desk, "Друга Ірина");
+    add_teacher(desk, "Третя Ніна");
+    toolkit_warnings().clear();
+    earlier_handler = qInstallMessageHandler(keep_warning);
+    QStringList faults, focused;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* table = dialog->findChild<QTableWidget*>();
+        const auto walk = [&] {
+            faults << walk_faults(QAccessible::queryAccessibleInterface(dialog));
+            focused << focused_cell(table);
+        };
+        walk();
+        QTest::keyClick(table, Qt::Key_Down);
+        walk();
+        QTest::keyClick(table, Qt::Key_Down);
+        walk();
+        dialog->reject();
+    });
+    desk.window.action("mnuTeachers")->trigger();
+    qInstallMessageHandler(earlier_handler);
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
+    EXPECT_EQ(focused, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(toolkit_warnings(), std::vector<std::string>{});
 }
 
 // The buttons do what Enter and Escape do: "Вибрати" picks the current row,
