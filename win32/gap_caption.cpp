@@ -33,9 +33,14 @@ void paint(HWND label, const std::vector<GapSpan>& gaps) {
         GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx);
     };
-    for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), gaps, measure)) {
-        const std::wstring text = wide(w.text);
-        TextOutW(dc, w.left, 0, text.c_str(), static_cast<int>(text.size()));
+    if ((GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX) == 0) {
+        // a caption that marks a group's letter has no gaps: drawn whole, the letter underlined, no "&"
+        DrawTextW(dc, window_text(label).c_str(), -1, &area, DT_LEFT | DT_SINGLELINE);
+    } else {
+        for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), gaps, measure)) {
+            const std::wstring text = wide(w.text);
+            TextOutW(dc, w.left, 0, text.c_str(), static_cast<int>(text.size()));
+        }
     }
     SelectObject(dc, old);
     EndPaint(label, &ps);
