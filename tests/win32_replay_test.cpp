@@ -138,8 +138,28 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
     EXPECT_EQ(files_in(data.path()).size(), 4u);
 }
 
-// This test's process holds the statement's lock as another window would:
-// the program gives up after the bounded wait, writes nothing and says why.
+// Create-new puts a new file in the statement's place: it keeps the old one's
+// attributes, as the other rewrites do.
+TEST(WindowsProgram, CreateNewKeepsTheStatementsAttributes) {
+    TempFolder data;
+    const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
+    const std::string create = "{\"click\": \"Command1\"}\n";
+    ASSERT_EQ(
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+                            create + "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n")
+            .status,
+        0);
+    const std::string title = read_bytes(statement).substr(0, read_bytes(statement).find("\r\n-----------\r\n") + 15);
+    ASSERT_TRUE(SetFileAttributesW(statement.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    const ProcessEnd run = run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, create);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_bytes(statement), title);
+    EXPECT_EQ(GetFileAttributesW(statement.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
+              DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+}
+
+// Another process holds the statement's lock, as another window would: the
+// program gives up after the bounded wait, writes nothing and says why.
 TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
     TempFolder data;
     const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
@@ -149,20 +169,15 @@ TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
               0);
     const std::string before = read_bytes(statement);
     ASSERT_FALSE(before.empty());
-    HANDLE held =
-        CreateFileW(statement.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    OVERLAPPED whole{};
-    ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+    WindowsProgram holder(fs::absolute(TARIFF_LOCK_HOLDER), {statement.wstring(), L"lock"});
+    ASSERT_TRUE(holder.shows("ready\n")) << holder.end().err;
 
     const auto start = std::chrono::steady_clock::now();
     const ProcessEnd run =
         run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
                             "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n");
     const auto waited = std::chrono::steady_clock::now() - start;
-    UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &whole);
-    CloseHandle(held);
+    EXPECT_EQ(holder.end().status, 0);
 
     EXPECT_EQ(run.status, 0) << run.err;
     // the message line is JSON, so the folder's backslashes are doubled there: the name and the words suffice
