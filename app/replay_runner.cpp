@@ -7,13 +7,13 @@
 #include <QString>
 
 #include "app/form_window.h"
-#include "replay/replay_answers.h"
+#include "frontend/replay_driver.h"
 
 namespace tariff {
 
 namespace {
 
-void perform(QWidget* w, const ReplayAction& action) {
+void act_on(QWidget* w, const ReplayAction& action) {
     switch (action.verb) {
         case ReplayVerb::Set: {
             auto* box = qobject_cast<QLineEdit*>(w);
@@ -35,37 +35,31 @@ void perform(QWidget* w, const ReplayAction& action) {
     }
 }
 
+// The Qt window's widgets as a replay reaches them.
+class QtReplayWindow : public ReplayWindow {
+public:
+    explicit QtReplayWindow(FormWindow& window) : window_(window) {}
+    void replay_with(DialogAnswerer* answers) override { window_.replay_with(answers); }
+    void pick(std::size_t number) override { window_.pick(number); }
+    void run_menu(std::string_view command) override { window_.action(command)->trigger(); }
+    ControlState control_state(std::size_t control) const override {
+        const QWidget* w = window_.widget(control);
+        return !w->isVisibleTo(&window_) ? ControlState::Hidden
+               : !w->isEnabled()         ? ControlState::Disabled
+                                         : ControlState::Usable;
+    }
+    void perform(std::size_t control, const ReplayAction& action) override { act_on(window_.widget(control), action); }
+    bool ended() const override { return window_.ended(); }
+
+private:
+    FormWindow& window_;
+};
+
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    ReplayAnswers answers;
-    window.replay_with(&answers);
-    struct Unset {
-        FormWindow& window;
-        ~Unset() { window.replay_with(nullptr); }
-    } unset{window};
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const ReplayAction& action = actions[i];
-        if (action.verb == ReplayVerb::Answer) {
-            continue;  // the dialog of the menu line before took it
-        } else if (action.verb == ReplayVerb::Pick) {
-            window.pick(action.number);
-        } else if (action.verb == ReplayVerb::Menu) {
-            answers.expect(actions, i);
-            // as a shortcut reaches it: a menu command is never hidden or disabled
-            window.action(action.control)->trigger();
-        } else {
-            QWidget* w = window.widget(action.control);
-            const char* problem = !w->isVisibleTo(&window) ? "is hidden" : !w->isEnabled() ? "is disabled" : nullptr;
-            if (problem) {
-                errors << describe({action.line, action.control + " " + problem}) << '\n';
-                return 2;
-            }
-            perform(w, action);
-        }
-        if (window.ended()) break;
-    }
-    return 0;
+    QtReplayWindow replayed(window);
+    return run_replay(replayed, actions, errors);
 }
 
 }  // namespace tariff

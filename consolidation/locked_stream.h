@@ -24,7 +24,7 @@ protected:
 
 private:
     const LockedFile& file_;
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, std::size_t{64} * 1024> buffer_{};
     std::uint64_t next_ = 0;  // where the next read starts
     std::optional<WriteFailure> failure_;
 };

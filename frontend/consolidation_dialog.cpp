@@ -19,7 +19,7 @@ std::string quoted(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
-ConsolidationFolders::ConsolidationFolders(std::vector<std::string> folders) {
+ConsolidationFolders::ConsolidationFolders(const std::vector<std::string>& folders) {
     for (const std::string& f : folders) add(f);
 }
 

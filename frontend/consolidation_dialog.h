@@ -27,7 +27,7 @@ inline constexpr std::string_view folders_key = "folders";
 // the order added.
 class ConsolidationFolders {
 public:
-    explicit ConsolidationFolders(std::vector<std::string> folders = {});
+    explicit ConsolidationFolders(const std::vector<std::string>& folders = {});
     // False when the folder is empty or already in the list.
     bool add(const std::string& folder);
     // The folder at `index`; an index past the end removes nothing.

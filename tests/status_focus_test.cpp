@@ -1,5 +1,6 @@
 // What each command says on the line under the form, and where the keyboard
-// goes after it.
+// goes after it. The main day's commands are the behaviour table's
+// (tests/behaviour_table.h), played on both windows; these are the rest.
 #include <gtest/gtest.h>
 
 #include "encoding/path_text.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* school_file_name = "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt";
 
 // A command of the menu, by what a test calls it.
-enum class Menu { None, TakeBack, Restore, Replace, Remove };
+enum class Menu { None, TakeBack };
 
 struct CommandCase {
     const char* name;
@@ -25,11 +26,6 @@ struct CommandCase {
 std::vector<CommandCase> command_cases() {
     const std::string file = school_file_name;
     return {
-        {"create_new",
-         {click("Command1")},
-         Menu::None,
-         "Утворено нову тарифікацію у файлі «" + file + "»: у файлі 0 вчителів, підсумку ще немає",
-         "Text2"},
         {"create_new_without_school", {set("Text1", ""), click("Command1")}, Menu::None, not_created_status, "Text1"},
         {"add",
          {click("Command1"), set("Text2", "Іваненко І. І."), click("Command2")},
@@ -52,38 +48,11 @@ std::vector<CommandCase> command_cases() {
          "Додано вчителя «Іваненко» у файл «Тарифікація .txt», бо назву школи не задано: у файлі 1 вчитель, "
          "підсумку ще немає",
          "Text2"},
-        {"add_without_name", {set("Text6", "5"), click("Command2")}, Menu::None, no_name_status, "Text2"},
-        {"message_names_a_box",
-         {set("Text2", "Іваненко"), tick("Check2"), set("Text10", "1e400"), click("Command2")},
-         Menu::None,
-         not_added_status,
-         "Text10"},
         {"control_character_in_a_box",
          {set("Text2", "Іваненко"), set("Text4", "1\r2"), click("Command2")},
          Menu::None,
          not_added_status,
          "Text4"},
-        {"take_back",
-         {click("Command1"), set("Text2", "Іваненко"), click("Command2")},
-         Menu::TakeBack,
-         "Скасовано вчителя «Іваненко»: його блок прибрано з файлу «" + file +
-             "», дані повернуто у форму: у файлі 0 вчителів, підсумку ще немає",
-         "Text2"},
-        {"restore_after_a_form_without_name",
-         {set("Text6", "5"), click("Command2")},
-         Menu::Restore,
-         restored_status,
-         "Text6"},
-        {"replace",
-         {click("Command1"), set("Text2", "Іваненко"), click("Command2"), set("Text2", "Петренко"), click("Command2")},
-         Menu::Replace,
-         "Замінено вчителя «Іваненко Іван» у файлі «" + file + "»: у файлі 2 вчителі, підсумку ще немає",
-         "Text2"},
-        {"remove",
-         {click("Command1"), set("Text2", "Іваненко"), click("Command2"), set("Text2", "Петренко"), click("Command2")},
-         Menu::Remove,
-         "Вилучено вчителя «Іваненко» з файлу «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
-         "Text2"},
         {"nothing_to_take_back", {}, Menu::TakeBack, unchanged_status, ""},
     };
 }
@@ -94,15 +63,6 @@ TEST_P(StatusAndFocus, SaysWhatItDidAndPutsTheFocusWhereTheNextWordGoes) {
     Desk desk;
     play(desk, GetParam().steps);
     if (GetParam().menu == Menu::TakeBack) desk.commands.take_back();
-    if (GetParam().menu == Menu::Restore) desk.commands.restore_form();
-    if (GetParam().menu == Menu::Replace || GetParam().menu == Menu::Remove) {
-        ASSERT_NE(desk.commands.list_teachers(), nullptr);
-        desk.commands.pick(1);
-        EXPECT_EQ(desk.commands.take_focus(), "Text2") << "the picked teacher's first box";
-        desk.form.set_text("Text2", "Іваненко Іван");
-        if (GetParam().menu == Menu::Replace) desk.commands.replace_teacher();
-        if (GetParam().menu == Menu::Remove) desk.commands.remove_teacher();
-    }
     EXPECT_EQ(desk.commands.status(), GetParam().status);
     EXPECT_EQ(desk.commands.take_focus(), GetParam().focus);
     EXPECT_EQ(desk.commands.take_focus(), "") << "asked once";

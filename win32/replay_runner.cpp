@@ -1,7 +1,7 @@
 #include "win32/replay_runner.h"
 
 #include "form/menu_table.h"
-#include "replay/replay_answers.h"
+#include "frontend/replay_driver.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
 #include "win32/form_window.h"
@@ -11,7 +11,7 @@ namespace tariff::win32 {
 
 namespace {
 
-void perform(HWND w, Kind kind, const ReplayAction& action) {
+void act_on(HWND w, Kind kind, const ReplayAction& action) {
     switch (action.verb) {
         case ReplayVerb::Set: {
             const std::wstring text = wide(action.text);
@@ -51,41 +51,37 @@ void run_posted(FormWindow& window) {
     }
 }
 
+// The Windows window's controls as a replay reaches them.
+class Win32ReplayWindow : public ReplayWindow {
+public:
+    explicit Win32ReplayWindow(FormWindow& window) : window_(window) {}
+    void replay_with(DialogAnswerer* answers) override { window_.replay_with(answers); }
+    void pick(std::size_t number) override { window_.pick(number); }
+    void run_menu(std::string_view command) override {
+        const WPARAM id = MAKEWPARAM(menu_id(*menu_command(command)), 1);
+        SendMessageW(window_.handle(), WM_COMMAND, id, 0);
+    }
+    ControlState control_state(std::size_t control) const override {
+        HWND w = window_.control_window(control);
+        return (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE) == 0 ? ControlState::Hidden
+               : !IsWindowEnabled(w)                            ? ControlState::Disabled
+                                                                : ControlState::Usable;
+    }
+    void perform(std::size_t control, const ReplayAction& action) override {
+        act_on(window_.control_window(control), controls()[control].kind, action);
+    }
+    bool ended() const override { return window_.ended(); }
+    void after_action() override { run_posted(window_); }
+
+private:
+    FormWindow& window_;
+};
+
 }  // namespace
 
 int run_replay(FormWindow& window, std::span<const ReplayAction> actions, std::ostream& errors) {
-    ReplayAnswers answers;
-    window.replay_with(&answers);
-    struct Unset {
-        FormWindow& window;
-        ~Unset() { window.replay_with(nullptr); }
-    } unset{window};
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const ReplayAction& action = actions[i];
-        if (action.verb == ReplayVerb::Answer) {
-            continue;  // the dialog of the menu line before took it
-        } else if (action.verb == ReplayVerb::Pick) {
-            window.pick(action.number);
-        } else if (action.verb == ReplayVerb::Menu) {
-            answers.expect(actions, i);
-            // as a shortcut reaches it: a menu command is never hidden or disabled
-            const WPARAM command = MAKEWPARAM(menu_id(*menu_command(action.control)), 1);
-            SendMessageW(window.handle(), WM_COMMAND, command, 0);
-        } else {
-            const std::size_t control = *control_index(action.control);
-            HWND w = window.control_window(control);
-            const bool visible = (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE) != 0;
-            const char* problem = !visible ? "is hidden" : !IsWindowEnabled(w) ? "is disabled" : nullptr;
-            if (problem) {
-                errors << describe({action.line, action.control + " " + problem}) << '\n';
-                return 2;
-            }
-            perform(w, controls()[control].kind, action);
-        }
-        if (window.ended()) break;
-        run_posted(window);
-    }
-    return 0;
+    Win32ReplayWindow replayed(window);
+    return tariff::run_replay(replayed, actions, errors);
 }
 
 }  // namespace tariff::win32
