@@ -31,7 +31,8 @@ class LockedFile {
 public:
     // Opens the file (created when missing and asked for) and waits for its
     // lock, `lock_wait` at most (then a `busy` failure). A file replaced under
-    // the same name while waiting is opened anew.
+    // the same name while waiting is opened anew, and so is one that another
+    // writer let go of only to replace it.
     static std::variant<LockedFile, WriteFailure> open(const std::filesystem::path& file, IfMissing if_missing,
                                                        Flush flush = Flush::ToDisk);
 
@@ -52,6 +53,18 @@ public:
     std::optional<WriteFailure> append(std::string_view bytes);
     std::optional<WriteFailure> cut(std::uint64_t length);
     std::optional<WriteFailure> sync();
+    // Replaces the file's bytes whole: written under a temporary name beside
+    // it and renamed over it, so that a kill leaves the old bytes or the new,
+    // never a part of them. The new file keeps the old one's mode, owner and
+    // group where the system lets the program set them (the permissions,
+    // attributes and creation time on Windows). On POSIX, and on Windows where
+    // the system renames over an open file, the lock is held throughout; where
+    // it does not, the lock goes with the handle just before a plain replace,
+    // and the temporary, named after this file, keeps every other writer of
+    // the program out of it until the name leads to the new bytes (see
+    // `open`). Afterwards this handle no longer has the name: only closing it
+    // is left.
+    std::optional<WriteFailure> replace(std::string_view bytes, Flush flush);
     // Removes the file's name while the lock is still held.
     std::optional<WriteFailure> remove();
     // Releases the lock; a failure leaves it unknown whether the bytes stayed.
@@ -69,6 +82,9 @@ private:
     std::optional<WriteFailure> refusal() const;
     std::optional<WriteFailure> lock();
     bool still_named() const;
+#ifdef _WIN32
+    std::uint32_t mark() const;  // the count of the temporary that is to replace this file
+#endif
     void drop();
 
     std::filesystem::path file_;

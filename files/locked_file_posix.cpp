@@ -10,6 +10,7 @@
 
 #include "files/locked_file.h"
 #include "files/system_reason.h"
+#include "files/temporary_file.h"
 
 namespace tariff {
 
@@ -162,6 +163,12 @@ std::optional<WriteFailure> LockedFile::cut(std::uint64_t length) {
 std::optional<WriteFailure> LockedFile::sync() {
     if (::fsync(handle_) != 0) return failure(errno);
     return std::nullopt;
+}
+
+std::optional<WriteFailure> LockedFile::replace(std::string_view bytes, Flush flush) {
+    auto written = write_temporary(file_.parent_path(), bytes, file_, flush);
+    if (auto* failure = std::get_if<WriteFailure>(&written)) return std::move(*failure);
+    return rename_over(std::get<std::filesystem::path>(written), file_);
 }
 
 std::optional<WriteFailure> LockedFile::remove() {

@@ -1,12 +1,17 @@
 #ifdef _WIN32
 
+#include <aclapi.h>
 #include <windows.h>
 
+#include <cstddef>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "files/locked_file.h"
 #include "files/reparse_point.h"
 #include "files/system_reason.h"
+#include "files/temporary_file.h"
 
 namespace tariff {
 
@@ -17,12 +22,76 @@ namespace {
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr int open_attempts = 100;
 constexpr std::chrono::milliseconds lock_poll{25};
+// a replace waiting for another handle to close retries sooner than a lock is
+// polled, so that a writer that found the replacement pending and let go is
+// not kept waiting
+constexpr std::chrono::milliseconds replace_poll{5};
+// FileRenameInfoEx, which mingw-w64's headers declare only past any _WIN32_WINNT a system has
+constexpr auto rename_info_ex = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
 WriteFailure failure(const std::filesystem::path& file) { return WriteFailure{system_reason(GetLastError(), file)}; }
 
 HANDLE open_handle(const std::filesystem::path& file, DWORD disposition, DWORD flags) {
     return CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, share_all, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+}
+
+// What ReplaceFileW carries to the new bytes of the other rewrites: the
+// permissions (the DACL, protected or inherited as it was) and the creation
+// time. As with its REPLACEFILE_IGNORE_MERGE_ERRORS, what the system refuses
+// to carry is left as the folder gives it.
+void carry_looks(HANDLE from, HANDLE to) {
+    FILETIME created{};
+    if (GetFileTime(from, &created, nullptr, nullptr)) SetFileTime(to, &created, nullptr, nullptr);
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (GetSecurityInfo(from, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &security) !=
+        ERROR_SUCCESS)
+        return;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool not_inherited =
+        GetSecurityDescriptorControl(security, &control, &revision) && (control & SE_DACL_PROTECTED);
+    SetSecurityInfo(to, SE_FILE_OBJECT,
+                    DACL_SECURITY_INFORMATION |
+                        (not_inherited ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                    nullptr, nullptr, dacl, nullptr);
+    LocalFree(security);
+}
+
+// Renames the open temporary over the file even while the file is open and
+// locked: the old file stays with its handles, the name leads to the new one
+// (Windows 10 on NTFS; older systems, other file systems and wine refuse).
+bool rename_over_open(HANDLE temporary, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::wstring target = std::filesystem::absolute(file, ec).wstring();
+    if (ec) return false;
+    std::vector<std::byte> buffer(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, target.c_str(), (target.size() + 1) * sizeof(wchar_t));
+    return SetFileInformationByHandle(temporary, rename_info_ex, info, static_cast<DWORD>(buffer.size()));
+}
+
+// Where no file is renamed over an open one, the replace waits for the last
+// handle on the file to close, ours first, `lock_wait` at most: a handle that
+// another program keeps on it is a writer elsewhere.
+std::optional<WriteFailure> replace_closed(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    for (;;) {
+        if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        const DWORD code = GetLastError();
+        const bool open_elsewhere =
+            code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+        if (!open_elsewhere || std::chrono::steady_clock::now() >= deadline) {
+            DeleteFileW(temporary.c_str());
+            return open_elsewhere ? WriteFailure{lock_held, true} : WriteFailure{system_reason(code, file)};
+        }
+        std::this_thread::sleep_for(replace_poll);
+    }
 }
 
 }  // namespace
@@ -32,7 +101,8 @@ std::optional<WriteFailure> sync_folder(const std::filesystem::path&) { return s
 std::variant<LockedFile, WriteFailure> LockedFile::open(const std::filesystem::path& file, IfMissing if_missing,
                                                         Flush) {
     const DWORD disposition = if_missing == IfMissing::Create ? OPEN_ALWAYS : OPEN_EXISTING;
-    for (int attempt = 0; attempt < open_attempts; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    for (int attempt = 0; attempt < open_attempts;) {
         HANDLE h = open_handle(file, disposition, FILE_FLAG_OPEN_REPARSE_POINT);
         if (h == INVALID_HANDLE_VALUE) return failure(file);
         const bool created = if_missing == IfMissing::Create && GetLastError() != ERROR_ALREADY_EXISTS;
@@ -48,7 +118,17 @@ std::variant<LockedFile, WriteFailure> LockedFile::open(const std::filesystem::p
         LockedFile opened(file, h, created);
         if (auto refused = opened.refusal()) return std::move(*refused);
         if (auto failed = opened.lock()) return std::move(*failed);
-        if (!opened.still_named()) continue;
+        if (!opened.still_named()) {
+            ++attempt;
+            continue;
+        }
+        // another writer let go of this file only to replace it: its new bytes are the ones to open
+        if (replacement_pending(file.parent_path(), opened.mark())) {
+            opened.drop();
+            if (std::chrono::steady_clock::now() >= deadline) return WriteFailure{lock_held, true};
+            std::this_thread::sleep_for(lock_poll);
+            continue;
+        }
         if (auto refused = opened.refusal()) return std::move(*refused);
         return opened;
     }
@@ -99,6 +179,41 @@ bool LockedFile::still_named() const {
                       a.nFileIndexLow == b.nFileIndexLow;
     CloseHandle(named);
     return same;
+}
+
+// A number of ten digits from the volume and the file's index, never one that
+// a temporary's count reaches by counting.
+std::uint32_t LockedFile::mark() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    GetFileInformationByHandle(handle_, &info);
+    std::uint32_t h = 2166136261u;
+    for (const DWORD part : {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow})
+        for (int shift = 0; shift < 32; shift += 8) h = (h ^ ((part >> shift) & 0xFF)) * 16777619u;
+    return 1000000000u + h % 3000000000u;
+}
+
+std::optional<WriteFailure> LockedFile::replace(std::string_view bytes, Flush flush) {
+    auto written = write_temporary(file_.parent_path(), bytes, file_, flush, mark());
+    if (auto* failure = std::get_if<WriteFailure>(&written)) return std::move(*failure);
+    const std::filesystem::path& temporary = std::get<std::filesystem::path>(written);
+    // without the right to set its permissions, it keeps those the folder gave it
+    HANDLE t = INVALID_HANDLE_VALUE;
+    for (const DWORD access : {DELETE | FILE_WRITE_ATTRIBUTES | WRITE_DAC, DELETE | FILE_WRITE_ATTRIBUTES})
+        if (t == INVALID_HANDLE_VALUE)
+            t = CreateFileW(temporary.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (t == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return WriteFailure{system_reason(code, temporary)};
+    }
+    carry_looks(handle_, t);
+    const bool renamed = rename_over_open(t, file_);
+    CloseHandle(t);
+    if (renamed) return std::nullopt;
+    // the lock goes with our handle; the temporary, named by this file's
+    // mark, keeps every writer of the program out of it until it is replaced
+    drop();
+    return replace_closed(temporary, file_);
 }
 
 std::variant<std::uint64_t, WriteFailure> LockedFile::size() const {

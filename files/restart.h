@@ -17,11 +17,11 @@ struct RestartResult {
 };
 
 // Starts the statement anew with the title block under its lock. A statement
-// that holds a teacher block is first kept whole in a numbered copy. On POSIX
-// the title is renamed over the statement whole, with the statement's mode,
-// owner and group; Windows, which keeps a locked file from being renamed
-// over, writes it in place. The spreadsheet beside it is derived from the
-// statement, so it is left alone.
+// that holds a teacher block is first kept whole in a numbered copy. The title
+// is renamed over the statement whole (`LockedFile::replace`), with the
+// statement's mode, owner and group (its permissions, attributes and creation
+// time on Windows). The spreadsheet beside it is derived from the statement,
+// so it is left alone.
 RestartResult restart_statement(const std::filesystem::path& statement, std::string_view title,
                                 Flush flush = Flush::ToDisk);
 

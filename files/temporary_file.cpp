@@ -59,10 +59,10 @@ const std::string& machine_mark() {
     return mark;
 }
 
-std::filesystem::path temporary_in(const std::filesystem::path& folder) {
+std::filesystem::path temporary_in(const std::filesystem::path& folder, std::optional<std::uint32_t> mark) {
     static std::atomic<unsigned> count{0};
     return folder / (std::string(pattern_start) + machine_mark() + "-" + std::to_string(this_process()) + "-" +
-                     std::to_string(count++) + std::string(pattern_end));
+                     std::to_string(mark ? *mark : count++) + std::string(pattern_end));
 }
 
 struct Mark {
@@ -110,13 +110,18 @@ bool process_running(unsigned long process) { return ::kill(static_cast<pid_t>(p
 
 std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
                                                                   std::string_view bytes,
-                                                                  const std::filesystem::path& like, Flush flush) {
-    const std::filesystem::path temporary = temporary_in(folder);
+                                                                  const std::filesystem::path& like, Flush flush,
+                                                                  std::optional<std::uint32_t> mark) {
+    const std::filesystem::path temporary = temporary_in(folder, mark);
     const DWORD like_attributes = like.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(like.c_str());
     const DWORD attributes = like_attributes == INVALID_FILE_ATTRIBUTES || !(like_attributes & kept_attributes)
                                  ? FILE_ATTRIBUTE_NORMAL
                                  : like_attributes & kept_attributes;
     HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    // a marked name already there was left by a killed run whose process number
+    // this one has now: this process writes one such name at a time
+    if (h == INVALID_HANDLE_VALUE && mark && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(temporary.c_str()))
+        h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
     if (h == INVALID_HANDLE_VALUE) return WriteFailure{system_reason(GetLastError(), temporary)};
     DWORD written = 0;
     const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -143,6 +148,30 @@ std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, 
     return WriteFailure{system_reason(code, file)};
 }
 
+bool replacement_pending(const std::filesystem::path& folder, std::uint32_t mark) {
+    const std::wstring pattern = L"~tar-*-*-" + std::to_wstring(mark) + L".tmp";
+    WIN32_FIND_DATAW found{};
+    HANDLE search =
+        FindFirstFileW((folder.empty() ? std::filesystem::path(pattern) : folder / pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    bool pending = false;
+    do {
+        const std::filesystem::path name(found.cFileName);
+        const std::optional<Mark> of = mark_of(path_to_utf8(name));
+        if (!of || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        // a replace waits for `lock_wait` at most, so an older one was killed,
+        // whatever process has its number now
+        std::error_code ec;
+        const auto written = std::filesystem::last_write_time(folder / name, ec);
+        const bool recent = !ec && written > now - std::chrono::minutes(1) && written < now + std::chrono::minutes(1);
+        pending = recent &&
+                  (of->machine != machine_mark() || (of->process != this_process() && process_running(of->process)));
+    } while (!pending && FindNextFileW(search, &found));
+    FindClose(search);
+    return pending;
+}
+
 NewName rename_to_new(const std::filesystem::path& temporary, const std::filesystem::path& file,
                       WriteFailure& failure) {
     if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH)) return NewName::Given;
@@ -157,8 +186,9 @@ NewName rename_to_new(const std::filesystem::path& temporary, const std::filesys
 
 std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
                                                                   std::string_view bytes,
-                                                                  const std::filesystem::path& like, Flush flush) {
-    const std::filesystem::path temporary = temporary_in(folder);
+                                                                  const std::filesystem::path& like, Flush flush,
+                                                                  std::optional<std::uint32_t> mark) {
+    const std::filesystem::path temporary = temporary_in(folder, mark);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return WriteFailure{system_reason(errno)};
     struct stat model {};

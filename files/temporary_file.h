@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -18,10 +19,21 @@ inline constexpr std::size_t temporary_name_length = 40;  // the longest such na
 
 // Writes the bytes into a new temporary file in the folder, flushed to the disk
 // when asked. It gets the mode (and, where the system permits, the owner and
-// group) of `like` when that file exists, the attributes on Windows.
+// group) of `like` when that file exists, the attributes on Windows. A
+// temporary that is to replace a locked file carries that file's mark as its
+// count (`LockedFile::replace`), so that it tells every other writer, for as
+// long as it stands, that the file it locked is about to be replaced.
 std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
                                                                   std::string_view bytes,
-                                                                  const std::filesystem::path& like, Flush flush);
+                                                                  const std::filesystem::path& like, Flush flush,
+                                                                  std::optional<std::uint32_t> mark = std::nullopt);
+
+#ifdef _WIN32
+// Whether another process stands ready to replace the file of this mark: a
+// temporary of that mark, written within the last minute, is in the folder,
+// of a process still running on this machine or of another machine.
+bool replacement_pending(const std::filesystem::path& folder, std::uint32_t mark);
+#endif
 
 // Puts the temporary file in the file's place. The file keeps its security and
 // attributes on Windows. On a failure the temporary file is removed.

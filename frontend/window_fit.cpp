@@ -24,4 +24,10 @@ WindowFit fit_window(PixelSize form, int menu_height, bool preview, const Screen
     return fit;
 }
 
+WindowParts window_parts(PixelSize inside, int preview_width, int status_height) {
+    const int bottom = std::max(inside.height - status_height, 0);
+    const int split = std::max(inside.width - preview_width, 0);
+    return {{0, 0, split, bottom}, {split, 0, inside.width, bottom}, {0, bottom, inside.width, inside.height}};
+}
+
 }  // namespace tariff

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/form_pixels.h"
+
 namespace tariff {
 
 struct PixelSize {
@@ -34,5 +36,13 @@ constexpr int preview_narrowest = 320;
 // scrolls inside the window (a scroll bar takes `scroll_bar` pixels), so that
 // every control, the buttons too, can be reached.
 WindowFit fit_window(PixelSize form, int menu_height, bool preview, const ScreenRoom& room, int scroll_bar);
+
+// Where the parts stand in the window's inside below the menu bar: the form's
+// area at the left, the preview beside it at the right (never over the form),
+// the status line under both.
+struct WindowParts {
+    PixelRect form, preview, status;
+};
+WindowParts window_parts(PixelSize inside, int preview_width, int status_height);
 
 }  // namespace tariff

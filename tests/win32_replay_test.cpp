@@ -138,31 +138,55 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
     EXPECT_EQ(files_in(data.path()).size(), 4u);
 }
 
-// This test's process holds the statement's lock as another window would:
-// the program gives up after the bounded wait, writes nothing and says why.
-TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
+// Create-new puts a new file in the statement's place: it keeps the old one's
+// attributes, as the other rewrites do.
+TEST(WindowsProgram, CreateNewKeepsTheStatementsAttributes) {
+    TempFolder data;
+    const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
+    const std::string create = "{\"click\": \"Command1\"}\n";
+    ASSERT_EQ(
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
+                            create + "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n")
+            .status,
+        0);
+    const std::string title = read_bytes(statement).substr(0, read_bytes(statement).find("\r\n-----------\r\n") + 15);
+    ASSERT_TRUE(SetFileAttributesW(statement.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    const ProcessEnd run = run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, create);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_bytes(statement), title);
+    EXPECT_EQ(GetFileAttributesW(statement.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
+              DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+}
+
+struct HeldCommand {
+    const char* name;
+    std::string replay;
+};
+
+void PrintTo(const HeldCommand& c, std::ostream* out) { *out << c.name; }
+
+class WindowsHeldLock : public ::testing::TestWithParam<HeldCommand> {};
+
+// Another process holds the statement's lock, as another window would: the
+// program gives up after the bounded wait, writes nothing and says why.
+TEST_P(WindowsHeldLock, GivesUpAfterTheBoundedWaitWithNothingWritten) {
     TempFolder data;
     const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
     ASSERT_EQ(run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
-                                  "{\"click\": \"Command1\"}\n")
+                                  "{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Антоненко Анна\"}\n"
+                                  "{\"click\": \"Command2\"}\n")
                   .status,
               0);
-    const std::string before = read_bytes(statement);
-    ASSERT_FALSE(before.empty());
-    HANDLE held =
-        CreateFileW(statement.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    OVERLAPPED whole{};
-    ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+    const std::map<std::string, std::string> before = files_in(data.path());
+    ASSERT_FALSE(read_bytes(statement).empty());
+    WindowsProgram holder(fs::absolute(TARIFF_LOCK_HOLDER), {statement.wstring(), L"lock"});
+    ASSERT_TRUE(holder.shows("ready\n")) << holder.end().err;
 
     const auto start = std::chrono::steady_clock::now();
     const ProcessEnd run =
-        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
-                            "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n");
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, GetParam().replay);
     const auto waited = std::chrono::steady_clock::now() - start;
-    UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &whole);
-    CloseHandle(held);
+    EXPECT_EQ(holder.end().status, 0);
 
     EXPECT_EQ(run.status, 0) << run.err;
     // the message line is JSON, so the folder's backslashes are doubled there: the name and the words suffice
@@ -171,10 +195,18 @@ TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
                            "вікно чи програму (або зачекайте) і натисніть кнопку ще раз."),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(read_bytes(statement), before);
+    // no copy kept, no temporary left
+    EXPECT_EQ(files_in(data.path()), before);
     EXPECT_GE(waited, lock_wait);
     EXPECT_LT(waited, lock_wait + std::chrono::seconds(20));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WindowsHeldLock,
+    ::testing::Values(HeldCommand{"Add",
+                                  "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n"},
+                      HeldCommand{"CreateNew", "{\"click\": \"Command1\"}\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing

@@ -2,6 +2,7 @@
 // screens schools have: the taskbar (40 pixels) and a title bar (30) counted.
 #include <gtest/gtest.h>
 
+#include "frontend/form_scroll.h"
 #include "frontend/window_fit.h"
 
 namespace tariff {
@@ -45,6 +46,78 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowFitting,
                              FitCase{"XgaWithoutPreview", {1024, 768}, false, {{953, 676 + menu}, 0, false, true}},
                              FitCase{"Svga", {800, 600}, false, {{798, 508 + menu}, 0, true, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The preview stands beside the form's area, never over it, and both above the status line.
+TEST(WindowParts, ThePreviewStandsBesideTheForm) {
+    const WindowParts parts = window_parts({1364, 698}, 411, 20);
+    EXPECT_EQ(parts.form.right, 953);
+    EXPECT_EQ(parts.form.bottom, 678);
+    EXPECT_EQ(parts.preview.left, 953);
+    EXPECT_EQ(parts.preview.right, 1364);
+    EXPECT_EQ(parts.preview.bottom, 678);
+    EXPECT_EQ(parts.status.top, 678);
+    EXPECT_EQ(parts.status.width(), 1364);
+    EXPECT_FALSE(parts.form.intersects(parts.preview));
+    EXPECT_EQ(window_parts({938, 719}, 0, 20).form.width(), 938);
+}
+
+struct ViewCase {
+    const char* name;
+    PixelSize view;
+    FormView expected;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+
+class FormViews : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(FormViews, EachBarTakesItsRoomFromTheOther) {
+    EXPECT_EQ(form_view(GetParam().view, form, bar), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FormViews,
+                         ::testing::Values(ViewCase{"Fits", {1000, 800}, {false, false, {1000, 800}}},
+                                           ViewCase{"Down", {953, 676}, {false, true, {938, 676}}},
+                                           // the bar down leaves 930 for 938 of form
+                                           ViewCase{"DownThenAcross", {945, 676}, {true, true, {930, 661}}},
+                                           // the bar across leaves 695 for 699 of form
+                                           ViewCase{"AcrossThenDown", {900, 710}, {true, true, {885, 695}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShowCase {
+    const char* name;
+    int position, first, last, expected;  // in a view 200 pixels long
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrollingToShow : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ScrollingToShow, MovesTheLeastThatShowsTheControl) {
+    const ShowCase& c = GetParam();
+    EXPECT_EQ(scroll_to_show(c.position, 200, c.first, c.last), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ScrollingToShow,
+                         ::testing::Values(ShowCase{"InView", 100, 150, 250, 100}, ShowCase{"Below", 0, 250, 300, 100},
+                                           ShowCase{"Above", 100, 50, 80, 50},
+                                           ShowCase{"LargerThanTheView", 0, 50, 300, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Command3 at the form's bottom right, Tab-ed to in a view narrowed by the
+// preview: the view moves to it and no further than the form's end.
+TEST(ScrollingToShow, KeepsWithinTheForm) {
+    const PixelSize inside{600, 500};
+    const PixelRect summary{744, 664, 897, 689};
+    EXPECT_EQ(scroll_to_show({0, 0}, inside, form, summary), (ScrollPoint{297, 189}));
+    EXPECT_EQ(scroll_to_show({900, 900}, inside, form, {0, 0, 10, 10}), (ScrollPoint{0, 0}));
+    EXPECT_EQ(kept_scroll(900, inside.height, form.height), 199);
+}
+
+TEST(WheelScroll, ANotchMovesThreeLines) {
+    EXPECT_EQ(wheel_scroll(120, 3, 20), -60);
+    EXPECT_EQ(wheel_scroll(-240, 3, 20), 120);
+}
 
 }  // namespace
 }  // namespace tariff

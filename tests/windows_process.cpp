@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <mutex>
 #include <thread>
 
 namespace tariff::testing {
@@ -27,14 +28,6 @@ std::wstring quoted(const std::wstring& arg) {
     return out + L"\"";
 }
 
-std::string read_all(HANDLE pipe) {
-    std::string all;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) all.append(chunk, got);
-    return all;
-}
-
 struct Pipe {
     HANDLE read = nullptr, write = nullptr;
     explicit Pipe(bool child_reads) {
@@ -50,46 +43,106 @@ struct Pipe {
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
     static void close(HANDLE& h) {
-        CloseHandle(h);
+        if (h) CloseHandle(h);
         h = nullptr;
     }
 };
 
 }  // namespace
 
-ProcessEnd run_windows_program(const std::filesystem::path& program, const std::vector<std::wstring>& args,
-                               const std::string& input) {
-    Pipe in(true), out(false), err(false);
+struct WindowsProgram::Running {
+    Pipe in{true}, out{false}, err{false};
+    PROCESS_INFORMATION child{};
+    mutable std::mutex lock;
+    std::string out_bytes, err_bytes;
+    std::thread out_reader, err_reader;
+
+    void read_all(HANDLE pipe, std::string& into) {
+        char chunk[4096];
+        DWORD got = 0;
+        while (ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+            const std::lock_guard<std::mutex> hold(lock);
+            into.append(chunk, got);
+        }
+    }
+};
+
+WindowsProgram::WindowsProgram(const std::filesystem::path& program, const std::vector<std::wstring>& args)
+    : running_(std::make_unique<Running>()) {
+    Running& r = *running_;
     STARTUPINFOW start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = in.read;
-    start.hStdOutput = out.write;
-    start.hStdError = err.write;
+    start.hStdInput = r.in.read;
+    start.hStdOutput = r.out.write;
+    start.hStdError = r.err.write;
     std::wstring line = quoted(program.wstring());
     for (const std::wstring& a : args) line += L" " + quoted(a);
-    PROCESS_INFORMATION child{};
     if (!CreateProcessW(program.wstring().c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
-                        &child))
-        return {-1, {}, "cannot start " + program.string()};
-    Pipe::close(in.read);
-    Pipe::close(out.write);
-    Pipe::close(err.write);
-    std::string out_bytes, err_bytes;
-    std::thread out_reader([&] { out_bytes = read_all(out.read); });
-    std::thread err_reader([&] { err_bytes = read_all(err.read); });
+                        &r.child)) {
+        r.err_bytes = "cannot start " + program.string();
+        r.child = {};
+        return;
+    }
+    Pipe::close(r.in.read);
+    Pipe::close(r.out.write);
+    Pipe::close(r.err.write);
+    r.out_reader = std::thread([&r] { r.read_all(r.out.read, r.out_bytes); });
+    r.err_reader = std::thread([&r] { r.read_all(r.err.read, r.err_bytes); });
+}
+
+WindowsProgram::~WindowsProgram() {
+    if (started()) end(std::chrono::milliseconds(0));
+}
+
+bool WindowsProgram::started() const { return running_->child.hProcess != nullptr; }
+
+void WindowsProgram::send(std::string_view input) {
     DWORD written = 0;
-    if (!input.empty()) WriteFile(in.write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
-    Pipe::close(in.write);
-    const bool ended = WaitForSingleObject(child.hProcess, 60000) == WAIT_OBJECT_0;
-    if (!ended) TerminateProcess(child.hProcess, 1);
+    if (running_->in.write && !input.empty())
+        WriteFile(running_->in.write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+}
+
+void WindowsProgram::close_input() { Pipe::close(running_->in.write); }
+
+bool WindowsProgram::shows(std::string_view text, std::chrono::milliseconds within) const {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> hold(running_->lock);
+            if (running_->out_bytes.find(text) != std::string::npos) return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void WindowsProgram::kill() {
+    if (started()) TerminateProcess(running_->child.hProcess, 9);
+}
+
+ProcessEnd WindowsProgram::end(std::chrono::milliseconds within) {
+    Running& r = *running_;
+    if (!started()) return {-1, {}, r.err_bytes};
+    close_input();
+    const bool ended = WaitForSingleObject(r.child.hProcess, static_cast<DWORD>(within.count())) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(r.child.hProcess, 1);
+    WaitForSingleObject(r.child.hProcess, INFINITE);
     DWORD status = 0;
-    GetExitCodeProcess(child.hProcess, &status);
-    out_reader.join();
-    err_reader.join();
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
-    return {ended ? static_cast<int>(status) : -1, out_bytes, err_bytes};
+    GetExitCodeProcess(r.child.hProcess, &status);
+    r.out_reader.join();
+    r.err_reader.join();
+    CloseHandle(r.child.hThread);
+    CloseHandle(r.child.hProcess);
+    r.child = {};
+    return {ended ? static_cast<int>(status) : -1, r.out_bytes, r.err_bytes};
+}
+
+ProcessEnd run_windows_program(const std::filesystem::path& program, const std::vector<std::wstring>& args,
+                               const std::string& input) {
+    WindowsProgram running(program, args);
+    running.send(input);
+    return running.end();
 }
 
 }  // namespace tariff::testing

@@ -3,7 +3,15 @@
 # its replays and its installer.
 add_library(tariff_win32_test_support STATIC win32_desk.cpp windows_process.cpp)
 target_link_libraries(tariff_win32_test_support PUBLIC tariff_win32 tariff_test_support)
-target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>")
+target_compile_definitions(tariff_win32_test_support PUBLIC TARIFF_REPLAY_DIR="${CMAKE_CURRENT_SOURCE_DIR}/replay" TARIFF_WINDOWS_PROGRAM="$<TARGET_FILE:tarifikatsiya_win32>"
+                           TARIFF_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
+
+# Another process holding the statement's lock, or only a handle on it.
+add_executable(lock_holder lock_holder.cpp)
+if(MINGW)
+  target_link_options(lock_holder PRIVATE -municode)
+endif()
+add_dependencies(tariff_win32_test_support lock_holder)
 
 # Shown windows take the display's focus and activation from each other, so
 # the tests that show one run one at a time (LOCK names what they share), and
@@ -26,9 +34,11 @@ tariff_win32_test(win32_keys_test display win32_keys_test.cpp)
 tariff_win32_test(win32_commands_test display win32_commands_test.cpp)
 tariff_win32_test(win32_day_test display win32_day_test.cpp)
 tariff_win32_test(win32_message_box_test display win32_message_box_test.cpp)
+tariff_win32_test(win32_fit_test display win32_fit_test.cpp)
 # the behaviour table of both windows, on this one
 tariff_win32_test(win32_behaviour_test display win32_behaviour_test.cpp)
 tariff_win32_test(win32_replay_test none win32_replay_test.cpp)
+tariff_win32_test(win32_kills_test none win32_kills_test.cpp)
 
 # The installer that windows_packages makes, when makensis is there; one
 # machine has one Program Files, so it runs alone.

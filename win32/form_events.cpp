@@ -60,7 +60,12 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             else if (last_focus_ && IsWindow(last_focus_))
                 SetFocus(last_focus_);
             return 0;
-        case WM_SIZE: SendMessageW(status_, WM_SIZE, 0, 0); break;
+        case WM_SIZE: lay_out(); break;
+        // a monitor of another size, or a taskbar moved or grown
+        case WM_DISPLAYCHANGE: fit_to_screen(); break;
+        case WM_SETTINGCHANGE:
+            if (wparam == SPI_SETWORKAREA) fit_to_screen();
+            break;
         case WM_DPICHANGED: change_dpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_PAINT:
             if (quit_after_paint_) PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -134,7 +139,7 @@ void FormWindow::change_dpi(int dpi, const RECT& suggested) {
     place_controls();
     old_fonts.reset();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    resize_to_form();
+    fit_to_screen();
 }
 
 }  // namespace tariff::win32

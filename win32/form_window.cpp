@@ -22,8 +22,8 @@ namespace tariff::win32 {
 namespace {
 
 constexpr const wchar_t* form_class = L"TarifikatsiyaForm1";
-// the form paints its face under the frame too, which draws only its line and caption
-constexpr DWORD form_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// the form's area paints its face under the frame too, which draws only its line and caption
+constexpr DWORD form_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int status_bar_id = 99;
 
 void register_form_class(WNDPROC procedure) {
@@ -51,13 +51,14 @@ FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
                               menu_, GetModuleHandleW(nullptr), this);
     dpi_ = window_dpi(window_);
     messenger_.set_owner(window_);
+    area_ = std::make_unique<FormArea>(window_);
     // under the form, outside its area, as the menu bar stands above it
     status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(status_bar_id)), GetModuleHandleW(nullptr),
                               nullptr);
-    build();
-    resize_to_form();
     preview_ = std::make_unique<PreviewWindow>(window_, quiet_);
+    build();
+    fit_to_screen();
     preview_->set_shown_listener([this](bool shown) {
         const auto* command = menu_command("mnuPreview");
         if (command) CheckMenuItem(menu_, static_cast<UINT>(menu_id(*command)), shown ? MF_CHECKED : MF_UNCHECKED);
@@ -79,8 +80,12 @@ FormWindow::~FormWindow() {
 void FormWindow::build() {
     const auto table = controls();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        controls_.push_back(create_control(window_, table[i], first_control_id + static_cast<int>(i)));
+        HWND w = create_control(area_->page(), table[i], first_control_id + static_cast<int>(i));
+        controls_.push_back(w);
         painted_.push_back(table[i].background);
+        // a control the keyboard reaches comes into view, the box inside a list too
+        area_->watch_focus(w);
+        if (table[i].kind == Kind::ComboBox) area_->watch_focus(typing_box(w, Kind::ComboBox));
     }
     stack_in_focus_order();
     place_controls();
@@ -122,7 +127,12 @@ void FormWindow::place_controls() {
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(table[i].font, dpi_)), FALSE);
     }
     fit_gaps();
-    InvalidateRect(window_, nullptr, TRUE);
+    area_->set_form(form_size(), dpi_);
+    InvalidateRect(area_->page(), nullptr, TRUE);
+}
+
+PixelSize FormWindow::form_size() const {
+    return {twips_to_pixels(client_width, dpi_), twips_to_pixels(client_height, dpi_)};
 }
 
 // Tells each caption with runs of blanks which boxes stand in them.
@@ -131,21 +141,51 @@ void FormWindow::fit_gaps() {
         gap_captions_.set(controls_[caption.label], controls()[caption.label].name, std::move(caption.gaps));
 }
 
-void FormWindow::resize_to_form() {
+void FormWindow::fit_to_screen() {
     SendMessageW(status_, WM_SIZE, 0, 0);
     RECT bar{};
     GetWindowRect(status_, &bar);
-    const SIZE client{twips_to_pixels(client_width, dpi_),
-                      twips_to_pixels(client_height, dpi_) + static_cast<int>(bar.bottom - bar.top)};
-    SIZE outer = outer_size(client, form_style, 0, true, dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // a menu bar that takes two lines makes the client area shorter than asked
-    RECT got;
-    GetClientRect(window_, &got);
-    if (got.bottom != client.cy) {
-        outer.cy += client.cy - got.bottom;
-        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const SIZE frame = outer_size({0, 0}, form_style, 0, true, dpi_);
+    // a menu bar that takes two lines makes the client area shorter than asked: measured, and fitted again
+    int menu_lines = 0;
+    bool across = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const ScreenRoom room{{work.right - work.left, work.bottom - work.top}, {frame.cx, frame.cy + menu_lines}};
+        const WindowFit fit =
+            fit_window(form_size(), bar.bottom - bar.top, preview_->shown(), room, scroll_bar_width(dpi_));
+        preview_width_ = fit.preview_width;
+        across = fit.scrolls_across;
+        const SIZE outer{fit.window.width + room.frame.width, fit.window.height + room.frame.height};
+        // a window grown by the preview moves back onto the work area
+        RECT now;
+        GetWindowRect(window_, &now);
+        const LONG left = std::max(work.left, std::min(now.left, work.right - outer.cx));
+        const LONG top = std::max(work.top, std::min(now.top, work.bottom - outer.cy));
+        SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT got;
+        GetClientRect(window_, &got);
+        if (got.bottom == fit.window.height) break;
+        menu_lines += fit.window.height - got.bottom;
     }
+    lay_out();
+    // the buttons at the form's right stay in view when the preview narrows it
+    if (across) area_->show(control_window("Command3"));
+}
+
+void FormWindow::lay_out() {
+    if (!area_ || !preview_) return;
+    SendMessageW(status_, WM_SIZE, 0, 0);
+    RECT client, bar;
+    GetClientRect(window_, &client);
+    GetWindowRect(status_, &bar);
+    const WindowParts parts =
+        window_parts({client.right, client.bottom}, preview_->shown() ? preview_width_ : 0, bar.bottom - bar.top);
+    area_->place({parts.form.left, parts.form.top, parts.form.right, parts.form.bottom});
+    preview_->place({parts.preview.left, parts.preview.top, parts.preview.right, parts.preview.bottom});
 }
 
 HWND FormWindow::control_window(std::string_view name) const {
@@ -154,7 +194,7 @@ HWND FormWindow::control_window(std::string_view name) const {
 }
 
 std::optional<std::size_t> FormWindow::control_of(HWND window) const {
-    if (!window || GetParent(window) != window_) return std::nullopt;
+    if (!window || GetParent(window) != area_->page()) return std::nullopt;
     const int i = GetDlgCtrlID(window) - first_control_id;
     if (i < 0 || static_cast<std::size_t>(i) >= controls_.size() || controls_[static_cast<std::size_t>(i)] != window)
         return std::nullopt;
@@ -211,6 +251,17 @@ bool FormWindow::translate(MSG& message) {
     if (!IsWindow(window_)) return false;
     // the menu's shortcuts come first, also while the cursor is in a box
     if (TranslateAcceleratorW(window_, accelerators_, &message)) return true;
+    // the wheel scrolls the form, also while a box has the focus; a list that is open keeps it
+    if ((message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL) &&
+        (message.hwnd == area_->view() || IsChild(area_->view(), message.hwnd))) {
+        const auto list = control_of(GetParent(GetFocus()));
+        const bool open = list && controls()[*list].kind == Kind::ComboBox &&
+                          SendMessageW(controls_[*list], CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if (!open) {
+            SendMessageW(area_->view(), message.message, message.wParam, message.lParam);
+            return true;
+        }
+    }
     if (take_form_key(message)) return true;
     return IsDialogMessageW(window_, &message) != FALSE;
 }
@@ -232,11 +283,13 @@ void FormWindow::show_waiting(bool waiting) {
         waiting_.reset();
 }
 
+// The window widens by the preview, or narrows again, within the work area.
 void FormWindow::show_preview(bool shown) {
     if (shown)
         preview_->show(commands_.preview());
     else
         preview_->hide();
+    fit_to_screen();
 }
 
 void FormWindow::run_command(std::size_t control) {

@@ -14,6 +14,7 @@
 #include "form/form_commands.h"
 #include "form/menu_table.h"
 #include "frontend/window_commands.h"
+#include "win32/form_area.h"
 #include "win32/form_fonts.h"
 #include "win32/gap_caption.h"
 #include "win32/message_box.h"
@@ -25,11 +26,13 @@ namespace tariff::win32 {
 // The control of the table at index i has the id first_control_id + i.
 inline constexpr int first_control_id = 100;
 
-// Form1: the menu bar, and below it the form's client area with one standard
-// control per control of the table, mirroring the form model. Edits, ticks
-// and choices go into the model, every change of the model comes back onto
-// the controls (and onto the preview while it is shown), and the buttons and
-// the menu run the commands.
+// Form1: the menu bar, and below it the form's area with one standard
+// control per control of the table, mirroring the form model, the preview
+// beside it while it is shown and the status line under both. The window
+// fits the monitor's work area; where the form does not fit, its area
+// scrolls. Edits, ticks and choices go into the model, every change of the
+// model comes back onto the controls (and onto the preview while it is
+// shown), and the buttons and the menu run the commands.
 class FormWindow : private NativeWindow {
 public:
     // A quiet window (the replay's) is made but never shown.
@@ -44,6 +47,9 @@ public:
     HWND control_window(std::string_view name) const;
     std::optional<std::size_t> control_of(HWND window) const;
     HMENU menu() const { return menu_; }
+    // The part of the window the form stands in, which scrolls where the form does not fit.
+    HWND form_area() const { return area_->view(); }
+    ScrollPoint form_area_scrolled() const { return area_->scrolled(); }
     // The line under the form: what the last command did, or how the box
     // with the keyboard reads its number.
     HWND status_bar() const { return status_; }
@@ -75,7 +81,10 @@ private:
     void stack_in_focus_order();
     void place_controls();
     void fit_gaps();
-    void resize_to_form();
+    // The window as large as the form and the preview, within the work area of its monitor.
+    void fit_to_screen();
+    void lay_out();
+    PixelSize form_size() const;
     void show_control(std::size_t control);
     void take_change(std::size_t control, WORD notification);
     void run_command(std::size_t control);
@@ -113,6 +122,7 @@ private:
     HMENU menu_ = nullptr;
     HWND status_ = nullptr;
     HACCEL accelerators_ = nullptr;
+    std::unique_ptr<FormArea> area_;
     std::vector<HWND> controls_;
     std::vector<Background> painted_;  // the background each control was last drawn with
     std::unique_ptr<FormFonts> fonts_ = std::make_unique<FormFonts>();
@@ -121,6 +131,7 @@ private:
     std::unique_ptr<PreviewWindow> preview_;
     HWND last_focus_ = nullptr;
     int dpi_ = 96;
+    int preview_width_ = 0;  // as the last fit gave it
     std::optional<WaitCursor> waiting_;
     bool showing_ = false;  // the model is being put on the controls
     bool preview_due_ = false;

@@ -42,14 +42,20 @@ void paint(HWND label, const GapCaptions::Caption& caption) {
     };
     // the underline shows where the system shows it under a static's letter
     const bool cues_hidden = (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
-    std::string_view letter = caption.letter;
-    for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), caption.gaps, measure)) {
-        const bool carries = !letter.empty() && w.text.find(letter) != std::string::npos;
-        const std::wstring text = drawn_word(w.text, carries ? letter : std::string_view{});
-        if (carries) letter = {};
-        RECT at{w.left, 0, area.right, area.bottom};
-        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &at,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | (cues_hidden ? DT_HIDEPREFIX : 0));
+    const UINT cues = cues_hidden ? DT_HIDEPREFIX : 0;
+    if ((GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX) == 0) {
+        // a caption that marks a group's letter has no gaps: drawn whole, the letter underlined, no "&"
+        DrawTextW(dc, window_text(label).c_str(), -1, &area, DT_LEFT | DT_SINGLELINE | cues);
+    } else {
+        std::string_view letter = caption.letter;
+        for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), caption.gaps, measure)) {
+            const bool carries = !letter.empty() && w.text.find(letter) != std::string::npos;
+            const std::wstring text = drawn_word(w.text, carries ? letter : std::string_view{});
+            if (carries) letter = {};
+            RECT at{w.left, 0, area.right, area.bottom};
+            DrawTextW(dc, text.data(), static_cast<int>(text.size()), &at,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | cues);
+        }
     }
     SelectObject(dc, old);
     EndPaint(label, &ps);

@@ -24,6 +24,13 @@ int window_dpi(HWND window) {
     return dpi;
 }
 
+int scroll_bar_width(int dpi) {
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    static const auto for_dpi = user32_function<MetricsForDpi>("GetSystemMetricsForDpi");
+    if (for_dpi) return for_dpi(SM_CXVSCROLL, static_cast<UINT>(dpi));
+    return MulDiv(GetSystemMetrics(SM_CXVSCROLL), dpi, standard_dpi);
+}
+
 SIZE outer_size(SIZE client, DWORD style, DWORD ex_style, bool menu, int dpi) {
     using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjust_for_dpi = user32_function<AdjustForDpi>("AdjustWindowRectExForDpi");

@@ -18,6 +18,9 @@ inline RECT client_rect(const Control& control, int dpi) {
 // The window's DPI: the monitor's where Windows tells it per window, else the system's.
 int window_dpi(HWND window);
 
+// The width of a scroll bar at a DPI.
+int scroll_bar_width(int dpi);
+
 // The outer size of a window whose client area is this large.
 SIZE outer_size(SIZE client, DWORD style, DWORD ex_style, bool menu, int dpi);
 

@@ -48,9 +48,11 @@ PreviewWindow::PreviewWindow(HWND form_window, bool quiet) : owner_(form_window)
     wc.lpszClassName = preview_class;
     RegisterClassExW(&wc);
     const int dpi = window_dpi(owner_);
-    window_ = CreateWindowExW(0, preview_class, L"Перегляд", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                              MulDiv(600, dpi, standard_dpi), MulDiv(640, dpi, standard_dpi), owner_, nullptr,
+    // hidden until shown, and no stop of Tab: the keyboard stays on the form
+    window_ = CreateWindowExW(0, preview_class, L"Перегляд", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, owner_, nullptr,
                               GetModuleHandleW(nullptr), this);
+    title_ = child(window_, WC_STATICW, SS_LEFT | SS_NOPREFIX);
+    SetWindowTextW(title_, L"Перегляд");
     messages_ = child(window_, WC_STATICW, SS_LEFT | SS_NOPREFIX);
     heading_ = child(window_, WC_STATICW, SS_LEFT | SS_NOPREFIX);
     lines_ = child(window_, WC_EDITW,
@@ -61,9 +63,14 @@ PreviewWindow::PreviewWindow(HWND form_window, bool quiet) : owner_(form_window)
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
     SendMessageW(lines_, WM_SETFONT, reinterpret_cast<WPARAM>(fixed_), FALSE);
     const auto gui = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageW(title_, WM_SETFONT, gui, FALSE);
     SendMessageW(messages_, WM_SETFONT, gui, FALSE);
     SendMessageW(heading_, WM_SETFONT, gui, FALSE);
     lay_out();
+}
+
+PreviewWindow::~PreviewWindow() {
+    if (fixed_) DeleteObject(fixed_);
 }
 
 void PreviewWindow::update(const TeacherPreview& preview) {
@@ -84,22 +91,12 @@ void PreviewWindow::update(const TeacherPreview& preview) {
 
 void PreviewWindow::show(const TeacherPreview& preview) {
     update(preview);
-    if (!quiet_) {
-        if (!IsWindowVisible(window_)) {
-            // beside the form where the screen has room
-            RECT form_rect, work;
-            GetWindowRect(owner_, &form_rect);
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            RECT own;
-            GetWindowRect(window_, &own);
-            const int width = own.right - own.left;
-            const int left = std::max(work.left, std::min(form_rect.right + 1, work.right - width));
-            SetWindowPos(window_, nullptr, left, form_rect.top, width,
-                         std::min(form_rect.bottom - form_rect.top, work.bottom - work.top), SWP_NOZORDER);
-        }
-        ShowWindow(window_, SW_SHOW);
-    }
+    if (!quiet_) ShowWindow(window_, SW_SHOWNA);
     set_shown(true);
+}
+
+void PreviewWindow::place(const RECT& rect) {
+    MoveWindow(window_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
 }
 
 void PreviewWindow::hide() {
@@ -120,6 +117,8 @@ void PreviewWindow::lay_out() {
     const bool any_message = GetWindowTextLengthW(messages_) > 0;
     const int message_lines = any_message ? 3 : 0;
     int top = margin;
+    MoveWindow(title_, margin, top, r.right - 2 * margin, line, TRUE);
+    top += line + margin / 2;
     MoveWindow(messages_, margin, top, r.right - 2 * margin, message_lines * line, TRUE);
     top += message_lines * line;
     MoveWindow(heading_, margin, top, r.right - 2 * margin, 2 * line, TRUE);
@@ -137,11 +136,6 @@ LRESULT CALLBACK PreviewWindow::window_proc(HWND window, UINT message, WPARAM wp
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
     auto* self = reinterpret_cast<PreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && message == WM_SIZE && self->lines_) self->lay_out();
-    if (self && message == WM_CLOSE) {
-        // closing hides it; F5 brings it back
-        self->hide();
-        return 0;
-    }
     return DefWindowProcW(window, message, wparam, lparam);
 }
 

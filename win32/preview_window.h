@@ -9,13 +9,15 @@
 
 namespace tariff::win32 {
 
-// "Перегляд": a window of its own beside the form that shows what "Додати в
-// тарифікацію" would do now, the lines it would append or the messages it
-// would show. It writes nothing and changes nothing of the form.
+// "Перегляд": a panel of the form's window, beside the form's area, that
+// shows what "Додати в тарифікацію" would do now, the lines it would append
+// or the messages it would show. It writes nothing, changes nothing of the
+// form and never takes the keyboard from it.
 class PreviewWindow {
 public:
     // A quiet preview (the replay's) follows the form but never appears.
     PreviewWindow(HWND form_window, bool quiet);
+    ~PreviewWindow();
     PreviewWindow(const PreviewWindow&) = delete;
     PreviewWindow& operator=(const PreviewWindow&) = delete;
 
@@ -23,7 +25,9 @@ public:
     void hide();
     bool shown() const { return shown_; }
     void update(const TeacherPreview& preview);
-    // Told when the window is shown or hidden, by a command or by its own close button.
+    // Where the panel stands in the form's window, while it is shown.
+    void place(const RECT& rect);
+    // Told when the panel is shown or hidden.
     void set_shown_listener(std::function<void(bool)> listener) { shown_listener_ = std::move(listener); }
 
     HWND handle() const { return window_; }
@@ -41,6 +45,7 @@ private:
     bool quiet_;
     bool shown_ = false;
     HWND window_ = nullptr;
+    HWND title_ = nullptr;
     HWND messages_ = nullptr;
     HWND heading_ = nullptr;
     HWND lines_ = nullptr;
