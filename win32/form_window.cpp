@@ -136,7 +136,7 @@ PixelSize FormWindow::form_size() const {
 // Tells each caption with runs of blanks which boxes stand in them.
 void FormWindow::fit_gaps() {
     for (CaptionGaps& caption : caption_gaps([this](std::size_t c) { return form_rect(controls()[c], dpi_); }))
-        gap_captions_.set(controls_[caption.label], std::move(caption.gaps));
+        gap_captions_.set(controls_[caption.label], controls()[caption.label].name, std::move(caption.gaps));
 }
 
 void FormWindow::fit_to_screen() {
