@@ -50,11 +50,11 @@ void carry_looks(HANDLE from, HANDLE to) {
         return;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    const bool kept_apart =
+    const bool not_inherited =
         GetSecurityDescriptorControl(security, &control, &revision) && (control & SE_DACL_PROTECTED);
     SetSecurityInfo(to, SE_FILE_OBJECT,
                     DACL_SECURITY_INFORMATION |
-                        (kept_apart ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                        (not_inherited ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
                     nullptr, nullptr, dacl, nullptr);
     LocalFree(security);
 }

@@ -3,6 +3,11 @@
 // button, the number marks and the labels a screen reader names boxes by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "encoding/cp1251.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
@@ -111,6 +116,91 @@ TEST(WindowDay, ANumberBoxNotReadWholeIsFramedInRed) {
     desk.type("Text10", "1.5");
     EXPECT_EQ(edge_colour(desk["Text10"]), plain);
 }
+
+// The caption's pixels as it paints them, after the system has told it to
+// show the keyboard's cues, as it does after Alt.
+struct Painted {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Painted painted_with_cues(HWND label) {
+    SendMessageW(label, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(label, &r);
+    Painted p{r.right, r.bottom, {}};
+    HDC dc = GetDC(label);
+    HDC copy = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, p.width, p.height);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, p.width, p.height, dc, 0, 0, SRCCOPY);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.pixels.push_back(GetPixel(copy, x, y));
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(label, dc);
+    return p;
+}
+
+// Where the letter stands in the caption's first word that holds it, in the
+// caption's pixels: from the end of the text before it to its own end.
+std::pair<int, int> letter_span(HWND label, std::wstring_view before, std::wstring_view letter) {
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE left{}, own{};
+    GetTextExtentPoint32W(dc, before.data(), static_cast<int>(before.size()), &left);
+    GetTextExtentPoint32W(dc, letter.data(), static_cast<int>(letter.size()), &own);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return {left.cx, left.cx + own.cx};
+}
+
+// The rows of the caption's lower half drawn solid in the text's colour from
+// `left` to `right`: a line, which no letter's stroke of the face draws.
+std::vector<int> solid_rows(const Painted& p, int left, int right) {
+    std::vector<int> rows;
+    for (int y = p.height / 2; y < p.height; ++y) {
+        bool solid = right > left;
+        for (int x = left; x < right && solid; ++x) solid = p.at(x, y) == RGB(0, 0, 0);
+        if (solid) rows.push_back(y);
+    }
+    return rows;
+}
+
+struct GapLetterCase {
+    const char* label;
+    const wchar_t* before;  // the caption's text before the letter, from the left edge
+    const wchar_t* letter;
+};
+
+class GapCaptionLetters : public ::testing::TestWithParam<GapLetterCase> {};
+
+// The two captions drawn word by word between their boxes underline their
+// letter, as a static control does, and only it.
+TEST_P(GapCaptionLetters, UnderlineTheirLetter) {
+    WindowDesk desk;
+    HWND label = desk[GetParam().label];
+    const Painted shown = painted_with_cues(label);
+    const auto [left, right] = letter_span(label, GetParam().before, GetParam().letter);
+    ASSERT_GT(right - left, 3);
+    // the line may stop a pixel short at either end
+    const std::vector<int> under = solid_rows(shown, left + 1, right - 1);
+    EXPECT_FALSE(under.empty());
+    // not under the letters after it
+    const std::vector<int> after = solid_rows(shown, right + 1, right + (right - left));
+    for (int y : under) EXPECT_TRUE(std::ranges::find(after, y) == after.end()) << y;
+}
+
+constexpr GapLetterCase gap_letter_cases[] = {
+    {"Label3", L"", L"С"},
+    {"Label21", L"Підви", L"щ"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Captions, GapCaptionLetters, ::testing::ValuesIn(gap_letter_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WindowDay, ALabelStandsRightBeforeTheBoxItNames) {
     WindowDesk desk;

@@ -158,24 +158,33 @@ TEST(WindowsProgram, CreateNewKeepsTheStatementsAttributes) {
               DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
 }
 
+struct HeldCommand {
+    const char* name;
+    std::string replay;
+};
+
+void PrintTo(const HeldCommand& c, std::ostream* out) { *out << c.name; }
+
+class WindowsHeldLock : public ::testing::TestWithParam<HeldCommand> {};
+
 // Another process holds the statement's lock, as another window would: the
 // program gives up after the bounded wait, writes nothing and says why.
-TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
+TEST_P(WindowsHeldLock, GivesUpAfterTheBoundedWaitWithNothingWritten) {
     TempFolder data;
     const fs::path statement = tariffication_path(data.path(), "ЗОШ І - ІІІ ст. смт Зорелуг");
     ASSERT_EQ(run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
-                                  "{\"click\": \"Command1\"}\n")
+                                  "{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Антоненко Анна\"}\n"
+                                  "{\"click\": \"Command2\"}\n")
                   .status,
               0);
-    const std::string before = read_bytes(statement);
-    ASSERT_FALSE(before.empty());
+    const std::map<std::string, std::string> before = files_in(data.path());
+    ASSERT_FALSE(read_bytes(statement).empty());
     WindowsProgram holder(fs::absolute(TARIFF_LOCK_HOLDER), {statement.wstring(), L"lock"});
     ASSERT_TRUE(holder.shows("ready\n")) << holder.end().err;
 
     const auto start = std::chrono::steady_clock::now();
     const ProcessEnd run =
-        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"},
-                            "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n");
+        run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, GetParam().replay);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(holder.end().status, 0);
 
@@ -186,10 +195,18 @@ TEST(WindowsProgram, GivesUpOnALockHeldByAnotherProcess) {
                            "вікно чи програму (або зачекайте) і натисніть кнопку ще раз."),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(read_bytes(statement), before);
+    // no copy kept, no temporary left
+    EXPECT_EQ(files_in(data.path()), before);
     EXPECT_GE(waited, lock_wait);
     EXPECT_LT(waited, lock_wait + std::chrono::seconds(20));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WindowsHeldLock,
+    ::testing::Values(HeldCommand{"Add",
+                                  "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n"},
+                      HeldCommand{"CreateNew", "{\"click\": \"Command1\"}\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing

@@ -1,6 +1,6 @@
 // The Windows form as built from the control table: each control's class,
-// style, text, rectangle and face at 96 and at 144 dots per inch, and the
-// colours the window draws.
+// style, text, rectangle and face at 96 and at 144 dots per inch, the
+// colours the window draws and a caption that marks its box's letter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,6 +149,39 @@ TEST(Window, OtherSubjectBoxesTurnWhiteThenButtonFace) {
     // a box of the standard colour is white, the form's face behind a caption
     EXPECT_EQ(sample("Text1"), white);
     EXPECT_EQ(sample("Label2"), face);
+}
+
+// "Назва школи:" marks the letter of its box: the window draws it as the
+// system draws such a caption, the letter underlined (while the keyboard's
+// cues show) and no "&" shown.
+TEST(Window, ACaptionThatMarksALetterUnderlinesIt) {
+    WindowDesk desk;
+    HWND label = desk["Label1"];
+    RECT area;
+    GetClientRect(label, &area);
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(label);
+    HDC drawn = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
+    HGDIOBJ old_bitmap = SelectObject(drawn, bitmap);
+    HGDIOBJ old_font = SelectObject(drawn, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    FillRect(drawn, &area, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(drawn, TRANSPARENT);
+    SetTextColor(drawn, GetSysColor(COLOR_WINDOWTEXT));
+    const std::wstring caption = win32::window_text(label);
+    ASSERT_EQ(caption.front(), L'&');
+    // the underline shows while the system shows the keyboard's cues
+    const bool cues_hidden = (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+    DrawTextW(drawn, caption.c_str(), -1, &area, DT_LEFT | DT_SINGLELINE | (cues_hidden ? DT_HIDEPREFIX : 0));
+    int differing = 0;
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x) differing += GetPixel(dc, x, y) != GetPixel(drawn, x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    SelectObject(drawn, old_font);
+    SelectObject(drawn, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(drawn);
+    ReleaseDC(label, dc);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // number marks, and the names and roles a screen reader gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -10,12 +14,14 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
 #include "app/number_mark.h"
 #include "encoding/cp1251.h"
+#include "frontend/message_buttons.h"
 #include "tests/window_desk.h"
 
 namespace tariff::testing {
@@ -141,6 +147,25 @@ TEST(WindowKeys, TheToolkitsStandardButtonsSpeakUkrainian) {
     QDialogButtonBox buttons(QDialogButtonBox::Close | QDialogButtonBox::Cancel);
     EXPECT_EQ(shown_caption(buttons.button(QDialogButtonBox::Close)->text()), QStringLiteral("Закрити"));
     EXPECT_EQ(shown_caption(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Скасувати"));
+}
+
+// The Windows window names its system boxes' buttons from this table; the Qt
+// window's boxes take Qt's translation, and both must say the same.
+TEST(WindowKeys, TheMessageBoxButtonsSayWhatTheWindowsOnesSay) {
+    const std::pair<StandardButton, QMessageBox::StandardButton> buttons[] = {
+        {StandardButton::Ok, QMessageBox::Ok},
+        {StandardButton::Yes, QMessageBox::Yes},
+        {StandardButton::No, QMessageBox::No},
+        {StandardButton::Cancel, QMessageBox::Cancel},
+    };
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тарифікація"), QStringLiteral("…"),
+                    QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    ASSERT_EQ(std::size(buttons), standard_button_texts.size());
+    for (const auto& [ours, qt] : buttons) {
+        const auto named = std::ranges::find(standard_button_texts, ours, &StandardButtonText::button);
+        ASSERT_NE(named, standard_button_texts.end());
+        EXPECT_EQ(box.button(qt)->text().toStdString(), named->text);
+    }
 }
 
 }  // namespace

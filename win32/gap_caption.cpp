@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/mnemonics.h"
 #include "win32/control_windows.h"
 #include "win32/wide_text.h"
 
@@ -15,7 +16,13 @@ namespace {
 
 constexpr UINT_PTR gap_subclass = 17;
 
-void paint(HWND label, const std::vector<GapSpan>& gaps) {
+// The word as DrawTextW takes it: its "&"s doubled, and "&" before the
+// letter in the first word that holds it.
+std::wstring drawn_word(std::string_view word, std::string_view letter) {
+    return wide(letter.empty() ? escaped_caption(word) : with_mnemonic(word, letter));
+}
+
+void paint(HWND label, const GapCaptions::Caption& caption) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(label, &ps);
     RECT area;
@@ -33,13 +40,21 @@ void paint(HWND label, const std::vector<GapSpan>& gaps) {
         GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx);
     };
+    // the underline shows where the system shows it under a static's letter
+    const bool cues_hidden = (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+    const UINT cues = cues_hidden ? DT_HIDEPREFIX : 0;
     if ((GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX) == 0) {
         // a caption that marks a group's letter has no gaps: drawn whole, the letter underlined, no "&"
-        DrawTextW(dc, window_text(label).c_str(), -1, &area, DT_LEFT | DT_SINGLELINE);
+        DrawTextW(dc, window_text(label).c_str(), -1, &area, DT_LEFT | DT_SINGLELINE | cues);
     } else {
-        for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), gaps, measure)) {
-            const std::wstring text = wide(w.text);
-            TextOutW(dc, w.left, 0, text.c_str(), static_cast<int>(text.size()));
+        std::string_view letter = caption.letter;
+        for (const PlacedWord<int>& w : place_words(narrow(window_text(label)), caption.gaps, measure)) {
+            const bool carries = !letter.empty() && w.text.find(letter) != std::string::npos;
+            const std::wstring text = drawn_word(w.text, carries ? letter : std::string_view{});
+            if (carries) letter = {};
+            RECT at{w.left, 0, area.right, area.bottom};
+            DrawTextW(dc, text.data(), static_cast<int>(text.size()), &at,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | cues);
         }
     }
     SelectObject(dc, old);
@@ -47,9 +62,15 @@ void paint(HWND label, const std::vector<GapSpan>& gaps) {
 }
 
 LRESULT CALLBACK caption_proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
-    auto* gaps = reinterpret_cast<std::vector<GapSpan>*>(data);
+    const auto* caption = reinterpret_cast<const GapCaptions::Caption*>(data);
     switch (message) {
-        case WM_PAINT: paint(label, *gaps); return 0;
+        case WM_PAINT: paint(label, *caption); return 0;
+        case WM_UPDATEUISTATE: {
+            // the static keeps the new state; the letter's line shows or hides with it
+            const LRESULT result = DefSubclassProc(label, message, wparam, lparam);
+            if (HIWORD(wparam) & UISF_HIDEACCEL) InvalidateRect(label, nullptr, TRUE);
+            return result;
+        }
         case WM_NCDESTROY: RemoveWindowSubclass(label, caption_proc, gap_subclass); break;
         default: break;
     }
@@ -58,12 +79,14 @@ LRESULT CALLBACK caption_proc(HWND label, UINT message, WPARAM wparam, LPARAM lp
 
 }  // namespace
 
-void GapCaptions::set(HWND label, std::vector<GapSpan> gaps) {
-    auto& kept = gaps_[label];
+void GapCaptions::set(HWND label, std::string_view control, std::vector<GapSpan> gaps) {
+    const FormMnemonic* mnemonic = form_mnemonic(control);
+    Caption caption{std::move(gaps), mnemonic ? std::string(mnemonic->caption.letter) : std::string()};
+    auto& kept = captions_[label];
     if (kept) {
-        *kept = std::move(gaps);
+        *kept = std::move(caption);
     } else {
-        kept = std::make_unique<std::vector<GapSpan>>(std::move(gaps));
+        kept = std::make_unique<Caption>(std::move(caption));
         SetWindowSubclass(label, caption_proc, gap_subclass, reinterpret_cast<DWORD_PTR>(kept.get()));
     }
     InvalidateRect(label, nullptr, TRUE);

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/caption_words.h"
@@ -14,14 +16,22 @@ namespace tariff::win32 {
 // word where the window layer places its words.
 using GapSpan = CaptionSpan<int>;
 
-// The captions drawn word by word in their spans; the spans of each are kept
-// here for as long as the captions live.
+// The captions drawn word by word in their spans, the group's letter
+// underlined as a static control underlines it: while the system shows the
+// keyboard's cues (after Alt, or always where the user asks for them). The
+// spans and the letter of each are kept here for as long as the captions live.
 class GapCaptions {
 public:
-    void set(HWND label, std::vector<GapSpan> gaps);
+    struct Caption {
+        std::vector<GapSpan> gaps;
+        std::string letter;  // UTF-8; empty for a caption with none
+    };
+
+    // `control` names the caption's control in the form's table.
+    void set(HWND label, std::string_view control, std::vector<GapSpan> gaps);
 
 private:
-    std::map<HWND, std::unique_ptr<std::vector<GapSpan>>> gaps_;
+    std::map<HWND, std::unique_ptr<Caption>> captions_;
 };
 
 }  // namespace tariff::win32

@@ -19,6 +19,7 @@
 #include "replay/replay_file.h"
 #include "settings/data_folder_choice.h"
 #include "win32/form_window.h"
+#include "win32/message_box.h"
 #include "win32/replay_runner.h"
 #include "win32/standard_streams.h"
 #include "win32/wide_text.h"
@@ -85,7 +86,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
     } catch (const std::exception& e) {
         // a fault of the program itself is told, not hidden
         std::cerr << "tarifikatsiya: " << e.what() << "\n";
-        MessageBoxW(nullptr, tariff::win32::wide(e.what()).c_str(), L"Тарифікація", MB_OK | MB_ICONERROR);
+        tariff::win32::message_box(nullptr, tariff::win32::wide(e.what()), L"Тарифікація", MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -3,10 +3,16 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 #include "commands/messages.h"
 
 namespace tariff::win32 {
+
+// MessageBoxW with its buttons named as the Qt window names them
+// (frontend/message_buttons.h), whatever the language of the user's Windows;
+// Enter, Escape and the buttons' letters keep their work.
+int message_box(HWND owner, const std::wstring& text, const std::wstring& title, UINT type);
 
 // The commands' messages as modal boxes over the form, with the title, the
 // text and one OK button; or, while an answerer is set, the answerer, which

@@ -6,6 +6,7 @@
 #include "encoding/path_text.h"
 #include "frontend/folder_dialog.h"
 #include "win32/form_window.h"
+#include "win32/message_box.h"
 #include "win32/native_dialogs.h"
 #include "win32/wide_text.h"
 
@@ -22,7 +23,7 @@ std::optional<DialogAnswer> FormWindow::ask_folder(DialogAnswer shown) {
     if (!std::filesystem::is_directory(folder, ec)) {
         const std::wstring question =
             wide(missing_folder_question(folder) + "\n\n«Так» — створити її, «Ні» — вибрати іншу.");
-        switch (MessageBoxW(window_, question.c_str(), L"Папка даних", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        switch (message_box(window_, question, L"Папка даних", MB_YESNOCANCEL | MB_ICONQUESTION)) {
             case IDYES: shown.set("create", true); return shown;
             case IDNO: start.clear(); break;
             default: shown.button = DialogButton::Cancel; return shown;
