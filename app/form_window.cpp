@@ -1,6 +1,5 @@
 #include "app/form_window.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QAbstractButton>
@@ -287,9 +286,10 @@ void FormWindow::fit_to_screen() {
     if (!isVisible()) return;
     // a window grown by the preview moves back onto the screen
     const QSize outer = size() + frame;
-    const QPoint at(std::max(available.left(), std::min(x(), available.right() + 1 - outer.width())),
-                    std::max(available.top(), std::min(y(), available.bottom() + 1 - outer.height())));
-    if (at != pos()) move(at);
+    const PixelPoint kept =
+        kept_within({available.left(), available.top(), available.right() + 1, available.bottom() + 1}, {x(), y()},
+                    {outer.width(), outer.height()});
+    if (QPoint(kept.x, kept.y) != pos()) move(kept.x, kept.y);
 }
 
 void FormWindow::tell_problems(const SettingsProblems& problems) {

@@ -24,6 +24,11 @@ WindowFit fit_window(PixelSize form, int menu_height, bool preview, const Screen
     return fit;
 }
 
+PixelPoint kept_within(const PixelRect& available, PixelPoint at, PixelSize outer) {
+    return {std::max(available.left, std::min(at.x, available.right - outer.width)),
+            std::max(available.top, std::min(at.y, available.bottom - outer.height))};
+}
+
 WindowParts window_parts(PixelSize inside, int preview_width, int status_height) {
     const int bottom = std::max(inside.height - status_height, 0);
     const int split = std::max(inside.width - preview_width, 0);

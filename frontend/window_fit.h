@@ -37,6 +37,15 @@ constexpr int preview_narrowest = 320;
 // every control, the buttons too, can be reached.
 WindowFit fit_window(PixelSize form, int menu_height, bool preview, const ScreenRoom& room, int scroll_bar);
 
+// Where a window of an outer size stands at `at` or, where it would stand out
+// of the available area, moved back into it no further than it must; a
+// window larger than the area stands at its top left.
+struct PixelPoint {
+    int x = 0, y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+PixelPoint kept_within(const PixelRect& available, PixelPoint at, PixelSize outer);
+
 // Where the parts stand in the window's inside below the menu bar: the form's
 // area at the left, the preview beside it at the right (never over the form),
 // the status line under both.

@@ -152,7 +152,8 @@ TEST(Window, OtherSubjectBoxesTurnWhiteThenButtonFace) {
 }
 
 // "Назва школи:" marks the letter of its box: the window draws it as the
-// system draws such a caption, the letter underlined and no "&" shown.
+// system draws such a caption, the letter underlined (while the keyboard's
+// cues show) and no "&" shown.
 TEST(Window, ACaptionThatMarksALetterUnderlinesIt) {
     WindowDesk desk;
     HWND label = desk["Label1"];
@@ -169,7 +170,9 @@ TEST(Window, ACaptionThatMarksALetterUnderlinesIt) {
     SetTextColor(drawn, GetSysColor(COLOR_WINDOWTEXT));
     const std::wstring caption = win32::window_text(label);
     ASSERT_EQ(caption.front(), L'&');
-    DrawTextW(drawn, caption.c_str(), -1, &area, DT_LEFT | DT_SINGLELINE);
+    // the underline shows while the system shows the keyboard's cues
+    const bool cues_hidden = (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+    DrawTextW(drawn, caption.c_str(), -1, &area, DT_LEFT | DT_SINGLELINE | (cues_hidden ? DT_HIDEPREFIX : 0));
     int differing = 0;
     for (int y = 0; y < area.bottom; ++y)
         for (int x = 0; x < area.right; ++x) differing += GetPixel(dc, x, y) != GetPixel(drawn, x, y) ? 1 : 0;

@@ -61,6 +61,16 @@ TEST(WindowParts, ThePreviewStandsBesideTheForm) {
     EXPECT_EQ(window_parts({938, 719}, 0, 20).form.width(), 938);
 }
 
+// A window grown by the preview past the work area's right edge moves back
+// just inside it; one that fits stays where it stands.
+TEST(KeptWithin, MovesTheWindowBackOntoTheWorkArea) {
+    const PixelRect work{0, 40, 1366, 768};
+    EXPECT_EQ(kept_within(work, {300, 100}, {1366, 728}), (PixelPoint{0, 40}));
+    EXPECT_EQ(kept_within(work, {100, 60}, {955, 700}), (PixelPoint{100, 60}));
+    EXPECT_EQ(kept_within(work, {600, 0}, {955, 700}), (PixelPoint{411, 40}));
+    EXPECT_EQ(kept_within(work, {0, 0}, {2000, 900}), (PixelPoint{0, 40}));
+}
+
 struct ViewCase {
     const char* name;
     PixelSize view;

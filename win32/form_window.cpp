@@ -1,7 +1,5 @@
 #include "win32/form_window.h"
 
-#include <algorithm>
-
 #include <commctrl.h>
 #include <utility>
 
@@ -163,9 +161,9 @@ void FormWindow::fit_to_screen() {
         // a window grown by the preview moves back onto the work area
         RECT now;
         GetWindowRect(window_, &now);
-        const LONG left = std::max(work.left, std::min(now.left, work.right - outer.cx));
-        const LONG top = std::max(work.top, std::min(now.top, work.bottom - outer.cy));
-        SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        const PixelPoint at =
+            kept_within({work.left, work.top, work.right, work.bottom}, {now.left, now.top}, {outer.cx, outer.cy});
+        SetWindowPos(window_, nullptr, at.x, at.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         RECT got;
         GetClientRect(window_, &got);
         if (got.bottom == fit.window.height) break;
