@@ -17,7 +17,9 @@ bool holds(const std::filesystem::path& file, std::string_view bytes) {
 
 #ifdef _WIN32
 // The bytes of the file in place of what it holds, through the lock's own
-// handle: Windows keeps a file open under a lock from being renamed over.
+// handle. A rewrite may have to put the old bytes back under the same lock,
+// and where Windows will not rename over an open file, `LockedFile::replace`
+// lets the lock go and leaves the handle without the file's name.
 std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view bytes) {
     auto failure = locked.cut(0);
     if (!failure) failure = locked.append(bytes);

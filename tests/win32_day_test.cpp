@@ -94,8 +94,9 @@ TEST(WindowDay, AMessageNamingABoxTakesTheFocusThere) {
     desk.click("Check2");
     desk.type("Text10", "1e400");
     desk.click("Command2");
-    // the window is made active again after the message, which wine may take a moment over
-    for (int i = 0; i < 40 && desk.focused() != "Text10"; ++i) {
+    // the window is made active again after the message, which wine may take
+    // a while over on a loaded machine
+    for (int i = 0; i < 200 && desk.focused() != "Text10"; ++i) {
         desk.pump();
         Sleep(50);
     }

@@ -10,8 +10,10 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <thread>
 
 #include "tests/support.h"
@@ -56,10 +58,13 @@ fs::path shortcut_target(const fs::path& shortcut) {
     return target;
 }
 
-// The uninstaller hands its work to a copy of itself and returns at once.
-bool gone_within_a_minute(const fs::path& path) {
-    for (int i = 0; i < 600 && fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return !fs::exists(path);
+// The uninstaller hands its work to a copy of itself and returns at once;
+// the copy's last step may come after any other.
+bool gone_within_a_minute(std::initializer_list<fs::path> paths) {
+    const auto any_left = [&] { return std::ranges::any_of(paths, [](const fs::path& p) { return fs::exists(p); }); };
+    for (int i = 0; i < 600 && (any_left() || registry_text(L"DisplayName") != L"(none)"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return !any_left();
 }
 
 // Where the installer puts its things, and running it and its uninstaller.
@@ -73,7 +78,8 @@ struct Installed {
         return run_windows_program(fs::absolute(TARIFF_WINDOWS_SETUP), switches).status;
     }
     bool uninstall() const {
-        return run_windows_program(folder / "uninstall.exe", {L"/S"}).status == 0 && gone_within_a_minute(folder);
+        return run_windows_program(folder / "uninstall.exe", {L"/S"}).status == 0 &&
+               gone_within_a_minute({folder, settings, shortcut});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -57,10 +58,22 @@ struct WindowsProgram::Running {
     std::string out_bytes, err_bytes;
     std::thread out_reader, err_reader;
 
+    // Until the program has ended and its pipe is empty. Not until the pipe's
+    // end: a process wine starts on the program's behalf (its desktop, a
+    // service) may inherit the program's output and hold it open long after.
     void read_all(HANDLE pipe, std::string& into) {
         char chunk[4096];
-        DWORD got = 0;
-        while (ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        for (;;) {
+            const bool ended = WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0;
+            DWORD ready = 0;
+            if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &ready, nullptr)) return;  // every writer gone
+            if (ready == 0) {
+                if (ended) return;
+                Sleep(5);
+                continue;
+            }
+            DWORD got = 0;
+            if (!ReadFile(pipe, chunk, std::min<DWORD>(ready, sizeof chunk), &got, nullptr) || got == 0) return;
             const std::lock_guard<std::mutex> hold(lock);
             into.append(chunk, got);
         }

@@ -67,8 +67,10 @@ LRESULT CALLBACK caption_proc(HWND label, UINT message, WPARAM wparam, LPARAM lp
         case WM_PAINT: paint(label, *caption); return 0;
         case WM_UPDATEUISTATE: {
             // the static keeps the new state; the letter's line shows or hides with it
+            const auto cues = [label] { return SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL; };
+            const LRESULT before = cues();
             const LRESULT result = DefSubclassProc(label, message, wparam, lparam);
-            if (HIWORD(wparam) & UISF_HIDEACCEL) InvalidateRect(label, nullptr, TRUE);
+            if (cues() != before) InvalidateRect(label, nullptr, TRUE);
             return result;
         }
         case WM_NCDESTROY: RemoveWindowSubclass(label, caption_proc, gap_subclass); break;
