@@ -1,6 +1,7 @@
 // The Windows form as built from the control table: each control's class,
 // style, text, rectangle and face at 96 and at 144 dots per inch, the
-// colours the window draws and a caption that marks its box's letter.
+// colours the window draws, a caption that marks its box's letter, and every
+// box shown whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +120,25 @@ TEST(Window, ButtonsStandWhereTheFormPutsThem) {
     EXPECT_EQ(summary.top, 664);
     // Tab walks the z-order, and the frame lies beneath the controls that stand on it
     EXPECT_EQ(GetWindow(desk["Frame1"], GW_HWNDNEXT), nullptr);
+}
+
+// No caption, frame or label covers a box: each box's own drawing reaches the
+// whole of it (a caption with boxes in its blanks lies above them).
+TEST(Window, EveryBoxIsWhollyVisible) {
+    WindowDesk desk;
+    for (std::size_t i = 0; i < controls().size(); ++i) {
+        const Control& c = controls()[i];
+        HWND box = desk.window.control_window(i);
+        if (c.kind != Kind::TextBox || !IsWindowVisible(box)) continue;
+        HDC dc = GetDC(box);
+        RECT shown{}, whole{};
+        const int kind = GetClipBox(dc, &shown);
+        ReleaseDC(box, dc);
+        GetClientRect(box, &whole);
+        EXPECT_EQ(kind, SIMPLEREGION) << c.name;
+        EXPECT_TRUE(EqualRect(&shown, &whole))
+            << c.name << ": " << shown.left << "," << shown.top << " " << shown.right << "," << shown.bottom;
+    }
 }
 
 struct Colour {

@@ -91,6 +91,18 @@ void GapCaptions::set(HWND label, std::string_view control, std::vector<GapSpan>
         kept = std::make_unique<Caption>(std::move(caption));
         SetWindowSubclass(label, caption_proc, gap_subclass, reinterpret_cast<DWORD_PTR>(kept.get()));
     }
+    // The caption's window leaves out the spans where its boxes stand: it lies
+    // above them in the order a screen reader reads (a label before its box),
+    // and would otherwise clip them and paint over them.
+    RECT area;
+    GetClientRect(label, &area);
+    HRGN shape = CreateRectRgn(0, 0, area.right, area.bottom);
+    for (const GapSpan& gap : kept->gaps) {
+        HRGN box = CreateRectRgn(gap.left, 0, gap.right, area.bottom);
+        CombineRgn(shape, shape, box, RGN_DIFF);
+        DeleteObject(box);
+    }
+    SetWindowRgn(label, shape, TRUE);  // the window owns the region from here
     InvalidateRect(label, nullptr, TRUE);
 }
 
