@@ -16,17 +16,32 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 "$generator" "$seed" "$count" "$work/replays"
 
+# A run that ended with status 1, which the program never gives, having said
+# and written nothing, never reached the program (a loaded machine once made
+# one such start fail): it is run once more, and the check says so.
+unstarted() {
+    [ "$(cat status)" = 1 ] && [ ! -s out ] && [ ! -s err ] && [ -z "$(ls -A data)" ]
+}
+
 # one replay on both systems; prints its name when they differ
 twin() {
     local name=$1 side
     for side in linux windows; do mkdir -p "$work/$side/$name/data"; done
-    (cd "$work/linux/$name" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" timeout 120 "$linux" --dir "$PWD/data" \
-        --replay "$work/replays/$name.jsonl" >out 2>err; echo $? >status) || true
     local folder replay
     folder="Z:${work//\//\\}\\windows\\$name\\data"
     replay="Z:${work//\//\\}\\replays\\$name.jsonl"
-    (cd "$work/windows/$name" && timeout 120 wine "$windows" --dir "$folder" --replay "$replay" \
-        >out 2>err; echo $? >status) || true
+    for try in 1 2; do
+        (cd "$work/linux/$name" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" timeout 120 "$linux" \
+            --dir "$PWD/data" --replay "$work/replays/$name.jsonl" >out 2>err; echo $? >status) || true
+        (cd "$work/linux/$name" && unstarted) || break
+        echo "twin check: $name started again on Linux: its first run ended with status 1 before the program began" >&2
+    done
+    for try in 1 2; do
+        (cd "$work/windows/$name" && timeout 120 wine "$windows" --dir "$folder" --replay "$replay" \
+            >out 2>err; echo $? >status) || true
+        (cd "$work/windows/$name" && unstarted) || break
+        echo "twin check: $name started again on Windows: its first run ended with status 1 before the program began" >&2
+    done
     for side in linux windows; do
         local data="$work/$side/$name/data"
         [ "$side" = linux ] || data="Z:$work/$side/$name/data"
@@ -38,7 +53,7 @@ twin() {
     done
     diff -r "$work/linux/$name" "$work/windows/$name" >"$work/$name.diff" 2>&1 || echo "$name"
 }
-export -f twin
+export -f twin unstarted
 export work linux windows
 ls "$work/replays" | sed 's/\.jsonl$//' | xargs -P "${TWIN_JOBS:-4}" -I{} bash -c 'twin {}' >"$work/differing"
 
