@@ -11,6 +11,7 @@
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
+#include "tests/killed_replays.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
 
@@ -19,15 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Env = std::vector<std::pair<std::string, std::string>>;
-
-constexpr std::string_view school = "ЗОШ № 5";
-const std::string opening = "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n";
-const std::string two_teachers = opening +
-                                 "{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Коваль Марія\"}\n"
-                                 "{\"click\": \"Command2\"}\n{\"set\": \"Text2\", \"text\": \"Мороз Ольга\"}\n"
-                                 "{\"click\": \"Command2\"}\n";
-const std::string add_teacher =
-    opening + "{\"set\": \"Text2\", \"text\": \"Гнатюк Степан\"}\n{\"click\": \"Command2\"}\n";
 
 RunEnd run(const fs::path& root, const fs::path& data, const std::string& replay, const Env& env = {}) {
     std::ofstream(root / "replay.jsonl", std::ios::binary) << replay;

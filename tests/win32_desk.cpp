@@ -112,10 +112,8 @@ std::vector<Message> BoxAnswerer::answered() {
     return answered_;
 }
 
-void BoxAnswerer::answer_open_boxes() {
-    struct Found {
-        std::vector<HWND> boxes;
-    } found;
+std::vector<HWND> open_message_boxes() {
+    std::vector<HWND> boxes;
     EnumWindows(
         [](HWND w, LPARAM data) {
             wchar_t cls[32] = {};
@@ -123,11 +121,15 @@ void BoxAnswerer::answer_open_boxes() {
             DWORD process = 0;
             GetWindowThreadProcessId(w, &process);
             if (std::wstring_view(cls) == L"#32770" && process == GetCurrentProcessId() && IsWindowVisible(w))
-                reinterpret_cast<Found*>(data)->boxes.push_back(w);
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(w);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    for (HWND box : found.boxes) {
+        reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
+}
+
+void BoxAnswerer::answer_open_boxes() {
+    for (HWND box : open_message_boxes()) {
         std::vector<HWND> buttons;
         std::wstring text;
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

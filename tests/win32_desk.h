@@ -43,6 +43,9 @@ bool is_ticked(HWND control);
 // The colour the window drew at a point of a control, after it has painted.
 COLORREF drawn_colour(HWND control, POINT at);
 
+// The visible message boxes of this process.
+std::vector<HWND> open_message_boxes();
+
 // Answers every message box of this process with its one button, as a
 // person would, and keeps each box's title and text.
 class BoxAnswerer {

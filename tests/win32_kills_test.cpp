@@ -19,6 +19,7 @@
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
+#include "tests/killed_replays.h"
 #include "tests/support.h"
 #include "tests/windows_process.h"
 
@@ -30,15 +31,7 @@ namespace fs = std::filesystem;
 const fs::path program = fs::absolute(TARIFF_WINDOWS_PROGRAM);
 const fs::path holder_program = fs::absolute(TARIFF_LOCK_HOLDER);
 
-constexpr std::string_view school = "ЗОШ № 5";
-const std::string opening = "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n";
-const std::string two_teachers = opening +
-                                 "{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Коваль Марія\"}\n"
-                                 "{\"click\": \"Command2\"}\n{\"set\": \"Text2\", \"text\": \"Мороз Ольга\"}\n"
-                                 "{\"click\": \"Command2\"}\n";
 const std::string create = opening + "{\"click\": \"Command1\"}\n";
-const std::string add_teacher =
-    opening + "{\"set\": \"Text2\", \"text\": \"Гнатюк Степан\"}\n{\"click\": \"Command2\"}\n";
 
 std::vector<fs::path> named(const fs::path& data, std::string_view part) {
     std::vector<fs::path> found;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/win32_desk.h"
 #include "win32/control_windows.h"
 #include "win32/message_box.h"
 #include "win32/wide_text.h"
@@ -22,20 +23,7 @@ namespace {
 // The first visible message box of this process, waited for.
 HWND open_box() {
     for (int i = 0; i < 500; ++i) {
-        HWND found = nullptr;
-        EnumWindows(
-            [](HWND w, LPARAM data) {
-                wchar_t kind[16] = {};
-                GetClassNameW(w, kind, 16);
-                DWORD process = 0;
-                GetWindowThreadProcessId(w, &process);
-                if (std::wstring_view(kind) != L"#32770" || process != GetCurrentProcessId() || !IsWindowVisible(w))
-                    return TRUE;
-                *reinterpret_cast<HWND*>(data) = w;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-        if (found) return found;
+        if (const std::vector<HWND> boxes = open_message_boxes(); !boxes.empty()) return boxes.front();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return nullptr;
