@@ -13,5 +13,4 @@ inline double raise_percent(const RateScale& scale) {
     return percent > 0 ? percent : 0;
 }
 
-
 }  // namespace tariff

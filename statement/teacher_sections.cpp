@@ -271,7 +271,8 @@ std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) 
             if (rate.ends_with('.')) rate.pop_back();
         }
         const double paid_at = raised.empty() ? text_to_num(rate) : raised_rate(percent, text_to_num(rate));
-        if ((raised.empty() || num_to_text(paid_at) == raised) && num_to_text(club_pay(hours, paid_at)) == block.figures.club)
+        if ((raised.empty() || num_to_text(paid_at) == raised) &&
+            num_to_text(club_pay(hours, paid_at)) == block.figures.club)
             return rate;
     }
     return std::nullopt;
@@ -286,8 +287,7 @@ void read_club_rate(ReadTeacher& block) {
     const double hours = text_to_num(block.input.club.text);
     // the working rate as the composer computed it, not as its 15 digits write it
     const double raise = block.rates.raise_percent.empty() ? 0 : text_to_num(block.rates.raise_percent);
-    const double working =
-        working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
+    const double working = working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
     const double at_working_rate = club_pay(hours, working);
     block.input.club_at_working_rate =
         block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;

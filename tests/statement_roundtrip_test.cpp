@@ -395,7 +395,8 @@ TEST(StatementRoundTrip, ReratingABlockGivesWhatTheAddWouldWriteAtTheNewRates) {
         const ReadTeacher& block = std::get<ReadTeacher>(statement.blocks.at(0));
         // the block composes again at its own rates, whatever the form's
         ASSERT_EQ(compose_input(block.input, block.rate_scale_over(unlike_any_scale())).bytes, entry.bytes)
-            << "teacher " << n << "\n" << cp1251_to_utf8(entry.bytes);
+            << "teacher " << n << "\n"
+            << cp1251_to_utf8(entry.bytes);
         // splits and lesson rows in doubt compose the same lines at these rates only
         if (block.doubts_about(Doubt::Service) || block.doubts_about(Doubt::LessonRows)) continue;
         // club hours that pay the same at the working rate and at grade 8 cannot tell which
@@ -404,8 +405,10 @@ TEST(StatementRoundTrip, ReratingABlockGivesWhatTheAddWouldWriteAtTheNewRates) {
         if (compose_input(flipped, r.scale).bytes == entry.bytes)
             r.input.club_at_working_rate = block.input.club_at_working_rate;
         const RateScale now = shifted(r.scale);
-        ASSERT_EQ(cp1251_to_utf8(compose_input(block.input, now).bytes), cp1251_to_utf8(compose_input(r.input, now).bytes))
-            << "teacher " << n << "\n" << cp1251_to_utf8(entry.bytes);
+        ASSERT_EQ(cp1251_to_utf8(compose_input(block.input, now).bytes),
+                  cp1251_to_utf8(compose_input(r.input, now).bytes))
+            << "teacher " << n << "\n"
+            << cp1251_to_utf8(entry.bytes);
         ++checked;
     }
     EXPECT_GT(checked, 7000U);
