@@ -38,15 +38,16 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 .signatures p { margin: 0 0 3mm; }
 )";
 
-// Widths in per mille of the table, column by column: a money column holds
-// "8 841,56" on one line, a wider figure breaks between its thousands.
-constexpr std::array<int, list_column_count> widths{14, 55, 40, 28, 40, 52, 22, 34, 34, 34, 34, 20, 35, 20, 35,
-                                                    20, 35, 34, 24, 76, 34, 34, 34, 34, 34, 34, 34, 34, 42};
-static_assert([] {
+// Widths in per mille of the table, column by column, from the columns'
+// shares: a money column holds "8 841,56" on one line, a wider figure breaks
+// between its thousands.
+std::vector<int> widths() {
     int sum = 0;
-    for (const int w : widths) sum += w;
-    return sum;
-}() == 1000);
+    for (const ListColumn& c : list_columns()) sum += c.width;
+    std::vector<int> per_mille;
+    for (const ListColumn& c : list_columns()) per_mille.push_back(c.width * 1000 / sum);
+    return per_mille;
+}
 
 std::string signature_line(const std::string& name) {
     return R"(<span class="line"></span> )" +
@@ -162,7 +163,7 @@ std::string list_html(const ListHeading& heading, const ListTable& table) {
            "</style>\n</head>\n<body>\n";
     out += heading_html(heading);
     out += "<table>\n<colgroup>";
-    for (const int w : widths)
+    for (const int w : widths())
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
     out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
     if (const std::string note = list_note(table); !note.empty())

@@ -201,13 +201,6 @@ Match SectionReader::match(const Part& part, std::size_t at, ReadTeacher* block)
 bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* block) {
     TeacherInput* input = block ? &block->input : nullptr;
     WrittenFigures* figures = block ? &block->figures : nullptr;
-    auto duty = [&](std::string_view label, std::string_view end, DutyInput TeacherInput::*d,
-                    std::string WrittenFigures::*f) {
-        if (!paid(at, label, end, input ? &(input->*d).text : nullptr, figures ? &(figures->*f) : nullptr))
-            return false;
-        if (input) (input->*d).ticked = true;
-        return true;
-    };
     switch (part.section) {
         case Section::Subject: return subject(part.subject, at, block);
         case Section::Other: return false;
@@ -222,15 +215,18 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
             return true;
         }
         case Section::ClubRate: {
-            const auto a = amount(at, labels::club_rate);
+            const auto a = amount(at, club_rate_label);
             if (a && figures) figures->club_rate = *a;
             return a.has_value();
         }
-        case Section::Club: return duty(labels::club, {}, &TeacherInput::club, &WrittenFigures::club);
-        case Section::Sports: return duty(labels::sports, "%", &TeacherInput::sports, &WrittenFigures::sports);
-        case Section::Cabinet: return duty(labels::cabinet, "%", &TeacherInput::cabinet, &WrittenFigures::cabinet);
-        case Section::Additional:
-            return duty(labels::additional, "%", &TeacherInput::additional, &WrittenFigures::additional);
+        case Section::Duty: {
+            const std::size_t d = part.subject;
+            if (!paid(at, duties[d].label, duties[d].end, input ? &input->duties[d].text : nullptr,
+                      figures ? &figures->duties[d] : nullptr))
+                return false;
+            if (input) input->duties[d].ticked = true;
+            return true;
+        }
         case Section::Prestige: {
             std::string* percent = block ? &block->rates.prestige_percent : nullptr;
             return paid(at, labels::prestige, "%", percent, figures ? &figures->prestige : nullptr);
@@ -257,8 +253,8 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
 std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) {
     const std::string& raised = block.figures.club_rate;
     const double percent = raised.empty() ? 0 : text_to_num(block.rates.raise_percent);
-    const double estimate =
-        raised.empty() ? text_to_num(block.figures.club) * 18 / hours : text_to_num(raised) / (1 + percent / 100);
+    const double estimate = raised.empty() ? text_to_num(block.figures.duties[club_duty]) * 18 / hours
+                                           : text_to_num(raised) / (1 + percent / 100);
     if (!std::isfinite(estimate)) return std::nullopt;
     for (int decimals = 0; decimals <= 6; ++decimals) {
         std::array<char, 400> digits{};
@@ -272,7 +268,7 @@ std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) 
         }
         const double paid_at = raised.empty() ? text_to_num(rate) : raised_rate(percent, text_to_num(rate));
         if ((raised.empty() || num_to_text(paid_at) == raised) &&
-            num_to_text(club_pay(hours, paid_at)) == block.figures.club)
+            num_to_text(club_pay(hours, paid_at)) == block.figures.duties[club_duty])
             return rate;
     }
     return std::nullopt;
@@ -283,14 +279,15 @@ std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) 
 // otherwise the grade-8 rate is the category's own where the teacher is of
 // grade 8, else the one the club's figures give.
 void read_club_rate(ReadTeacher& block) {
-    if (!block.input.club.ticked) return;
-    const double hours = text_to_num(block.input.club.text);
+    const DutyInput& club = block.input.duties[club_duty];
+    if (!club.ticked) return;
+    const double hours = text_to_num(club.text);
     // the working rate as the composer computed it, not as its 15 digits write it
     const double raise = block.rates.raise_percent.empty() ? 0 : text_to_num(block.rates.raise_percent);
     const double working = working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
     const double at_working_rate = club_pay(hours, working);
     block.input.club_at_working_rate =
-        block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;
+        block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.duties[club_duty];
     // a teacher paid at grade 8 itself, without a title or a raise, is paid the
     // same either way: read as the form's default, grade 8, whose rate the block shows
     const bool at_grade_8 = block.rates.category_grade == 0 && block.figures.raised_rate.empty();

@@ -22,6 +22,7 @@
 #include "sheet/sheet_columns.h"
 #include "tests/compose_input.h"
 #include "tests/csv_reader.h"
+#include "tests/duty_names.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"
 
@@ -121,9 +122,9 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
     senior.class_teacher = true;
     senior.primary_classes = true;
     senior.primary_hours = "5";
-    senior.cabinet = {true, "15"};
-    senior.sports = {true, "10"};
-    senior.additional = {true, "-5"};
+    senior.duties[cabinet] = {true, "15"};
+    senior.duties[sports] = {true, "10"};
+    senior.duties[additional] = {true, "-5"};
     const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(senior)});
     ASSERT_FALSE(table.problem) << *table.problem;
     ASSERT_EQ(table.rows.size(), 2U);
@@ -260,14 +261,14 @@ TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
 
 TEST(ListTable, RefusesAFigureItCannotRound) {
     ListTeacher t = list_teacher_of(historian());
-    t.figures.cabinet = " inf";
+    t.figures.duties[cabinet] = " inf";
     const ListTable table = list_in_kopecks({list_teacher_of(historian()), t});
     ASSERT_TRUE(table.problem);
     EXPECT_EQ(
         *table.problem,
         "Тарифікаційний список не складено: число « inf» у блоці вчителя «Коваль Іван» не вдалося прочитати "
         "або воно завелике для суми в копійках. Виправте цей рядок у файлі тарифікації і складіть список ще раз.");
-    t.figures.cabinet = " 9E16";
+    t.figures.duties[cabinet] = " 9E16";
     ListTeacher twin = t;
     EXPECT_NE(list_in_kopecks({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
               std::string::npos);

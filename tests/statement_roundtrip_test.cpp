@@ -17,10 +17,16 @@
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
 #include "tests/compose_input.h"
+#include "tests/duty_names.h"
 #include "tests/random_teacher.h"
 
 namespace tariff {
 namespace {
+
+using testing::additional;
+using testing::cabinet;
+using testing::club;
+using testing::sports;
 
 using testing::compose_input;
 
@@ -66,9 +72,9 @@ TeacherInput shown_of(const TeacherInput& in) {
     if (in.other.ticked) s.other = {true, in.other.name, in.other.hours, {}};
     s.primary_classes = in.primary_classes;
     if (in.primary_classes) s.primary_hours = in.primary_hours;
-    for (auto duty : {&TeacherInput::club, &TeacherInput::sports, &TeacherInput::cabinet, &TeacherInput::additional})
-        if ((in.*duty).ticked) s.*duty = in.*duty;
-    s.club_at_working_rate = in.club.ticked && in.club_at_working_rate;
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) s.duties[d] = in.duties[d];
+    s.club_at_working_rate = in.duties[club].ticked && in.club_at_working_rate;
     return s;
 }
 
@@ -87,8 +93,7 @@ std::string described(const TeacherInput& in) {
     d += "other " + std::to_string(in.other.ticked) + " " + in.other.name + stages(in.other.hours) +
          stages(in.other.checking) + "\n";
     d += "primary " + std::to_string(in.primary_classes) + " " + in.primary_hours + "\n";
-    for (const DutyInput* duty : {&in.club, &in.sports, &in.cabinet, &in.additional})
-        d += "duty " + std::to_string(duty->ticked) + " " + duty->text + "\n";
+    for (const DutyInput& duty : in.duties) d += "duty " + std::to_string(duty.ticked) + " " + duty.text + "\n";
     return d + "club at working rate " + std::to_string(in.club_at_working_rate) + "\n";
 }
 
@@ -99,8 +104,9 @@ std::string described(const WrittenFigures& f) {
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);
     d += "\n" + stages(f.other_lessons) + f.primary_lessons + "|" + f.primary_checking + "\n";
-    return d + f.club_rate + "|" + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige +
-           "|" + f.seniority + "|" + f.total_accrued + "\n";
+    d += f.club_rate;
+    for (const std::string& duty : f.duties) d += "|" + duty;
+    return d + "|" + f.prestige + "|" + f.seniority + "|" + f.total_accrued + "\n";
 }
 
 StageFigures written(const std::array<double, 3>& pays) {
@@ -135,14 +141,12 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
         f.primary_lessons = num_to_text(items.lessons.primary);
         f.primary_checking = num_to_text(items.checking.primary);
     }
-    if (in.club.ticked) f.club = num_to_text(items.duties.club);
-    if (in.club.ticked && !in.club_at_working_rate && raise > 0) {
+    if (in.duties[club].ticked && !in.club_at_working_rate && raise > 0) {
         const double grade8 = text_to_num(scale.category_rates[0]);
         f.club_rate = num_to_text(grade8 + raise * grade8);
     }
-    if (in.sports.ticked) f.sports = num_to_text(items.duties.sports);
-    if (in.cabinet.ticked) f.cabinet = num_to_text(items.duties.cabinet);
-    if (in.additional.ticked) f.additional = num_to_text(items.duties.additional);
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) f.duties[d] = num_to_text(items.duties[d]);
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
     f.total_accrued = num_to_text(entry.total_accrued);
@@ -274,10 +278,10 @@ TeacherInput teacher(std::function<void(TeacherInput&)> typed) {
     return in;
 }
 
-TeacherInput club(const char* category, const char* hours, bool at_working_rate) {
+TeacherInput club_teacher(const char* category, const char* hours, bool at_working_rate) {
     return teacher([&](TeacherInput& in) {
         in.category = category;
-        in.club = {true, hours};
+        in.duties[club] = {true, hours};
         in.club_at_working_rate = at_working_rate;
     });
 }
@@ -321,11 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 }),
                                 {}},
                       // 7.4 × 1678 / 18 and 7.4 / 18 × 1678 differ in the 15th digit
-                      DoubtCase{"ClubAtTheWorkingRate", club("І категорія", "7.4", true), {}, true},
+                      DoubtCase{"ClubAtTheWorkingRate", club_teacher("І категорія", "7.4", true), {}, true},
                       // the grade-8 rate is found from the club's hours and pay
-                      DoubtCase{"ClubAtGrade8", club("І категорія", "7.4", false), {}},
+                      DoubtCase{"ClubAtGrade8", club_teacher("І категорія", "7.4", false), {}},
                       // paid the same either way, it reads as the form's default
-                      DoubtCase{"ClubAtGrade8OfAGrade8Teacher", club("спеціаліст(1)", "7.7", false), {}},
+                      DoubtCase{"ClubAtGrade8OfAGrade8Teacher", club_teacher("спеціаліст(1)", "7.7", false), {}},
                       // an other subject with the name of a subject reads as that subject
                       DoubtCase{"OtherSubjectNamedLikeHistory",
                                 teacher([](TeacherInput& in) {
@@ -353,12 +357,12 @@ TEST_P(ClubAtGrade8, ReadsTheRateItWasPaidAt) {
     RateScale scale;
     scale.category_rates[0] = c.grade_8;
     scale.raise_percent = c.raise;
-    const ReadTeacher block = read_back(club(c.category, c.hours, false), scale);
+    const ReadTeacher block = read_back(club_teacher(c.category, c.hours, false), scale);
     EXPECT_TRUE(block.doubts.empty());
     EXPECT_FALSE(block.input.club_at_working_rate);
     EXPECT_EQ(block.rates.club_grade_rate, std::optional<std::string>(c.grade_8));
     EXPECT_EQ(cp1251_to_utf8(compose_input(block.input, block.rate_scale_over(RateScale{})).bytes),
-              cp1251_to_utf8(compose_input(club(c.category, c.hours, false), scale).bytes));
+              cp1251_to_utf8(compose_input(club_teacher(c.category, c.hours, false), scale).bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClubAtGrade8,
