@@ -1,6 +1,7 @@
 #include "number_text/number_text.h"
 #include "pay/raise.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 #include "teacher/duties.h"
 
 namespace tariff {
@@ -34,7 +35,7 @@ DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, dou
             case DutyRule::PercentOfWorkingRate: pays[d] = text_to_num(typed) / 100 * working_rate; break;
         }
         block.line(std::string(duty.label) + typed + std::string(duty.end));
-        block.line("Оплата: " + num_to_text(pays[d]));
+        block.line(labels::pay, num_to_text(pays[d]));
     }
     return pays;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "statement/block_labels.h"
 #include "statement/statement_lines.h"
 #include "statement/teacher_block_reader.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 

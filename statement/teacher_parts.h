@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "statement/block_labels.h"
+#include "teacher/block_labels.h"
 #include "teacher/duties.h"
 #include "teacher/subjects.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "number_text/number_text.h"
-#include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
 #include "statement/teacher_parts.h"
+#include "teacher/block_labels.h"
 #include "teacher/rate_rules.h"
 
 namespace tariff {

@@ -61,15 +61,17 @@ inline constexpr std::size_t club_duty = 0;
 inline constexpr std::string_view club_rate_label = "Ставка 8 розряду з підвищенням: ";
 
 static_assert(duties[club_duty].rule == DutyRule::ClubHours);
-static_assert([] {
-    for (std::size_t a = 0; a < duty_count; ++a) {
-        // every duty enters a sum, so the list must show it
-        if (duties[a].list_heading.empty() || duties[a].district_heading.empty()) return false;
-        for (std::size_t b = 0; b < duty_count; ++b)
-            if (a != b && (duties[a].label == duties[b].label || duties[a].list_rank == duties[b].list_rank))
-                return false;
-    }
-    return true;
-}(), "each duty has a label of its own, a list column of its own and a district column");
+static_assert(
+    [] {
+        for (std::size_t a = 0; a < duty_count; ++a) {
+            // every duty enters a sum, so the list must show it
+            if (duties[a].list_heading.empty() || duties[a].district_heading.empty()) return false;
+            for (std::size_t b = 0; b < duty_count; ++b)
+                if (a != b && (duties[a].label == duties[b].label || duties[a].list_rank == duties[b].list_rank))
+                    return false;
+        }
+        return true;
+    }(),
+    "each duty has a label of its own, a list column of its own and a district column");
 
 }  // namespace tariff

@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 5> summary{
 
 inline constexpr std::string_view teacher = "Вчитель: ";
 inline constexpr std::string_view service_date = "Стаж роботи на ";
+inline constexpr char date_separator = '.';  // between the day, the month and the year
+inline constexpr std::string_view service_date_end = ":";
 inline constexpr std::string_view years = " років ";
 inline constexpr std::string_view months = " місяців ";
 inline constexpr std::string_view days = " днів";
