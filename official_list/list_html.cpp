@@ -125,6 +125,35 @@ std::string signatures_html(const ListHeading& h) {
     return out + "</div>\n";
 }
 
+std::string quoted_names(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "«" : ", «") + n + "»";
+    return text;
+}
+
+// The sums of the file beside the list's where they differ, and the blocks
+// whose figures are taken as written, in the district's own words.
+std::string list_note(const ListTable& table) {
+    std::string note;
+    if (const auto difference = totals_difference(table)) {
+        note = "Сума всіх зарплат у файлі тарифікації — " + difference->statement + " грн, у списку — " +
+               money_text(difference->list, thin_space) + " грн";
+        note += difference->by_rounding
+                    ? ": у списку кожну виплату округлено до копійки, а «Всього на місяць» і «Разом» — суми "
+                      "надрукованих чисел."
+                    : ".";
+    }
+    if (table.edited.size() == 1)
+        note += (note.empty() ? "" : " ") + std::string("Блок вчителя ") + quoted_names(table.edited) +
+                " не складається знову з того, що в ньому показано (його, мабуть, виправлено вручну), тож його суми "
+                "взято так, як їх записано.";
+    else if (!table.edited.empty())
+        note += (note.empty() ? "" : " ") + std::string("Блоки вчителів ") + quoted_names(table.edited) +
+                " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їхні суми "
+                "взято так, як їх записано.";
+    return note;
+}
+
 }  // namespace
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
@@ -136,11 +165,8 @@ std::string list_html(const ListHeading& heading, const ListTable& table) {
     for (const int w : widths)
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
     out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
-    if (const auto difference = totals_difference(table))
-        out += "<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — " + difference->statement +
-               " грн, у списку — " + money_text(difference->list, thin_space) +
-               " грн: у списку кожну виплату округлено до копійки, а «Всього на місяць» і «Разом» — суми "
-               "надрукованих чисел.</p>\n";
+    if (const std::string note = list_note(table); !note.empty())
+        out += "<p class=\"difference\">" + html_escaped(note) + "</p>\n";
     return out + signatures_html(heading) + "</body>\n</html>\n";
 }
 

@@ -1,6 +1,7 @@
 #include "official_list/list_table.h"
 
 #include <array>
+#include <cmath>
 
 #include "number_text/number_text.h"
 
@@ -140,6 +141,7 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     };
     const auto too_big = [&] { return "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."; };
     add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
+    if (!t.composes_again) table.edited.push_back(t.input.name);
     Hundredths hours = 0;
     for (std::size_t c = 1; c < rules.size(); ++c) {
         if (texts && rules[c].text) row[c].text = rules[c].text(t, grades);
@@ -149,6 +151,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
             return refused(refusal(too_big()));
         if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
             return refused(refusal(too_big()));
+        if (rules[c].column.accrued && rules[c].figures)
+            for (const std::string& figure : rules[c].figures(t)) table.rounded_figures += !figure.empty();
     }
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
@@ -176,20 +180,27 @@ bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& g
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
-        if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
+        if (!add_list_row(table, teachers[n], n + 1, grades)) {
+            ListTable refused;
+            refused.problem = std::move(table.problem);
+            return refused;
+        }
     return table;
 }
 
 std::optional<TotalsDifference> totals_difference(const ListTable& table) {
     const Hundredths list = table.totals[list_total_column];
     if (hundredths_of(table.statement_total) == list) return std::nullopt;
+    // hundredths of a kopeck, so that half a kopeck a figure stays whole
+    const double apart = std::fabs(text_to_num(table.statement_total) * 100 - static_cast<double>(list));
+    const bool by_rounding = apart <= 0.5 * static_cast<double>(table.rounded_figures) + 1e-6;
     std::string statement = table.statement_total;
     while (statement.starts_with(' ')) statement.erase(0, 1);
     if (const std::size_t point = statement.find('.'); point != std::string::npos) {
         statement[point] = ',';
         if (point == 0 || statement[point - 1] == '-') statement.insert(point, "0");
     }
-    return TotalsDifference{statement, list};
+    return TotalsDifference{statement, list, by_rounding};
 }
 
 }  // namespace tariff

@@ -53,6 +53,8 @@ struct ListTable {
     std::vector<std::vector<ListCell>> rows;
     std::vector<Hundredths> totals;      // 0 under a text column
     std::string statement_total;         // the sum of the totals accrued as the summary writes it (" 511247.29")
+    std::size_t rounded_figures = 0;     // the figures rounded to kopecks into the accrued cells
+    std::vector<std::string> edited;     // teachers whose blocks do not compose again, in list order
     std::optional<std::string> problem;  // why no list can be made, for the operator
 };
 
@@ -72,6 +74,9 @@ ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGr
 struct TotalsDifference {
     std::string statement;  // the statement's exact figure with a decimal comma ("511247,290896534")
     Hundredths list = 0;
+    // whether rounding each printed figure to the kopeck can make it: at most
+    // half a kopeck a figure
+    bool by_rounding = true;
 };
 std::optional<TotalsDifference> totals_difference(const ListTable& table);
 

@@ -33,13 +33,12 @@ DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, dou
         if (!teacher.club_at_working_rate) {
             rate = text_to_num(scale.category_rates[0]);
             if (const double percent = raise_percent(scale); percent > 0) {
-                rate = rate + raise_of(percent, rate);
+                rate = raised_rate(percent, rate);
                 block.line("Ставка 8 розряду з підвищенням: " + num_to_text(rate));
             }
         }
         const std::string& hours = block.copied(field(FieldKind::ClubHours), teacher.club.text);
-        // the product first, then the 18-hour week: lessons go the other way round
-        pays.club = text_to_num(hours) * rate / 18;
+        pays.club = club_pay(text_to_num(hours), rate);
         block.line("Гурткова робота: " + hours);
         block.line("Оплата: " + num_to_text(pays.club));
     }

@@ -19,7 +19,7 @@ double post_section(const TeacherInput& teacher, const RateScale& scale, double 
         block.line("Ставка: " + grade15);
         // a post paid of its own rate gets the raise of that rate; one paid of the working rate has it already
         if (const double percent = raise_percent(scale); percent > 0) {
-            post_rate = post_rate + raise_of(percent, post_rate);
+            post_rate = raised_rate(percent, post_rate);
             block.line("Ставка з підвищенням: " + num_to_text(post_rate));
         }
     } else {

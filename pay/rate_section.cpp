@@ -24,24 +24,18 @@ double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlo
     block.line("Ставка без надбавок: " + num_to_text(category_rate));
 
     const double percent = raise_percent(scale);
-    if (!teacher.senior && percent == 0) return category_rate;
+    const double working = working_rate(category_rate, teacher.senior, percent);
+    if (!teacher.senior && percent == 0) return working;
     if (teacher.senior) {
         block.line("Звання: старший вчитель");
         block.line("Надбавка за старшого вчителя: " + num_to_text(category_rate * 0.1));
     }
-    if (percent == 0) {
-        // one multiplication, not the rate plus its supplement
-        const double working_rate = category_rate * 1.1;
-        block.line("Ставка з надбавками: " + num_to_text(working_rate));
-        return working_rate;
+    if (percent > 0) {
+        const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
+        block.line("Підвищення посадового окладу на " + typed + "%: " + num_to_text(raise_of(percent, category_rate)));
     }
-    const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
-    const double raise = raise_of(percent, category_rate);
-    block.line("Підвищення посадового окладу на " + typed + "%: " + num_to_text(raise));
-    // the senior supplement is taken of the salary without the raise, as the raise is of it without the supplement
-    const double working_rate = teacher.senior ? (category_rate + raise) + category_rate * 0.1 : category_rate + raise;
-    block.line("Ставка з надбавками: " + num_to_text(working_rate));
-    return working_rate;
+    block.line("Ставка з надбавками: " + num_to_text(working));
+    return working;
 }
 
 double class_teacher_section(const TeacherInput& teacher, double working_rate, LineBlock& block) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
 #include "statement/teacher_parts.h"
+#include "teacher/rate_rules.h"
 
 namespace tariff {
 
@@ -246,20 +249,57 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
     return false;
 }
 
-// Club hours are paid at the working rate or at grade 8: the block shows the
-// first, so a club pay that is not the working rate's was paid at grade 8.
+// The grade-8 rate club hours were paid at, found from the club's own
+// figures: from the raised rate where the block writes one, else from the
+// hours and the pay. Rates are typed with few decimals, so the shortest
+// decimal that pays the club as written is the one; composing the block
+// again proves it.
+std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) {
+    const std::string& raised = block.figures.club_rate;
+    const double percent = raised.empty() ? 0 : text_to_num(block.rates.raise_percent);
+    const double estimate =
+        raised.empty() ? text_to_num(block.figures.club) * 18 / hours : text_to_num(raised) / (1 + percent / 100);
+    if (!std::isfinite(estimate)) return std::nullopt;
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        std::array<char, 400> digits{};
+        const auto [end, failed] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), estimate, std::chars_format::fixed, decimals);
+        if (failed != std::errc{}) return std::nullopt;
+        std::string rate(digits.data(), end);
+        if (rate.find('.') != std::string::npos) {
+            rate.erase(rate.find_last_not_of('0') + 1);
+            if (rate.ends_with('.')) rate.pop_back();
+        }
+        const double paid_at = raised.empty() ? text_to_num(rate) : raised_rate(percent, text_to_num(rate));
+        if ((raised.empty() || num_to_text(paid_at) == raised) &&
+            num_to_text(club_pay(hours, paid_at)) == block.figures.club)
+            return rate;
+    }
+    return std::nullopt;
+}
+
+// Club hours are paid at the working rate or at grade 8. A pay that is the
+// working rate's, with no raised grade-8 rate above it, reads as the first;
+// otherwise the grade-8 rate is the category's own where the teacher is of
+// grade 8, else the one the club's figures give.
 void read_club_rate(ReadTeacher& block) {
     if (!block.input.club.ticked) return;
     const double hours = text_to_num(block.input.club.text);
-    const double at_working_rate = hours * text_to_num(block.figures.working_rate()) / 18;
-    // the raised grade-8 rate is written only for club hours paid at grade 8
+    // the working rate as the composer computed it, not as its 15 digits write it
+    const double raise = block.rates.raise_percent.empty() ? 0 : text_to_num(block.rates.raise_percent);
+    const double working = working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
+    const double at_working_rate = club_pay(hours, working);
     block.input.club_at_working_rate =
         block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;
     // a teacher paid at grade 8 itself, without a title or a raise, is paid the
     // same either way: read as the form's default, grade 8, whose rate the block shows
     const bool at_grade_8 = block.rates.category_grade == 0 && block.figures.raised_rate.empty();
     if (at_grade_8) block.input.club_at_working_rate = false;
-    if (!block.input.club_at_working_rate && !at_grade_8) block.doubts.push_back(Doubt::ClubRate);
+    if (block.input.club_at_working_rate || block.rates.category_grade == 0) return;
+    if (auto rate = grade_8_rate(block, hours))
+        block.rates.club_grade_rate = std::move(*rate);
+    else
+        block.doubts.push_back(Doubt::ClubRate);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "number_text/number_text.h"
 #include "official_list/html_text.h"
@@ -19,6 +20,7 @@
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
+#include "tests/compose_input.h"
 #include "tests/csv_reader.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"
@@ -190,6 +192,7 @@ TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
     ListTable table = list_in_kopecks({list_teacher_of(historian())});
     table.statement_total = " 511247.290896534";
     table.totals[list_total_column] = 51124738;
+    table.rounded_figures = 20;  // up to ten kopecks apart
     const auto difference = totals_difference(table);
     ASSERT_TRUE(difference);
     EXPECT_EQ(difference->statement, "511247,290896534");
@@ -199,6 +202,34 @@ TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
     table.totals[list_total_column] = 51124729;  // the same to the kopeck
     EXPECT_FALSE(totals_difference(table));
     EXPECT_EQ(list_html({}, table).find("class=\"difference\""), std::string::npos);
+}
+
+// A block whose total accrued was changed by hand is named in the list's note
+// in the district's words, and the difference is not put down to rounding.
+TEST(ListTable, NamesABlockEditedByHandInItsNote) {
+    std::string statement = compose_input(historian(), {}).bytes + compose_input(
+                                                                       [] {
+                                                                           TeacherInput t = historian();
+                                                                           t.name = "Мороз Ольга";
+                                                                           return t;
+                                                                       }(),
+                                                                       {})
+                                                                       .bytes;
+    // her total accrued, 1466.85, made 1000 грн more
+    const std::string label = to_cp1251("Всього нараховано: ").bytes;
+    const std::size_t at = statement.rfind(label) + label.size();
+    const std::size_t end = statement.find('\r', at);
+    EXPECT_EQ(statement.substr(at, end - at), " 1466.85");
+    statement.replace(at, end - at, " 2466.85");
+    const ReadList list = read_list(statement);
+    ASSERT_FALSE(list.error) << list.error->message();
+    const std::string html = list_html({}, list_in_kopecks(list.teachers));
+    EXPECT_NE(html.find("<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — 3933,7 грн, у списку — "
+                        "2\u202F933,70 грн. Блок вчителя «Мороз Ольга» не складається знову з того, що в ньому "
+                        "показано (його, мабуть, виправлено вручну), тож його суми взято так, як їх записано.</p>"),
+              std::string::npos)
+        << html.substr(html.find("difference\">"), 600);
+    EXPECT_EQ(html.find("округлено"), std::string::npos);
 }
 
 // The raise stands in the working rate a block writes, which the list's rate
