@@ -236,7 +236,8 @@ TEST(ListTable, NamesABlockEditedByHandInItsNote) {
 // The raise stands in the working rate a block writes, which the list's rate
 // and the spreadsheet's take; the block composes again, so the row is exact.
 TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
-    const std::string block = golden("raise/senior_director_club_40.txt", {});
+    const std::string block =
+        read_bytes(std::filesystem::path(TARIFF_GOLDEN_DIR) / "raise/senior_director_club_40.txt");
     const ReadList list = read_list(block);
     ASSERT_FALSE(list.error) << list.error->message();
     ASSERT_EQ(list.teachers.size(), 1U);

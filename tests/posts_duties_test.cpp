@@ -22,7 +22,7 @@ TEST_P(PostsAndDuties, WriteTheGoldenBlock) {
     Desk desk;
     play(desk, GetParam().steps);
     desk.click("Command2");
-    EXPECT_EQ(desk.file(), golden(GetParam().golden, desk.file()));
+    EXPECT_TRUE(matches_golden(GetParam().golden, desk.file()));
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
