@@ -41,8 +41,10 @@ std::string without_blank(const std::string& amount) { return amount.starts_with
 void ListRates::add(const ReadTeacher& block) {
     bool other = false;
     const auto show = [&](std::size_t box, const std::string& text) {
-        if (!shown_[box]) shown_[box] = text;
-        else if (!same_rate(box, *shown_[box], text)) other = true;
+        if (!shown_[box])
+            shown_[box] = text;
+        else if (!same_rate(box, *shown_[box], text))
+            other = true;
     };
     if (block.rates.category_grade) show(*block.rates.category_grade, without_blank(block.figures.category_rate));
     if (block.rates.club_grade_rate) show(0, *block.rates.club_grade_rate);
