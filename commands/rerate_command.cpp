@@ -110,7 +110,9 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (list->teachers == 0)
         return refuse({error_title, "Список не перераховано: у файлі " + quoted_file(file) +
                                         " немає вчителів після останнього заголовка. Нічого не змінено."});
-    if (list->bytes == statement.bytes)
+    // the bytes re-rated hold no summary, so the blocks tell whether anything changes: a list
+    // already at these rates keeps its file whole, its summary with it
+    if (list->changed == 0)
         return refuse({notice_title, "Список " + quoted_file(file) +
                                          " уже складено за розрядами форми: жоден блок вчителя не змінився, тож "
                                          "файл не переписано." +
