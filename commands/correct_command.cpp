@@ -1,11 +1,13 @@
 #include "commands/correct_command.h"
 
 #include "commands/correct_sheet.h"
+#include "commands/derived_files.h"
 #include "commands/statement_rewrite.h"
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
 #include "files/backup.h"
 #include "files/locked_file.h"
+#include "official_list/read_list.h"
 
 namespace tariff {
 
@@ -19,8 +21,11 @@ std::string changed_text(const std::filesystem::path& file) {
 }
 
 // The spreadsheet's new bytes; none when there is no sheet or no row is
-// known to be the teacher's (`unmatched`).
+// known to be the teacher's (`unmatched`). A sheet that is not a regular file
+// of its own (a FIFO, a hard link) has no rows to correct: it is made anew
+// from the statement and renamed over, unlocked, as "Зберегти таблицю" does.
 struct SheetChange {
+    std::filesystem::path file;
     LockedBytes locked;
     std::optional<std::string> after;
     bool unmatched = false;
@@ -31,10 +36,14 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
                                                 std::string_view statement_after, Flush flush) {
     const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
     std::error_code ec;
-    if (!std::filesystem::exists(sheet, ec)) return SheetChange{};
+    const auto status = std::filesystem::symlink_status(sheet, ec);
+    if (!std::filesystem::exists(status)) return SheetChange{};
+    if (auto refusal = sheet_place_refusal(sheet)) return *refusal;
+    if (!std::filesystem::is_regular_file(status) || std::filesystem::hard_link_count(sheet, ec) != 1)
+        return SheetChange{sheet, {}, statement_sheet(read_list(statement_after)), false};
     auto opened = open_locked(sheet, flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
-    SheetChange change{std::get<LockedBytes>(std::move(opened)), {}, false};
+    SheetChange change{sheet, std::get<LockedBytes>(std::move(opened)), {}, false};
     change.after =
         corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
                         replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
@@ -117,8 +126,10 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     };
     if (auto failure = rewrite(*statement.file, after, bytes, stuck)) return give_up(listed.file, *failure);
     if (rows.after) {
-        const std::filesystem::path& sheet_file = rows.locked.file->file();
-        if (auto failure = rewrite(*rows.locked.file, *rows.after, rows.locked.bytes, stuck)) {
+        const std::filesystem::path& sheet_file = rows.file;
+        if (auto failure = rows.locked.file
+                               ? rewrite(*rows.locked.file, *rows.after, rows.locked.bytes, stuck, listed.file)
+                               : write_derived_file(sheet_file, *rows.after, listed.file)) {
             // both files or neither: the statement gets its bytes back
             bool back_stuck = false;
             if (rewrite(*statement.file, bytes, after, back_stuck) || back_stuck) stuck = true;

@@ -97,6 +97,8 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (!std::filesystem::exists(file, ec))
         return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
                                         " не знайдено. Перевірте назву школи й папку даних. Нічого не змінено."});
+    // the sheet follows the statement: what stands where no sheet can go stops both
+    if (auto refusal = sheet_place_refusal(spreadsheet_path(out.folder, school))) return refuse(*refusal);
     auto opened = open_locked(file, out.flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
     LockedBytes& statement = std::get<LockedBytes>(opened);
