@@ -7,6 +7,7 @@
 #include "files/atomic_file.h"
 #include "files/backup.h"
 #include "files/locked_file.h"
+#include "files/system_reason.h"
 #include "official_list/read_list.h"
 
 namespace tariff {
@@ -31,19 +32,29 @@ struct SheetChange {
     bool unmatched = false;
 };
 
+// What the lock refuses in the sheet's place that a whole-file write renames over.
+bool renamed_over(const WriteFailure& failure) {
+    for (const char* reason : {fifo_in_place, device_in_place, socket_in_place, hard_link_in_place})
+        if (failure.reason == reason) return true;
+    return false;
+}
+
 std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, std::size_t index,
                                                 const std::optional<TeacherCorrection>& replacement,
                                                 std::string_view statement_after, Flush flush) {
     const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(sheet, ec);
-    if (!std::filesystem::exists(status)) return SheetChange{};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(sheet, ec))) return SheetChange{};
     if (auto refusal = sheet_place_refusal(sheet)) return *refusal;
-    if (!std::filesystem::is_regular_file(status) || std::filesystem::hard_link_count(sheet, ec) != 1)
-        return SheetChange{sheet, {}, statement_sheet(read_list(statement_after)), false};
-    auto opened = open_locked(sheet, flush);
-    if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
-    SheetChange change{sheet, std::get<LockedBytes>(std::move(opened)), {}, false};
+    auto opened = LockedFile::open(sheet, IfMissing::Fail, flush);
+    if (auto* failure = std::get_if<WriteFailure>(&opened)) {
+        if (renamed_over(*failure)) return SheetChange{sheet, {}, statement_sheet(read_list(statement_after)), false};
+        return rewrite_failed(sheet, *failure);
+    }
+    SheetChange change{sheet, {std::move(std::get<LockedFile>(opened)), {}}, {}, false};
+    auto bytes = change.locked.file->read_from(0);
+    if (auto* failure = std::get_if<WriteFailure>(&bytes)) return rewrite_failed(sheet, *failure);
+    change.locked.bytes = std::move(std::get<std::string>(bytes));
     change.after =
         corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
                         replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
