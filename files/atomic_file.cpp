@@ -33,10 +33,15 @@ std::optional<WriteFailure> write_file_atomically(const std::filesystem::path& f
 }
 
 std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file, std::string_view bytes,
-                                               const std::filesystem::path& statement) {
+                                               std::span<const std::filesystem::path> statements) {
     if (auto refused = unreplaceable_place(file)) return refused;
     remove_stale_temporaries(file.parent_path());
-    return put_in_place(write_derived_temporary(file.parent_path(), bytes, file, statement, Flush::ToDisk), file);
+    return put_in_place(write_derived_temporary(file.parent_path(), bytes, file, statements, Flush::ToDisk), file);
+}
+
+std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file, std::string_view bytes,
+                                               const std::filesystem::path& statement) {
+    return write_derived_file(file, bytes, std::span<const std::filesystem::path>(&statement, 1));
 }
 
 }  // namespace tariff

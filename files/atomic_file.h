@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "files/file_output.h"
@@ -26,5 +27,9 @@ std::optional<WriteFailure> unreplaceable_place(const std::filesystem::path& fil
 // statement's pay stays private (`write_derived_temporary`).
 std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file, std::string_view bytes,
                                                const std::filesystem::path& statement);
+// The same for a file made from several statements (the district's): never
+// more open than the most private of them.
+std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file, std::string_view bytes,
+                                               std::span<const std::filesystem::path> statements);
 
 }  // namespace tariff

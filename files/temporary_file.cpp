@@ -152,7 +152,8 @@ std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, 
 std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(const std::filesystem::path& folder,
                                                                           std::string_view bytes,
                                                                           const std::filesystem::path& file,
-                                                                          const std::filesystem::path&, Flush flush) {
+                                                                          std::span<const std::filesystem::path>,
+                                                                          Flush flush) {
     return write_temporary(folder, bytes, file, flush);
 }
 
@@ -250,26 +251,37 @@ std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::fil
                                  mark);
 }
 
-std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(const std::filesystem::path& folder,
-                                                                          std::string_view bytes,
-                                                                          const std::filesystem::path& file,
-                                                                          const std::filesystem::path& statement,
-                                                                          Flush flush) {
-    const auto from = regular_file(statement);
+std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(
+    const std::filesystem::path& folder, std::string_view bytes, const std::filesystem::path& file,
+    std::span<const std::filesystem::path> statements, Flush flush) {
+    std::optional<struct stat> from;  // what every statement allows, their owner and group where all share them
+    bool one_owner = true, one_group = true;
+    for (const std::filesystem::path& statement : statements) {
+        const auto st = regular_file(statement);
+        if (!st) continue;
+        if (!from) {
+            from = st;
+            continue;
+        }
+        from->st_mode &= st->st_mode | ~static_cast<mode_t>(0777);
+        one_owner = one_owner && from->st_uid == st->st_uid;
+        one_group = one_group && from->st_gid == st->st_gid;
+    }
     if (!from) return write_temporary(folder, bytes, file, flush);
     if (const auto own = regular_file(file))
         return write_owned_temporary(folder, bytes, owned_as(*own, own->st_mode & (07000 | (from->st_mode & 0777))),
                                      flush, std::nullopt);
-    const Ownership as_statement = [st = *from](int fd) {
+    const Ownership as_statements = [st = *from, one_owner, one_group](int fd) {
         mode_t mode = st.st_mode & 0666;
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-            // a group of the writer's own would read what the statement's group reads
-            struct stat now {};
-            if (::fstat(fd, &now) != 0 || now.st_gid != st.st_gid) mode &= ~static_cast<mode_t>(070);
-        }
+        const auto uid = one_owner ? st.st_uid : static_cast<uid_t>(-1);
+        const auto gid = one_group ? st.st_gid : static_cast<gid_t>(-1);
+        if (::fchown(fd, uid, gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), gid);
+        // a group of the writer's own would read what the statements' group reads
+        struct stat now {};
+        if (!one_group || ::fstat(fd, &now) != 0 || now.st_gid != st.st_gid) mode &= ~static_cast<mode_t>(070);
         (void)!::fchmod(fd, mode);
     };
-    return write_owned_temporary(folder, bytes, as_statement, flush, std::nullopt);
+    return write_owned_temporary(folder, bytes, as_statements, flush, std::nullopt);
 }
 
 std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, const std::filesystem::path& file) {

@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Kept{"SharedWithTheGroupThroughRemove", 0664, 4242, "{\"menu\": \"mnuRemove\"}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The runs of a test make their files under umask 022, as a login shell would.
+struct Umask022 {
+    mode_t before = ::umask(022);
+    ~Umask022() { ::umask(before); }
+};
+
 struct Derived {
     const char* name;
     const char* command;  // after the school is set
@@ -110,7 +116,7 @@ class DerivedFiles : public ::testing::TestWithParam<DerivedCase> {};
 TEST_P(DerivedFiles, AreNoMoreOpenThanTheStatement) {
     const Derived& d = GetParam().derived;
     const mode_t mode = GetParam().mode;
-    const mode_t umask_before = ::umask(022);
+    const Umask022 under_022;
     TempFolder root;
     const fs::path data = root.path() / "data";
     fs::create_directory(data);
@@ -126,7 +132,6 @@ TEST_P(DerivedFiles, AreNoMoreOpenThanTheStatement) {
     constexpr gid_t group = 4242;
     const bool may_chown = ::chown(statement.c_str(), ::getuid(), group) == 0;
     const RunEnd end = run(root.path(), data, std::string("{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n") + d.command);
-    ::umask(umask_before);
     ASSERT_EQ(end.status, 0) << end.err;
     for (const char* name : d.made) {
         const fs::path file = data / path_from_utf8(name);
@@ -206,6 +211,45 @@ TEST(DerivedFiles, LeaveOutTheGroupsPermissionsWhereTheGroupCannotBeTheStatement
         EXPECT_EQ(st.st_mode & 07777, c.expected) << c.name;
         EXPECT_EQ(st.st_uid, nobody) << c.name;
         EXPECT_EQ(st.st_gid, nobody) << c.name;
+    }
+}
+
+// The district's table written beside the schools' statements is no more open
+// than the most private of them; written into a folder of its own, it has the umask's mode.
+TEST(DerivedFiles, TheDistrictsTableBesideStatementsIsNoMoreOpenThanTheMostPrivate) {
+    struct DistrictCase {
+        const char* name;
+        mode_t first, second;
+        bool out_elsewhere;
+        mode_t expected;
+    };
+    const Umask022 under_022;
+    for (const DistrictCase& c : {DistrictCase{"OneOwnersOneGroups", 0600, 0640, false, 0600},
+                                  DistrictCase{"BothTheGroups", 0640, 0640, false, 0640},
+                                  DistrictCase{"InAFolderOfItsOwn", 0600, 0600, true, 0644}}) {
+        TempFolder root;
+        const fs::path schools = root.path() / "schools", out = root.path() / "out";
+        fs::create_directory(schools);
+        fs::create_directory(out);
+        for (const char* name : {"ЗОШ № 5", "ЗОШ № 7"})
+            ASSERT_EQ(run(root.path(), schools,
+                          std::string("{\"set\": \"Text1\", \"text\": \"") + name +
+                              "\"}\n{\"click\": \"Command1\"}\n{\"set\": \"Text2\", \"text\": \"Коваль Марія\"}\n"
+                              "{\"click\": \"Command2\"}\n")
+                          .status,
+                      0);
+        ASSERT_EQ(::chmod(tariffication_path(schools, "ЗОШ № 5").c_str(), c.first), 0);
+        ASSERT_EQ(::chmod(tariffication_path(schools, "ЗОШ № 7").c_str(), c.second), 0);
+        std::vector<std::string> args{"--consolidate", schools.string()};
+        if (c.out_elsewhere) args.insert(args.end(), {"--out", out.string()});
+        const RunEnd end = ProgramRun(args, root.path()).wait(std::chrono::seconds(30));
+        ASSERT_EQ(end.status, 0) << c.name << end.out << end.err;
+        for (const char* name : {"Зведена тарифікація.html", "Зведена тарифікація.csv"}) {
+            const fs::path file = (c.out_elsewhere ? out : schools) / path_from_utf8(name);
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0) << c.name << " " << name;
+            EXPECT_EQ(st.st_mode & 07777, c.expected) << c.name << " " << name;
+        }
     }
 }
 
