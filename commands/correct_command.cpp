@@ -48,10 +48,15 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
     if (auto refusal = sheet_place_refusal(sheet)) return *refusal;
     auto opened = LockedFile::open(sheet, IfMissing::Fail, flush);
     if (auto* failure = std::get_if<WriteFailure>(&opened)) {
-        if (renamed_over(*failure)) return SheetChange{sheet, {}, statement_sheet(read_list(statement_after)), false};
-        return rewrite_failed(sheet, *failure);
+        if (!renamed_over(*failure)) return rewrite_failed(sheet, *failure);
+        SheetChange anew;
+        anew.file = sheet;
+        anew.after = statement_sheet(read_list(statement_after));
+        return anew;
     }
-    SheetChange change{sheet, {std::move(std::get<LockedFile>(opened)), {}}, {}, false};
+    SheetChange change;
+    change.file = sheet;
+    change.locked.file.emplace(std::move(std::get<LockedFile>(opened)));
     auto bytes = change.locked.file->read_from(0);
     if (auto* failure = std::get_if<WriteFailure>(&bytes)) return rewrite_failed(sheet, *failure);
     change.locked.bytes = std::move(std::get<std::string>(bytes));
