@@ -100,8 +100,8 @@ bool write_sheet_rows(std::string_view school, const std::vector<std::string>& r
 
 Message sheet_place_message(const std::filesystem::path& sheet, const WriteFailure& refused) {
     return {error_title, "Таблицю " + quoted(sheet) + " не збережено: " + refused.reason +
-                             ". Нічого не змінено: ні файл тарифікації, ні таблицю. Приберіть це з папки даних і "
-                             "виберіть команду ще раз."};
+                             ". Ні файл тарифікації, ні таблицю не змінено: приберіть це з папки даних і виберіть "
+                             "команду ще раз."};
 }
 
 std::optional<Message> sheet_place_refusal(const std::filesystem::path& sheet) {

@@ -84,8 +84,8 @@ TEST_P(SheetPlace, IsOneRuleForEveryCommandThatWritesTheSheet) {
         const std::string says =
             "{\"title\": \"Помилка!\", \"text\": \"Таблицю «Тарифікація ЗОШ № 5.csv» не збережено: " +
             std::string(c.fault.refused) +
-            ". Нічого не змінено: ні файл тарифікації, ні таблицю. Приберіть це з папки даних і "
-            "виберіть команду ще раз.\"}\n";
+            ". Ні файл тарифікації, ні таблицю не змінено: приберіть це з папки даних і виберіть команду "
+            "ще раз.\"}\n";
         // the command's last word, after what picking the teacher said
         EXPECT_TRUE(end.out.ends_with(says)) << end.out;
         EXPECT_EQ(read_bytes(statement), before);
