@@ -102,8 +102,6 @@ struct Derived {
     bool sheet_there = false;  // a spreadsheet of mode 0644 stands beside the statement before the command
 };
 
-std::ostream& operator<<(std::ostream& out, const Derived& d) { return out << d.name; }
-
 struct DerivedCase {
     Derived derived;
     mode_t mode;
