@@ -81,9 +81,9 @@ void key_problems(const Settings& settings, const std::string& file_name, Settin
         }
     }
     for (const auto& [key, of_key] : taken) {
-        const bool differ = std::any_of(of_key.begin(), of_key.end(), [&](const Settings::Numbered* line) {
-            return line->value != of_key.front()->value;
-        });
+        const std::string& first = of_key.front()->value;
+        const bool differ = std::any_of(of_key.begin(), of_key.end(),
+                                        [&first](const Settings::Numbered* line) { return line->value != first; });
         if (differ) told.emplace_back(of_key.front()->line, repeated_problem(file_name, of_key));
     }
     std::stable_sort(told.begin(), told.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
