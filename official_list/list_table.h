@@ -112,6 +112,10 @@ bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t numb
 // and no cell's text is made.
 bool add_list_totals(ListTable& table, const ListTeacher& teacher, const RateGrades& grades = default_rate_grades);
 
+// A teacher's total a month as the list prints it in her row: the sum of her
+// accrued cells, each rounded as above; none when her row cannot be made.
+std::optional<Hundredths> monthly_total(const ListTeacher& teacher);
+
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();
 
