@@ -36,7 +36,9 @@ std::variant<std::string, ReadFailure> read_open(int fd, ReadLimit limit) {
     if (auto refused = refusal(st)) return std::move(*refused);
     if (static_cast<std::uint64_t>(st.st_size) > limit.bytes) return ReadFailure{too_large_text(limit)};
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // a byte more than the file holds, so that the read which finds its end
+    // needs no larger buffer: the file is held once, never doubled
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         // a file that grows while it is read is read on, to the limit

@@ -28,7 +28,9 @@ std::variant<std::string, ReadFailure> read_open(HANDLE h, const std::filesystem
     if (info.nNumberOfLinks > 1) return ReadFailure{hard_link_in_place};
     const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
     if (size > limit.bytes) return ReadFailure{too_large_text(limit)};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    // a byte more than the file holds, so that the read which finds its end
+    // needs no larger buffer: the file is held once, never doubled
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
