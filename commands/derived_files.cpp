@@ -31,18 +31,20 @@ bool write_sheet_file(const std::filesystem::path& sheet, const std::string& byt
 struct StatementList {
     std::filesystem::path file;
     std::optional<ReadFailure> unreadable;  // missing, or not to be read
-    ReadList list;
+    StreamedList list;
 };
 
-StatementList read_statement_list(const std::filesystem::path& statement) {
+// Keeps of each teacher only what the files asked for need: her row of the
+// spreadsheet, of the list's table, or both.
+StatementList read_statement_list(const std::filesystem::path& statement, const ListParts& parts) {
     auto bytes = read_regular_file(statement, statement_limit);
     if (auto* failure = std::get_if<ReadFailure>(&bytes)) return {statement, std::move(*failure), {}};
-    return {statement, std::nullopt, read_list(std::get<std::string>(bytes))};
+    return {statement, std::nullopt, stream_list(std::get<std::string>(bytes), parts)};
 }
 
 // The list, or the message why there is none: `what` names the file that is
 // not made ("Таблицю «…» не збережено").
-const ReadList* usable_list(const StatementList& read, const std::string& what, Messenger& messenger) {
+StreamedList* usable_list(StatementList& read, const std::string& what, Messenger& messenger) {
     if (read.unreadable && read.unreadable->missing) {
         messenger.show({error_title, what + ": файл " + quoted(read.file) +
                                          " не знайдено або його не вдалося прочитати. Перевірте назву школи й "
@@ -63,21 +65,22 @@ const ReadList* usable_list(const StatementList& read, const std::string& what, 
     return &read.list;
 }
 
-bool write_statement_sheet(std::string_view school, const StatementList& read, const CommandOutput& out) {
+bool write_statement_sheet(std::string_view school, StatementList& read, const CommandOutput& out) {
     const std::filesystem::path sheet = spreadsheet_path(out.folder, school);
     const std::string what = "Таблицю " + quoted(sheet) + " не збережено";
-    const ReadList* list = usable_list(read, what, out.messenger);
+    StreamedList* list = usable_list(read, what, out.messenger);
     if (!list) return false;
-    return write_sheet_file(sheet, statement_sheet(*list), read.file, out.messenger);
+    return write_sheet_file(sheet, list->sheet, read.file, out.messenger);
 }
 
-std::vector<std::filesystem::path> write_list(std::string_view school, ListHeading heading, const StatementList& read,
+std::vector<std::filesystem::path> write_list(std::string_view school, ListHeading heading, StatementList& read,
                                               const CommandOutput& out) {
-    const ReadList* list = usable_list(read, "Тарифікаційний список не складено", out.messenger);
+    StreamedList* list = usable_list(read, "Тарифікаційний список не складено", out.messenger);
     if (!list) return {};
     heading.school = std::string(school);
-    if (heading.as_of.empty()) heading.as_of = default_as_of(list->teachers);
-    ListFilesResult written = write_list_files(out.folder, heading, list->teachers, list->closing_salaries);
+    if (heading.as_of.empty()) heading.as_of = list->as_of;
+    ListFilesResult written =
+        write_list_files(out.folder, heading, std::move(list->table), list->closing_salaries);
     for (const std::string& problem : written.problems) out.messenger.show({error_title, problem});
     return written.written;
 }
@@ -88,7 +91,7 @@ std::string statement_as_of(std::string_view school, const std::filesystem::path
     if (school_name_problem(school)) return {};
     const auto bytes = read_regular_file(tariffication_path(folder, school), statement_limit);
     const auto* read = std::get_if<std::string>(&bytes);
-    return read ? default_as_of(read_list(*read).teachers) : std::string();
+    return read ? stream_list(*read, {}).as_of : std::string();
 }
 
 bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out) {
@@ -118,7 +121,8 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
         out.messenger.show(*refusal);
         return false;
     }
-    return write_statement_sheet(school, read_statement_list(tariffication_path(out.folder, school)), out);
+    StatementList read = read_statement_list(tariffication_path(out.folder, school), {.sheet = true, .table = std::nullopt});
+    return write_statement_sheet(school, read, out);
 }
 
 std::vector<std::filesystem::path> save_list_files(std::string_view school, ListHeading heading,
@@ -127,12 +131,13 @@ std::vector<std::filesystem::path> save_list_files(std::string_view school, List
         out.messenger.show(*refusal);
         return {};
     }
-    return write_list(school, std::move(heading), read_statement_list(tariffication_path(out.folder, school)), out);
+    StatementList read = read_statement_list(tariffication_path(out.folder, school), {.table = heading.grades});
+    return write_list(school, std::move(heading), read, out);
 }
 
 void save_summary_files(const std::filesystem::path& statement, std::string_view school, const ListHeading& heading,
                         const CommandOutput& out) {
-    const StatementList read = read_statement_list(statement);
+    StatementList read = read_statement_list(statement, {.sheet = true, .table = heading.grades});
     write_statement_sheet(school, read, out);
     write_list(school, heading, read, out);
 }

@@ -24,6 +24,11 @@ std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
                                  const std::vector<ListTeacher>& teachers,
                                  const std::optional<std::string>& closing_salaries) {
+    return write_list_files(folder, heading, list_in_kopecks(teachers, heading.grades), closing_salaries);
+}
+
+ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
+                                 const std::optional<std::string>& closing_salaries) {
     ListFilesResult result;
     if (auto problem = school_name_problem(heading.school)) {
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
@@ -38,7 +43,6 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
                                   long_school_name_text(*long_name, "«" + field_words(field(FieldKind::School)) + "»"));
         return result;
     }
-    ListTable table = list_in_kopecks(teachers, heading.grades);
     if (closing_salaries && hundredths_of(*closing_salaries) != hundredths_of(table.statement_total))
         table.other_summary = closing_salaries;
     if (table.problem) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "official_list/list_table.h"
 #include "official_list/list_teacher.h"
 
 namespace tariff {
@@ -26,6 +27,10 @@ struct ListFilesResult {
 // and the statement is never touched.
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
                                  const std::vector<ListTeacher>& teachers,
+                                 const std::optional<std::string>& closing_salaries = std::nullopt);
+// The same of a table made already (list_in_kopecks, or a row at a time
+// under the heading's grades).
+ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
                                  const std::optional<std::string>& closing_salaries = std::nullopt);
 
 }  // namespace tariff

@@ -75,6 +75,44 @@ ReadList read_list(std::string_view statement_bytes) {
     return list;
 }
 
+StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts) {
+    StreamedList list;
+    const auto restart = [&] {
+        list.teachers = 0;
+        list.as_of.clear();
+        list.sheet = parts.sheet ? sheet_opening() : std::string();
+        list.table = empty_list_table();
+        list.closing_salaries.reset();
+    };
+    restart();
+    StatementReader reader(statement_bytes);
+    while (auto block = reader.next()) {
+        if (std::holds_alternative<TitleBlock>(*block)) {
+            restart();
+        } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
+            list.closing_salaries = summary->totals[salaries_total];
+        } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            list.closing_salaries.reset();
+            ++list.teachers;
+            if (list.teachers == 1) {
+                const auto& date = teacher->input.service_date;
+                list.as_of = date[0] + "." + date[1] + "." + date[2];
+            }
+            ListTeacher t = list_teacher(*teacher);
+            const std::string row = sheet_row_of(*teacher, t, statement_bytes);
+            if (parts.sheet) list.sheet += row;
+            // a row refused keeps the problem alone, as list_in_kopecks gives it
+            if (parts.table && !list.table.problem && !add_list_row(list.table, t, list.teachers, *parts.table)) {
+                ListTable refused;
+                refused.problem = std::move(list.table.problem);
+                list.table = std::move(refused);
+            }
+        }
+    }
+    list.error = reader.error();
+    return list;
+}
+
 std::string statement_sheet(const ReadList& list) {
     std::string out = sheet_opening();
     for (const std::string& row : list.sheet_rows) out += row;

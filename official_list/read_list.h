@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "official_list/list_table.h"
 #include "official_list/list_teacher.h"
 #include "pay/teacher_block.h"
 #include "statement/statement_reader.h"
@@ -31,6 +32,24 @@ struct ReadList {
     std::optional<std::string> closing_salaries;
 };
 ReadList read_list(std::string_view statement_bytes);
+
+// The same list read a teacher at a time, each teacher kept only as the files
+// made of it need her: a row of the list's table (under the given grades), a
+// row of the spreadsheet beside the statement, or neither. No block outlives
+// its reading.
+struct ListParts {
+    bool sheet = false;
+    std::optional<RateGrades> table;  // none: no table
+};
+struct StreamedList {
+    std::size_t teachers = 0;
+    std::string as_of;  // the date default_as_of gives of these teachers
+    std::string sheet;  // the whole spreadsheet, opening and rows, when asked
+    ListTable table;    // as list_in_kopecks makes it, when asked
+    std::optional<StatementError> error;
+    std::optional<std::string> closing_salaries;
+};
+StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts);
 
 // The spreadsheet beside the statement, "Тарифікація <школа>.csv": its header
 // and one row per teacher, amounts as the statement writes them.

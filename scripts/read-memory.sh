@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Peak memory (KiB, /usr/bin/time -f %M) of each command that reads the
+# statement, on a list of COUNT teachers (20000 unless given), against
+# «Продовжити» on the same file; with LIMIT_KIB, each runs under that
+# address-space limit (ulimit -v) and a failure is reported.
+#
+#   scripts/read-memory.sh [COUNT] [BUILD_DIR]
+set -euo pipefail
+count=${1:-20000}
+build=$(realpath "${2:-build}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+app=$build/app/tarifikatsiya
+mkdir -p "$work/d"
+: >"$work/s"
+"$build/bench/write_teacher_replay" "$count" "$work/add.jsonl"
+"$app" --dir "$work/d" --settings "$work/s" --replay "$work/add.jsonl" >/dev/null
+statement=$(find "$work/d" -name 'Тарифікація *.txt' | head -1)
+printf 'statement: %s teachers, %s bytes\n' "$count" "$(stat -c %s "$statement")"
+run() {
+    local name=$1
+    shift
+    printf '%s\n' "$@" >"$work/one.jsonl"
+    local kib
+    if ! kib=$( (
+        [ -z "${LIMIT_KIB:-}" ] || ulimit -v "$LIMIT_KIB"
+        /usr/bin/time -f %M -o "$work/peak" "$app" --dir "$work/d" --settings "$work/s" \
+            --replay "$work/one.jsonl" >"$work/out" 2>&1
+    ) && cat "$work/peak"); then
+        printf '%-14s failed: %s\n' "$name" "$(tail -c 300 "$work/out" | tr '\n' ' ')"
+        return
+    fi
+    printf '%-14s %8s KiB\n' "$name" "$kib"
+}
+run mnuContinue '{"menu": "mnuContinue"}'
+run mnuTeachers '{"menu": "mnuTeachers"}'
+run mnuSaveSheet '{"menu": "mnuSaveSheet"}'
+run mnuList '{"menu": "mnuList"}' '{"answer": {}}'
+run mnuRerate '{"menu": "mnuRerate"}'
