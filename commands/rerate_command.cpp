@@ -35,19 +35,26 @@ std::string done_text(const std::filesystem::path& file, const ReratedList& list
 }  // namespace
 
 std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error) {
-    const Statement statement = read_statement(bytes);
-    if (statement.error) {
-        error = statement.error->message();
-        return std::nullopt;
+    // two readings, a block at a time: the first finds where the list starts
+    // (after the last title) and whether the file reads at all
+    std::uint64_t start = 0;
+    {
+        StatementReader reader(bytes);
+        while (auto block = reader.next())
+            if (const auto* title = std::get_if<TitleBlock>(&*block)) start = title->place.offset + title->place.size;
+        if (reader.error()) {
+            error = reader.error()->message();
+            return std::nullopt;
+        }
     }
-    std::size_t first = 0;  // the first block of the list: after the last title
-    for (std::size_t i = 0; i < statement.blocks.size(); ++i)
-        if (std::holds_alternative<TitleBlock>(statement.blocks[i])) first = i + 1;
     ReratedList list;
+    list.bytes.reserve(bytes.size());
     std::uint64_t from = 0;
-    for (std::size_t i = first; i < statement.blocks.size(); ++i) {
-        const StatementBlock& block = statement.blocks[i];
+    StatementReader reader(bytes);
+    while (auto read = reader.next()) {
+        const StatementBlock& block = *read;
         const BlockPlace place = std::visit([](const auto& b) { return b.place; }, block);
+        if (place.offset < start) continue;
         list.bytes += bytes.substr(from, place.offset - from);
         from = place.offset + place.size;
         if (std::holds_alternative<SummaryBlock>(block)) {
