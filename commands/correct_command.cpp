@@ -51,7 +51,7 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
         if (!renamed_over(*failure)) return rewrite_failed(sheet, *failure);
         SheetChange anew;
         anew.file = sheet;
-        anew.after = statement_sheet(read_list(statement_after));
+        anew.after = stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet;
         return anew;
     }
     SheetChange change;
@@ -67,9 +67,9 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
     return change;
 }
 
-std::string done_text(const ReadTeacher& teacher, bool replaced, const ListedStatement& listed,
+std::string done_text(const ListedTeacher& teacher, bool replaced, const ListedStatement& listed,
                       const std::filesystem::path& copy, std::size_t dropped, bool sheet_unmatched) {
-    std::string text = "Вчителя «" + teacher.input.name + "» " +
+    std::string text = "Вчителя «" + teacher.name + "» " +
                        (replaced ? "замінено у файлі " : "вилучено з файлу ") + quoted_file(listed.file) +
                        ". Попередній вміст файлу збережено як " + quoted_file(copy) + ".";
     if (dropped > 0)

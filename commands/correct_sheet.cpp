@@ -45,7 +45,7 @@ std::optional<std::string> corrected_sheet(std::string_view bytes, std::size_t i
     if (!bytes.starts_with(opening)) return std::nullopt;
     const std::string_view rows = bytes.substr(opening.size());
     // a row of today's form among those of the old one would make a column of mixed numbers and texts
-    if (decimal_points(rows)) return statement_sheet(read_list(statement_after));
+    if (decimal_points(rows)) return stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet;
     const std::vector<std::size_t> ends = row_ends(rows);
     if (ends.size() != teachers || index >= teachers || (!ends.empty() && ends.back() != rows.size()))
         return std::nullopt;

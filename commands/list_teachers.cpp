@@ -5,6 +5,8 @@
 #include "commands/list_rates.h"
 #include "encoding/path_text.h"
 #include "files/read_file.h"
+#include "official_list/list_table.h"
+#include "official_list/read_list.h"
 
 namespace tariff {
 
@@ -59,8 +61,8 @@ std::variant<ListedStatement, Message> list_teachers(const std::filesystem::path
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block))
             listed.teachers.clear();
-        else if (auto* teacher = std::get_if<ReadTeacher>(&*block))
-            listed.teachers.push_back(std::move(*teacher));
+        else if (const auto* teacher = std::get_if<ReadTeacher>(&*block))
+            listed.teachers.push_back(listed_teacher(*teacher));
         else
             listed.summaries.push_back(std::get<SummaryBlock>(*block).place);
     }
@@ -77,9 +79,35 @@ std::variant<ListedStatement, Message> list_teachers(const std::filesystem::path
     return listed;
 }
 
-std::string teacher_line(std::size_t number, const ReadTeacher& teacher) {
-    return std::to_string(number) + ". " + teacher.input.name + " — " + teacher.input.category + " — " +
-           trimmed(teacher.figures.total_accrued);
+ListedTeacher listed_teacher(const ReadTeacher& block) {
+    return {block.input.name, block.input.category, block.figures.total_accrued, monthly_total(list_teacher(block)),
+            block.place};
+}
+
+std::variant<ReadTeacher, Message> listed_block(const ListedStatement& listed, std::size_t number) {
+    const auto changed = [&] {
+        return Message{error_title, "Вчителя № " + std::to_string(number) + " не внесено у форму: файл " +
+                                        file_name(listed.file) +
+                                        " змінився після того, як його прочитала команда «Вчителі списку…» (його, "
+                                        "мабуть, змінило інше вікно чи інша програма). Виберіть «Правка → Вчителі "
+                                        "списку…» ще раз і знову виберіть вчителя. Нічого не змінено."};
+    };
+    auto read = read_regular_file(listed.file, statement_limit);
+    const auto* bytes = std::get_if<std::string>(&read);
+    if (!bytes || bytes->size() != listed.size || bytes_digest(*bytes) != listed.digest) return changed();
+    const BlockPlace& place = listed.teachers.at(number - 1).place;
+    // the block alone reads as it read in its place; its place is kept as the file's
+    StatementReader reader(std::string_view(*bytes).substr(place.offset, place.size));
+    auto block = reader.next();
+    auto* teacher = block ? std::get_if<ReadTeacher>(&*block) : nullptr;
+    if (!teacher) return changed();
+    teacher->place = place;
+    return std::move(*teacher);
+}
+
+std::string teacher_line(std::size_t number, const ListedTeacher& teacher) {
+    return std::to_string(number) + ". " + teacher.name + " — " + teacher.category + " — " +
+           trimmed(teacher.total_accrued);
 }
 
 Message teachers_message(const ListedStatement& listed) {

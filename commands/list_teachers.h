@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,9 +11,21 @@
 
 #include "commands/command_output.h"
 #include "commands/messages.h"
+#include "official_list/kopecks.h"
 #include "statement/statement_reader.h"
 
 namespace tariff {
+
+// A teacher of the list as the list shows her; her block stays in the file,
+// where its place finds it again.
+struct ListedTeacher {
+    std::string name;
+    std::string category;
+    std::string total_accrued;               // as written
+    std::optional<Hundredths> month_total;  // her total a month as the printed list rounds it
+    BlockPlace place;
+};
+ListedTeacher listed_teacher(const ReadTeacher& block);
 
 // The teachers of a statement as one read found them, with what tells a later
 // rewrite whether the file is still the one read: its size and its bytes' digest.
@@ -20,8 +33,8 @@ struct ListedStatement {
     std::filesystem::path file;
     std::uint64_t size = 0;
     std::uint64_t digest = 0;
-    std::vector<ReadTeacher> teachers;  // the teacher blocks after the last title block
-    std::vector<BlockPlace> summaries;  // every summary block of the file
+    std::vector<ListedTeacher> teachers;  // the teacher blocks after the last title block
+    std::vector<BlockPlace> summaries;    // every summary block of the file
 };
 
 // A digest of the bytes (64-bit FNV-1a): the same bytes always give the same one.
@@ -31,8 +44,12 @@ std::uint64_t bytes_digest(std::string_view bytes);
 // not have written and one whose last block was cut off, with a message.
 std::variant<ListedStatement, Message> list_teachers(const std::filesystem::path& statement);
 
+// The block of the teacher numbered `number` (from 1), read again from its
+// place; a message when the file is no longer the one listed.
+std::variant<ReadTeacher, Message> listed_block(const ListedStatement& listed, std::size_t number);
+
 // "1. Іваненко Іван — І категорія — 5123.4", a line a teacher.
-std::string teacher_line(std::size_t number, const ReadTeacher& teacher);
+std::string teacher_line(std::size_t number, const ListedTeacher& teacher);
 
 // The list as one message, as a replay shows it.
 Message teachers_message(const ListedStatement& listed);

@@ -277,6 +277,7 @@ void Commands::rerate() {
     added_.clear();
     listed_.reset();
     picked_.reset();
+    picked_block_.reset();
     facts_.school_file = path_to_utf8(tariffication_path(out_.folder, form_.text("Text1")).filename());
     facts_.summary_pending = true;
     mirror_run();

@@ -133,6 +133,7 @@ private:
     std::optional<ListHeading> answered_heading_;
     std::optional<ListedStatement> listed_;  // the list as "Вчителі списку…" last read it
     std::optional<std::size_t> picked_;      // the index of the teacher on the form for correcting
+    std::optional<ReadTeacher> picked_block_;  // her block, read again from its place when picked
     StatementCounter counter_;
     std::string status_;
     std::string focus_;

@@ -22,6 +22,7 @@ constexpr const char* nothing_picked_text =
 
 const ListedStatement* Commands::list_teachers() {
     picked_.reset();
+    picked_block_.reset();
     const std::string school = form_.text("Text1");
     if (school.empty()) {
         out_.messenger.show({error_title, no_school_text});
@@ -51,8 +52,15 @@ void Commands::pick(std::size_t number) {
                                               std::to_string(listed_->teachers.size()) + ". Нічого не змінено."});
         return;
     }
+    // her block read again from its place, from the file as listed
+    auto block = listed_block(*listed_, number);
+    if (auto* refusal = std::get_if<Message>(&block)) {
+        out_.messenger.show(*refusal);
+        return;
+    }
     picked_ = number - 1;
-    const ReadTeacher& teacher = listed_->teachers[*picked_];
+    picked_block_ = std::get<ReadTeacher>(std::move(block));
+    const ReadTeacher& teacher = *picked_block_;
     kept_.keep(KeptForms::of(form_));
     fill_teacher(form_, teacher.input);
     watch_.clear();
@@ -69,7 +77,7 @@ void Commands::replace_teacher() {
     }
     // composed with the rates the block shows; the form's own only where it shows none
     FormValues now = values();
-    now.scale = listed_->teachers[*picked_].rate_scale_over(now.scale);
+    now.scale = picked_block_->rate_scale_over(now.scale);
     const TeacherEntry entry = compose_teacher_entry(now, run_, out_.box_of);
     if (entry.refused || !entry.writes_block()) {
         for (const Message& m : entry.messages) out_.messenger.show(m);
@@ -96,7 +104,7 @@ void Commands::remove_teacher() {
     // removal made by mistake comes back with "Повернути введене"
     KeptForm before = KeptForms::of(form_);
     const std::filesystem::path file = listed_->file;
-    const std::string teacher = listed_->teachers[*picked_].input.name;
+    const std::string teacher = listed_->teachers[*picked_].name;
     watch_.clear();
     if (!correct(std::nullopt)) {
         done(unchanged_status, "");
@@ -117,6 +125,7 @@ bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {
     facts_.school_file = path_to_utf8(listed_->file.filename());
     facts_.summary_pending = true;
     picked_.reset();
+    picked_block_.reset();
     auto read = tariff::list_teachers(listed_->file);
     if (auto* again = std::get_if<ListedStatement>(&read))
         listed_ = std::move(*again);

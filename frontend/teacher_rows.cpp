@@ -17,11 +17,10 @@ std::string shown_sum(std::string_view figure) {
 TeacherRows teacher_rows(const ListedStatement& listed) {
     TeacherRows rows;
     for (std::size_t r = 0; r < listed.teachers.size(); ++r) {
-        const ReadTeacher& t = listed.teachers[r];
+        const ListedTeacher& t = listed.teachers[r];
         // the total her row of the printed list shows, its items rounded one by one
-        const std::optional<Hundredths> total = monthly_total(list_teacher(t));
-        rows.rows.push_back({std::to_string(r + 1), t.input.name, t.input.category,
-                             total ? money_text(*total, {}) : shown_sum(t.figures.total_accrued)});
+        rows.rows.push_back({std::to_string(r + 1), t.name, t.category,
+                             t.month_total ? money_text(*t.month_total, {}) : shown_sum(t.total_accrued)});
     }
     return rows;
 }

@@ -107,7 +107,7 @@ TEST_P(CorrectTeacher, GivesTheFileAndTotalsOfTheListAddedThatWay) {
     later.commands.pick(2);
     ASSERT_EQ(later.messages.shown.size(), 1U);
     EXPECT_EQ(later.form.text("Text2"), teachers[1].name);
-    EXPECT_EQ(teacher_input(later.form), listed->teachers[1].input);
+    EXPECT_EQ(teacher_input(later.form), std::get<ReadTeacher>(listed_block(*listed, 2)).input);
     change_scale(later.form);  // the block's own rates compose it, not the form's
     if (replace) fill_teacher(later.form, corrected(teachers[1]));
     later.messages.shown.clear();

@@ -46,13 +46,13 @@ TEST(TeacherRows, ShowTheTotalTheListPrints) {
     t.name = "Коваль Іван";
     t.subjects[4] = {true, {"5", "7", ""}, {}};
     const Statement statement = read_statement(compose_input(t, {}).bytes);
+    const ReadTeacher& block = std::get<ReadTeacher>(statement.blocks.at(0));
     ListedStatement listed;
-    listed.teachers.push_back(std::get<ReadTeacher>(statement.blocks.at(0)));
-    const ListTable table = list_in_kopecks({list_teacher(listed.teachers[0])});
+    listed.teachers.push_back(listed_teacher(block));
+    const ListTable table = list_in_kopecks({list_teacher(block)});
     EXPECT_EQ(teacher_rows(listed).rows.at(0)[TeacherRows::sum_column],
               money_text(table.rows.at(0)[list_total_column].value, {}));
-    EXPECT_NE(teacher_rows(listed).rows.at(0)[TeacherRows::sum_column],
-              shown_sum(listed.teachers[0].figures.total_accrued));
+    EXPECT_NE(teacher_rows(listed).rows.at(0)[TeacherRows::sum_column], shown_sum(block.figures.total_accrued));
 }
 
 TEST(TeacherRows, TheButtonsLettersStandInTheirCaptionsAndDiffer) {
