@@ -308,5 +308,44 @@ TEST(PickTeacher, RefusesANumberOutsideTheListAndAPickWithoutAList) {
     EXPECT_EQ(form_state(s.form), form);
 }
 
+// The list keeps no teacher's block: a pick reads it again from its place,
+// and a file that changed since it was listed (by a byte of the same size, too)
+// puts nothing on the form and leaves no teacher picked.
+TEST(PickTeacher, RefusesAFileChangedSinceItWasListed) {
+    const struct {
+        const char* name;
+        void (*spoil)(const fs::path& file);
+    } cases[] = {
+        {"appended", append_line},
+        {"removed", remove},
+        {"a byte changed", [](const fs::path& file) {
+             std::string bytes = read_bytes(file);
+             bytes[bytes.size() / 2] ^= 1;
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        Sitting s(folder.path());
+        s.add_list(five_teachers());
+        ASSERT_NE(s.commands.list_teachers(), nullptr);
+        c.spoil(tariffication_path(folder.path(), school));
+        const auto form = form_state(s.form);
+        s.messages.shown.clear();
+        s.commands.pick(2);
+        s.commands.replace_teacher();
+        ASSERT_EQ(s.messages.shown.size(), 2U);
+        EXPECT_EQ(s.messages.shown[0],
+                  (Message{"Помилка!",
+                           "Вчителя № 2 не внесено у форму: файл «Тарифікація ЗОШ № 7.txt» змінився після того, як "
+                           "його прочитала команда «Вчителі списку…» (його, мабуть, змінило інше вікно чи інша "
+                           "програма). Виберіть «Правка → Вчителі списку…» ще раз і знову виберіть вчителя. Нічого "
+                           "не змінено."}));
+        EXPECT_NE(s.messages.shown[1].text.find("Вчителя не вибрано"), std::string::npos);
+        EXPECT_EQ(form_state(s.form), form);
+    }
+}
+
 }  // namespace
 }  // namespace tariff::testing
