@@ -12,23 +12,34 @@ std::string figure_field(CellKind kind, Hundredths value) {
 
 }  // namespace
 
-std::string list_csv(const ListTable& table) {
+std::string list_csv_opening() {
+    std::vector<std::string> fields;
+    for (const ListColumn& c : list_columns()) fields.push_back(sheet_header(c));
+    return csv_opening(fields);
+}
+
+void add_list_csv_row(std::string& out, const std::vector<ListCell>& row) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (const ListColumn& c : columns) fields.push_back(sheet_header(c));
-    std::string out = csv_opening(fields);
-    for (const std::vector<ListCell>& row : table.rows) {
-        fields.clear();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
-                                                               : figure_field(columns[i].kind, row[i].value));
-        out += csv_line(fields);
-    }
-    fields.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
+                                                           : figure_field(columns[i].kind, row[i].value));
+    out += csv_line(fields);
+}
+
+std::string list_csv_closing(const ListTable& table) {
+    const std::span<const ListColumn> columns = list_columns();
+    std::vector<std::string> fields;
     for (std::size_t i = 0; i < columns.size(); ++i)
         fields.push_back(columns[i].kind != CellKind::Text ? figure_field(columns[i].kind, table.totals[i])
                                                            : std::string(i == 1 ? "Разом" : ""));
-    return out + csv_line(fields);
+    return csv_line(fields);
+}
+
+std::string list_csv(const ListTable& table) {
+    std::string out = list_csv_opening();
+    for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row);
+    return out + list_csv_closing(table);
 }
 
 }  // namespace tariff

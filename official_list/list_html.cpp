@@ -100,22 +100,6 @@ std::string figure_cell(CellKind kind, Hundredths value) {
            "</td>";
 }
 
-std::string table_body(const ListTable& table) {
-    const std::span<const ListColumn> columns = list_columns();
-    std::string out = "<tbody>\n";
-    for (const std::vector<ListCell>& row : table.rows) {
-        out += "<tr>";
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
-                                                     : figure_cell(columns[i].kind, row[i].value);
-        out += "</tr>\n";
-    }
-    out += "<tr class=\"totals\">";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
-                                                 : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
-    return out + "</tr>\n</tbody>\n";
-}
 
 std::string signatures_html(const ListHeading& h) {
     std::string out = "<div class=\"signatures\">\n<p>Голова тарифікаційної комісії " +
@@ -166,7 +150,7 @@ std::string list_note(const ListTable& table) {
 
 }  // namespace
 
-std::string list_html(const ListHeading& heading, const ListTable& table) {
+std::string list_html_opening(const ListHeading& heading) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Тарифікаційний список " + html_escaped(heading.school) + "</title>\n<style>\n" + std::string(style) +
            "</style>\n</head>\n<body>\n";
@@ -174,10 +158,34 @@ std::string list_html(const ListHeading& heading, const ListTable& table) {
     out += "<table>\n<colgroup>";
     for (const int w : widths())
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
-    out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
+    return out + "</colgroup>\n" + table_head() + "<tbody>\n";
+}
+
+void add_list_html_row(std::string& out, const std::vector<ListCell>& row) {
+    const std::span<const ListColumn> columns = list_columns();
+    out += "<tr>";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
+                                                 : figure_cell(columns[i].kind, row[i].value);
+    out += "</tr>\n";
+}
+
+std::string list_html_closing(const ListHeading& heading, const ListTable& table) {
+    const std::span<const ListColumn> columns = list_columns();
+    std::string out = "<tr class=\"totals\">";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
+                                                 : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
+    out += "</tr>\n</tbody>\n</table>\n";
     if (const std::string note = list_note(table); !note.empty())
         out += "<p class=\"difference\">" + html_escaped(note) + "</p>\n";
     return out + signatures_html(heading) + "</body>\n</html>\n";
+}
+
+std::string list_html(const ListHeading& heading, const ListTable& table) {
+    std::string out = list_html_opening(heading);
+    for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row);
+    return out + list_html_closing(heading, table);
 }
 
 }  // namespace tariff

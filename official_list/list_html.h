@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "official_list/list_table.h"
 #include "official_list/list_teacher.h"
@@ -10,5 +11,12 @@ namespace tariff {
 // The list as one self-contained HTML page (UTF-8, no scripts, nothing
 // fetched), printed on A4 landscape with the table's heading on every page.
 std::string list_html(const ListHeading& heading, const ListTable& table);
+
+// The same page a row at a time, for a list too long to hold its rows: all
+// before the first row, each row added to it, then all after the last (the
+// totals row, the note, the signatures) of a table whose totals are made.
+std::string list_html_opening(const ListHeading& heading);
+void add_list_html_row(std::string& out, const std::vector<ListCell>& row);
+std::string list_html_closing(const ListHeading& heading, const ListTable& table);
 
 }  // namespace tariff
