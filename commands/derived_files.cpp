@@ -31,6 +31,7 @@ bool write_sheet_file(const std::filesystem::path& sheet, const std::string& byt
 struct StatementList {
     std::filesystem::path file;
     std::optional<ReadFailure> unreadable;  // missing, or not to be read
+    std::string bytes;  // kept for the list's rows, made again from them file by file
     StreamedList list;
 };
 
@@ -38,8 +39,10 @@ struct StatementList {
 // spreadsheet, of the list's table, or both.
 StatementList read_statement_list(const std::filesystem::path& statement, const ListParts& parts) {
     auto bytes = read_regular_file(statement, statement_limit);
-    if (auto* failure = std::get_if<ReadFailure>(&bytes)) return {statement, std::move(*failure), {}};
-    return {statement, std::nullopt, stream_list(std::get<std::string>(bytes), parts)};
+    if (auto* failure = std::get_if<ReadFailure>(&bytes)) return {statement, std::move(*failure), {}, {}};
+    StatementList read{statement, std::nullopt, std::move(std::get<std::string>(bytes)), {}};
+    read.list = stream_list(read.bytes, parts);
+    return read;
 }
 
 // The list, or the message why there is none: `what` names the file that is
@@ -79,8 +82,10 @@ std::vector<std::filesystem::path> write_list(std::string_view school, ListHeadi
     if (!list) return {};
     heading.school = std::string(school);
     if (heading.as_of.empty()) heading.as_of = list->as_of;
+    const RateGrades grades = heading.grades;
+    const EachListRow rows = [&](const ListRow& take) { each_list_row(read.bytes, *list, grades, take); };
     ListFilesResult written =
-        write_list_files(out.folder, heading, std::move(list->table), list->closing_salaries);
+        write_list_files(out.folder, heading, std::move(list->table), rows, list->closing_salaries);
     for (const std::string& problem : written.problems) out.messenger.show({error_title, problem});
     return written.written;
 }

@@ -39,7 +39,8 @@ std::string list_csv_closing(const ListTable& table) {
 std::string list_csv(const ListTable& table) {
     std::string out = list_csv_opening();
     for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row);
-    return out + list_csv_closing(table);
+    out += list_csv_closing(table);
+    return out;
 }
 
 }  // namespace tariff

@@ -29,6 +29,16 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
 
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
                                  const std::optional<std::string>& closing_salaries) {
+    std::vector<std::vector<ListCell>> rows = std::move(table.rows);
+    table.rows.clear();
+    const EachListRow each = [&](const ListRow& take) {
+        for (const std::vector<ListCell>& row : rows) take(row);
+    };
+    return write_list_files(folder, heading, std::move(table), each, closing_salaries);
+}
+
+ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
+                                 const EachListRow& rows, const std::optional<std::string>& closing_salaries) {
     ListFilesResult result;
     if (auto problem = school_name_problem(heading.school)) {
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
@@ -49,11 +59,25 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back(*table.problem);
         return result;
     }
-    const std::pair<std::filesystem::path, std::string> files[] = {
-        {list_document_path(folder, heading.school), list_html(heading, table)},
-        {list_sheet_path(folder, heading.school), list_csv(table)},
+    // each file made just before it is written, one at a time
+    const std::pair<std::filesystem::path, std::function<std::string()>> files[] = {
+        {list_document_path(folder, heading.school),
+         [&] {
+             std::string out = list_html_opening(heading);
+             rows([&](const std::vector<ListCell>& row) { add_list_html_row(out, row); });
+             out += list_html_closing(heading, table);
+             return out;
+         }},
+        {list_sheet_path(folder, heading.school),
+         [&] {
+             std::string out = list_csv_opening();
+             rows([&](const std::vector<ListCell>& row) { add_list_csv_row(out, row); });
+             out += list_csv_closing(table);
+             return out;
+         }},
     };
-    for (const auto& [path, bytes] : files) {
+    for (const auto& [path, make] : files) {
+        const std::string bytes = make();
         // the pay of a private statement stays private in the files made from it
         if (auto failure = write_derived_file(path, bytes, tariffication_path(folder, heading.school))) {
             result.problems.push_back("Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +

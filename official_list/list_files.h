@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +30,16 @@ struct ListFilesResult {
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
                                  const std::vector<ListTeacher>& teachers,
                                  const std::optional<std::string>& closing_salaries = std::nullopt);
-// The same of a table made already (list_in_kopecks, or a row at a time
-// under the heading's grades).
+// The same of a table made already (list_in_kopecks).
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
+                                 const std::optional<std::string>& closing_salaries = std::nullopt);
+// The same of a list too long to hold its rows: its totals made already
+// (add_list_totals, the table's rows none) and its rows made again one at a
+// time, in order, for each file, each row given to `take`.
+using ListRow = std::function<void(const std::vector<ListCell>& row)>;
+using EachListRow = std::function<void(const ListRow& take)>;
+ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable totals,
+                                 const EachListRow& rows,
                                  const std::optional<std::string>& closing_salaries = std::nullopt);
 
 }  // namespace tariff

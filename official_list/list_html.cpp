@@ -185,7 +185,8 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 std::string list_html(const ListHeading& heading, const ListTable& table) {
     std::string out = list_html_opening(heading);
     for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row);
-    return out + list_html_closing(heading, table);
+    out += list_html_closing(heading, table);
+    return out;
 }
 
 }  // namespace tariff

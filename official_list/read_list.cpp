@@ -87,8 +87,9 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
     restart();
     StatementReader reader(statement_bytes);
     while (auto block = reader.next()) {
-        if (std::holds_alternative<TitleBlock>(*block)) {
+        if (const auto* title = std::get_if<TitleBlock>(&*block)) {
             restart();
+            list.start = title->place.offset + title->place.size;
         } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
             list.closing_salaries = summary->totals[salaries_total];
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
@@ -102,7 +103,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
             const std::string row = sheet_row_of(*teacher, t, statement_bytes);
             if (parts.sheet) list.sheet += row;
             // a row refused keeps the problem alone, as list_in_kopecks gives it
-            if (parts.table && !list.table.problem && !add_list_row(list.table, t, list.teachers, *parts.table)) {
+            if (parts.table && !list.table.problem && !add_list_totals(list.table, t, *parts.table)) {
                 ListTable refused;
                 refused.problem = std::move(list.table.problem);
                 list.table = std::move(refused);
@@ -111,6 +112,21 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
     }
     list.error = reader.error();
     return list;
+}
+
+void each_list_row(std::string_view statement_bytes, const StreamedList& list, const RateGrades& grades,
+                   const std::function<void(const std::vector<ListCell>&)>& take) {
+    ListTable one = empty_list_table();
+    std::size_t number = 0;
+    StatementReader reader(statement_bytes);
+    while (auto block = reader.next()) {
+        auto* teacher = std::get_if<ReadTeacher>(&*block);
+        if (!teacher || teacher->place.offset < list.start) continue;
+        one.rows.clear();
+        // the totals' reading refused a row that cannot be made, before any file
+        if (!add_list_row(one, list_teacher(std::move(*teacher)), ++number, grades)) return;
+        take(one.rows.back());
+    }
 }
 
 std::string statement_sheet(const ReadList& list) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +47,16 @@ struct StreamedList {
     std::size_t teachers = 0;
     std::string as_of;  // the date default_as_of gives of these teachers
     std::string sheet;  // the whole spreadsheet, opening and rows, when asked
-    ListTable table;    // as list_in_kopecks makes it, when asked
+    ListTable table;    // as list_in_kopecks makes it but without its rows, when asked
+    std::uint64_t start = 0;  // where the list starts: after the last title block
     std::optional<StatementError> error;
     std::optional<std::string> closing_salaries;
 };
 StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts);
+// The rows of the list's table that stream_list found the totals of, made
+// again one at a time and each given to `take`.
+void each_list_row(std::string_view statement_bytes, const StreamedList& list, const RateGrades& grades,
+                   const std::function<void(const std::vector<ListCell>&)>& take);
 
 // The spreadsheet beside the statement, "Тарифікація <школа>.csv": its header
 // and one row per teacher, amounts as the statement writes them.
