@@ -99,9 +99,7 @@ std::string statement_as_of(std::string_view school, const std::filesystem::path
     return read ? stream_list(*read, {}).as_of : std::string();
 }
 
-bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out) {
-    std::string bytes = sheet_opening();
-    for (const std::string& row : rows) bytes += row;
+bool write_sheet(std::string_view school, const std::string& bytes, const CommandOutput& out) {
     return write_sheet_file(spreadsheet_path(out.folder, school), bytes, tariffication_path(out.folder, school),
                             out.messenger);
 }

@@ -21,9 +21,9 @@ namespace tariff {
 // anew from the statement's current list. False when it was not written.
 bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 
-// The spreadsheet written with rows made already (a re-rate made them while
-// composing), with the save's own message when it fails.
-bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out);
+// The spreadsheet written as made already, opening and rows (a re-rate made
+// them while composing), with the save's own message when it fails.
+bool write_sheet(std::string_view school, const std::string& bytes, const CommandOutput& out);
 
 // What stands in the spreadsheet's place that no command renames over (a
 // symlink, a folder): saving the sheet, replacing or removing a teacher and

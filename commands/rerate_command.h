@@ -8,6 +8,7 @@
 
 #include "commands/command_output.h"
 #include "commands/continue_command.h"
+#include "sheet/sheet_columns.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
@@ -24,7 +25,7 @@ struct ReratedList {
     std::vector<std::string> kept;        // teachers whose hand-edited blocks stay as written
     std::optional<Field> out_of_range;    // a field whose number the new rates cannot pay
     TotalTexts totals = zero_totals();    // the run of the list as it becomes
-    std::vector<std::string> sheet_rows;  // its spreadsheet's rows
+    std::string sheet = sheet_opening();  // its spreadsheet, row by row as the blocks are re-rated
     std::vector<std::size_t> blocks;      // digests of its teacher blocks as they become
 };
 

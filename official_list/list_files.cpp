@@ -59,22 +59,28 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         result.problems.push_back(*table.problem);
         return result;
     }
-    // each file made just before it is written, one at a time
+    // Each file is made just before it is written, one at a time, and its
+    // rows twice: once to count its bytes, so that the file is held once,
+    // never in a buffer grown to twice its size.
+    using AddRow = void (*)(std::string&, const std::vector<ListCell>&);
+    const auto made = [&](std::string out, AddRow add, const std::string& closing) {
+        std::size_t size = out.size() + closing.size();
+        std::string one;
+        rows([&](const std::vector<ListCell>& row) {
+            one.clear();
+            add(one, row);
+            size += one.size();
+        });
+        out.reserve(size);
+        rows([&](const std::vector<ListCell>& row) { add(out, row); });
+        out += closing;
+        return out;
+    };
     const std::pair<std::filesystem::path, std::function<std::string()>> files[] = {
         {list_document_path(folder, heading.school),
-         [&] {
-             std::string out = list_html_opening(heading);
-             rows([&](const std::vector<ListCell>& row) { add_list_html_row(out, row); });
-             out += list_html_closing(heading, table);
-             return out;
-         }},
+         [&] { return made(list_html_opening(heading), add_list_html_row, list_html_closing(heading, table)); }},
         {list_sheet_path(folder, heading.school),
-         [&] {
-             std::string out = list_csv_opening();
-             rows([&](const std::vector<ListCell>& row) { add_list_csv_row(out, row); });
-             out += list_csv_closing(table);
-             return out;
-         }},
+         [&] { return made(list_csv_opening(), add_list_csv_row, list_csv_closing(table)); }},
     };
     for (const auto& [path, make] : files) {
         const std::string bytes = make();

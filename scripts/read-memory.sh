@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Peak memory (KiB, /usr/bin/time -f %M) of each command that reads the
 # statement, on a list of COUNT teachers (20000 unless given), against
-# «Продовжити» on the same file; with LIMIT_KIB, each runs under that
-# address-space limit (ulimit -v) and a failure is reported.
+# «Продовжити» on the same file. With COPIES, the statement is that list
+# repeated so many times (26 copies of 20000 teachers: 200 MB); with
+# LIMIT_KIB, each command runs under that address-space limit (ulimit -v)
+# and one that fails says so.
 #
 #   scripts/read-memory.sh [COUNT] [BUILD_DIR]
+#   COPIES=26 LIMIT_KIB=1048576 scripts/read-memory.sh
 set -euo pipefail
 count=${1:-20000}
 build=$(realpath "${2:-build}")
@@ -15,9 +18,15 @@ app=$build/app/tarifikatsiya
 mkdir -p "$work/d"
 : >"$work/s"
 "$build/bench/write_teacher_replay" "$count" "$work/add.jsonl"
-"$app" --dir "$work/d" --settings "$work/s" --replay "$work/add.jsonl" >/dev/null
+"$app" --dir "$work/d" --settings "$work/s" --replay "$work/add.jsonl" >/dev/null 2>&1
 statement=$(find "$work/d" -name 'Тарифікація *.txt' | head -1)
-printf 'statement: %s teachers, %s bytes\n' "$count" "$(stat -c %s "$statement")"
+if [ -n "${COPIES:-}" ]; then
+    # the list holds no title, so its blocks repeated are a statement too
+    for _ in $(seq 2 "$COPIES"); do cat "$statement"; done >"$work/more"
+    cat "$work/more" >>"$statement"
+    rm "$work/more"
+fi
+printf 'statement: %s teachers, %s bytes\n' "$((count * ${COPIES:-1}))" "$(stat -c %s "$statement")"
 run() {
     local name=$1
     shift
