@@ -125,7 +125,7 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
         return refuse({error_title, changed_text(listed.file)});
     std::size_t dropped = 0;
-    const std::string after =
+    std::string after =
         corrected_bytes(bytes, listed.teachers.at(index).place, replacement ? replacement->block : std::string(),
                         listed.summaries, dropped);
     auto sheet = sheet_change(listed, index, replacement, after, out.flush);
@@ -155,6 +155,11 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     // the locks go before the list is read again: Windows keeps a locked file from other readers
     statement.file.reset();
     rows.locked.file.reset();
+    // and the bytes written, so that the reading holds its own alone
+    statement.bytes = std::string();
+    after = std::string();
+    rows.locked.bytes = std::string();
+    rows.after.reset();
     auto run = continued_run(listed.file, scale);
     if (auto* refusal = std::get_if<Message>(&run)) return refuse(*refusal);
     out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,

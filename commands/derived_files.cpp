@@ -142,6 +142,8 @@ void save_summary_files(const std::filesystem::path& statement, std::string_view
                         const CommandOutput& out) {
     StatementList read = read_statement_list(statement, {.sheet = true, .table = heading.grades});
     write_statement_sheet(school, read, out);
+    // the sheet written goes before the list's files are made
+    read.list.sheet = std::string();
     write_list(school, heading, read, out);
 }
 

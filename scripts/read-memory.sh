@@ -47,3 +47,7 @@ run mnuTeachers '{"menu": "mnuTeachers"}'
 run mnuSaveSheet '{"menu": "mnuSaveSheet"}'
 run mnuList '{"menu": "mnuList"}' '{"answer": {}}'
 run mnuRerate '{"menu": "mnuRerate"}'
+# these two change the file, so they come last: a pick and its removal, then
+# the summary of a continued run (which writes the sheet and the list again)
+run mnuRemove '{"menu": "mnuTeachers"}' '{"pick": 2}' '{"menu": "mnuRemove"}'
+run mnuSummary '{"menu": "mnuContinue"}' '{"menu": "mnuSummary"}'
