@@ -9,8 +9,9 @@ namespace tariff {
 
 namespace {
 
+// Looked at under the rewrite's own lock.
 bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    const auto read = read_regular_file(file, statement_limit);
+    const auto read = read_regular_file(file, statement_limit, ReadLock::HeldByCaller);
     const auto* now = std::get_if<std::string>(&read);
     return now && *now == bytes;
 }

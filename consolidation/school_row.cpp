@@ -73,8 +73,8 @@ SchoolRow read_school(const SchoolFile& school) {
     SchoolRow row;
     row.school = school.school;
     row.file = school.file;
-    auto opened = LockedFile::open(school.file, IfMissing::Fail, Flush::No);
-    if (auto* failed = std::get_if<WriteFailure>(&opened)) {
+    auto opened = LockedFile::open_to_read(school.file);
+    if (auto* failed = std::get_if<ReadFailure>(&opened)) {
         not_counted(row, failed->busy ? FileState::Busy : FileState::Unreadable, failed->reason);
         return row;
     }

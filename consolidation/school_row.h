@@ -46,7 +46,7 @@ struct SchoolRow {
     bool counted() const { return state < FileState::NotStatement; }
 };
 
-// Reads the statement under its lock, one block held at a time.
+// Reads the statement under the lock that readers share, one block held at a time.
 SchoolRow read_school(const SchoolFile& file);
 
 }  // namespace tariff
