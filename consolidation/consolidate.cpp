@@ -122,7 +122,9 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
         return false;
     }
     if (table.counted == 0) {
-        messenger.show({error_title, "Зведення не складено: жодного файлу тарифікації не вдалося прочитати."});
+        messenger.show(
+            {error_title,
+             "Зведення не складено: жоден файл тарифікації не враховано (чому — сказано про кожен файл окремо)."});
         return false;
     }
     if (table.problem) {

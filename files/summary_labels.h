@@ -12,6 +12,11 @@ inline constexpr std::array<std::string_view, 5> summary_labels{
     "Сума всіх уроків ІІІ ст.:", "Сума всіх зарплат: ",
 };
 
+// How a title block and a teacher block begin: what the first line of a
+// file this program writes begins with, a summary's first label besides.
+inline constexpr std::string_view title_opening = "Тарифікація ";
+inline constexpr std::string_view teacher_opening = "Вчитель: ";
+
 // The line that ends a title block and a teacher block.
 inline constexpr std::string_view block_end_line = "-----------";
 

@@ -21,8 +21,8 @@ const std::array<std::string, 5>& encoded_summary_labels() {
     return labels;
 }
 
-const std::string& teacher_opening() {
-    static const std::string opening = to_cp1251("Вчитель: ").bytes;
+const std::string& encoded_teacher_opening() {
+    static const std::string opening = to_cp1251(teacher_opening).bytes;
     return opening;
 }
 
@@ -77,7 +77,8 @@ TornTail torn_tail(std::string_view file) {
     for (std::size_t at = 0; at < rest.size();) {
         const auto end = rest.find(eol, at);
         const std::string_view line = rest.substr(at, end == std::string_view::npos ? end : end - at);
-        if (line.starts_with(teacher_opening())) torn.teacher = cp1251_to_utf8(line.substr(teacher_opening().size()));
+        if (line.starts_with(encoded_teacher_opening()))
+            torn.teacher = cp1251_to_utf8(line.substr(encoded_teacher_opening().size()));
         if (end == std::string_view::npos) break;
         at = end + eol.size();
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "files/backup.h"
+#include "files/line_ends.h"
 #include "files/locked_file.h"
 #include "files/temporary_file.h"
 #include "files/torn_tail.h"
@@ -31,8 +32,31 @@ std::optional<WriteFailure> cut_locked(LockedFile& f, const AppendedBlock& block
     return std::nullopt;
 }
 
+// A line whose ends this program could not have written, anywhere in the
+// file, read a piece at a time: such a file is not a statement with a torn
+// tail, and nothing of it is moved.
+std::optional<WriteFailure> foreign_line_ends(const LockedFile& f) {
+    LineEnds ends;
+    std::string piece(std::size_t{64} * 1024, '\0');
+    for (std::uint64_t at = 0; !ends.fault();) {
+        const auto read = f.read_at(at, piece);
+        if (const auto* failure = failed(read)) return *failure;
+        const std::size_t n = std::get<std::size_t>(read);
+        if (n == 0) break;
+        ends.feed(std::string_view(piece).substr(0, n));
+        at += n;
+    }
+    ends.end();
+    const auto& fault = ends.fault();
+    if (!fault || fault->torn) return std::nullopt;
+    WriteFailure foreign{"рядок " + std::to_string(fault->line) + ": " + fault->expected};
+    foreign.foreign = true;
+    return foreign;
+}
+
 // Keeps a torn tail in a copy and cuts it off; returns the new length.
 std::optional<WriteFailure> heal(LockedFile& f, std::uint64_t& size, AppendResult& result, Flush flush) {
+    if (auto foreign = foreign_line_ends(f)) return foreign;
     const std::uint64_t from = size > tail_window ? size - tail_window : 0;
     const auto tail = f.read_from(from);
     if (const auto* failure = failed(tail)) return *failure;

@@ -3,6 +3,8 @@
 #include <istream>
 
 #include "encoding/cp1251.h"
+#include "files/summary_labels.h"
+#include "statement/block_labels.h"
 
 namespace tariff {
 
@@ -11,6 +13,10 @@ namespace {
 // The one byte that stands for no character of the code page: the program
 // never writes it, since nothing typed can be encoded as it.
 constexpr char unassigned = '\x98';
+
+// the line ends' rule knows a block's beginning by the same words
+static_assert(labels::title == title_opening && labels::teacher == teacher_opening &&
+              labels::summary[0] == summary_labels[0]);
 
 }  // namespace
 
@@ -22,19 +28,16 @@ LineRead LineSource::next(StatementLine& line, LineFault& fault) {
     line.offset = offset_;
     offset_ += bytes.size() + (ends_with_lf ? 1 : 0);
     line.end = offset_;
-    if (!ends_with_lf) {
-        fault = {"очікувано CR LF у кінці рядка: файл обривається посеред рядка", true};
-        return LineRead::Bad;
-    }
-    if (bytes.empty() || bytes.back() != '\r') {
-        fault = {"очікувано CR LF у кінці рядка, а не лише LF", false};
+    ends_.feed(bytes);
+    if (ends_with_lf)
+        ends_.feed("\n");
+    else
+        ends_.end();
+    if (const auto& bad = ends_.fault()) {
+        fault = {bad->expected, bad->torn};
         return LineRead::Bad;
     }
     bytes.remove_suffix(1);
-    if (bytes.find('\r') != std::string_view::npos) {
-        fault = {"очікувано CR лише перед LF у кінці рядка", false};
-        return LineRead::Bad;
-    }
     if (bytes.find(unassigned) != std::string_view::npos) {
         fault = {"очікувано знаки Windows-1251, а не байт 0x98", false};
         return LineRead::Bad;
