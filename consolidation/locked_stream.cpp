@@ -15,6 +15,7 @@ LockedFileBuffer::int_type LockedFileBuffer::underflow() {
     const std::size_t n = std::get<std::size_t>(read);
     if (n == 0) return traits_type::eof();
     next_ += n;
+    for (std::size_t i = 0; i < n; ++i) digest_ = (digest_ ^ static_cast<unsigned char>(buffer_[i])) * 1099511628211ULL;
     setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
     return traits_type::to_int_type(buffer_[0]);
 }

@@ -105,6 +105,9 @@ SchoolRow read_school(const SchoolFile& school) {
         not_counted(row, FileState::Unreadable, buffer.failure()->reason);
         return row;
     }
+    row.identity = file.identity();
+    row.size = buffer.bytes_read();
+    row.digest = buffer.digest();
     row.error = reader.error();
     if (row.error && !row.error->torn) {
         not_counted(row, FileState::NotStatement, row.error->message());

@@ -26,6 +26,15 @@ inline constexpr const char* lock_held = "файл зараз змінює ін�
 // The reason of a failure that met a new file under the name at every try.
 inline constexpr const char* constantly_replaced = "інша програма весь час замінює цей файл";
 
+// Which file a handle holds, whatever name led to it: the same on two paths
+// (a folder mounted twice, a linked folder) is one file.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A school's file, open for change and locked against every other instance
 // of the program from its opening to its closing. Only a regular file with
 // one name is opened, never through a symlink; writes go to its end, so a
@@ -56,6 +65,7 @@ public:
     bool created() const { return created_; }  // the open made it
 
     std::variant<std::uint64_t, WriteFailure> size() const;
+    std::optional<FileIdentity> identity() const;
     // The bytes from `from` to the end.
     std::variant<std::string, WriteFailure> read_from(std::uint64_t from) const;
     // Up to `into.size()` bytes from `at`; fewer only at the end of the file.

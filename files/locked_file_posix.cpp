@@ -149,6 +149,12 @@ std::variant<std::uint64_t, WriteFailure> LockedFile::size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<FileIdentity> LockedFile::identity() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from) const {
     auto end = size();
     if (auto* failed = std::get_if<WriteFailure>(&end)) return std::move(*failed);

@@ -271,6 +271,12 @@ std::variant<std::uint64_t, WriteFailure> LockedFile::size() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+std::optional<FileIdentity> LockedFile::identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle_, &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
 std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from) const {
     auto end = size();
     if (auto* failed = std::get_if<WriteFailure>(&end)) return std::move(*failed);
