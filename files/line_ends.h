@@ -22,11 +22,17 @@ struct LineEndFault {
 // in pieces of any size.
 class LineEnds {
 public:
+    // From the start of the file, or from the start of a later line whose
+    // number is given (the bytes before it found whole already).
+    explicit LineEnds(std::size_t first_line = 1) : line_(first_line) {}
+
     void feed(std::string_view bytes);
     // The end of the file: a last line without its CR LF is judged.
     void end();
     // The first fault found; none for a file whose lines all end as written.
     const std::optional<LineEndFault>& fault() const { return fault_; }
+    // The lines ended with their LF so far.
+    std::size_t lines_ended() const { return line_ - 1; }
 
 private:
     std::size_t line_ = 1;

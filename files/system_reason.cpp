@@ -93,7 +93,9 @@ std::string system_reason(unsigned long code, const std::filesystem::path& file)
 
 std::string read_reason(unsigned long code, const std::filesystem::path& file) {
     std::error_code ec;
-    if (code == ERROR_ACCESS_DENIED && !std::filesystem::is_directory(file, ec)) return no_read_permission;
+    // a folder opened as a file is denied too
+    if (code == ERROR_ACCESS_DENIED && (file.empty() || !std::filesystem::is_directory(file, ec)))
+        return no_read_permission;
     if (code == ERROR_CANT_RESOLVE_FILENAME) return symlink_read_in_place;
     return system_reason(code, file);
 }

@@ -14,7 +14,8 @@ std::string system_reason(int code);
 #endif
 
 // Why a file or a folder could not be read: a refusal to read is never told
-// as one to write.
+// as one to write. On Windows `file` is the file read, empty for a folder
+// that could not be listed.
 #ifdef _WIN32
 std::string read_reason(unsigned long code, const std::filesystem::path& file);
 #else
