@@ -4,15 +4,15 @@
 #include <array>
 
 #include "encoding/cp1251.h"
-#include "files/summary_labels.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
 namespace {
 
 const std::array<std::string, 3>& block_openings() {
-    static const std::array<std::string, 3> openings{to_cp1251(title_opening).bytes, to_cp1251(teacher_opening).bytes,
-                                                     to_cp1251(summary_labels[0]).bytes};
+    static const std::array<std::string, 3> openings{to_cp1251(labels::title).bytes, to_cp1251(labels::teacher).bytes,
+                                                     to_cp1251(labels::summary[0]).bytes};
     return openings;
 }
 
@@ -59,7 +59,7 @@ void LineEnds::end() {
     if (bare_cr_)
         fault_ = LineEndFault{line_, "очікувано CR LF у кінці рядка, а не лише CR"};
     else if (line_ == 1 && !begins_a_block(first_))
-        fault_ = LineEndFault{1, "очікувано «" + std::string(title_opening) +
+        fault_ = LineEndFault{1, "очікувано «" + std::string(labels::title) +
                                      "…» і CR LF у кінці рядка: файл — один рядок, якого ця програма не пише"};
     else
         fault_ = LineEndFault{line_, "очікувано CR LF у кінці рядка: файл обривається посеред рядка", true};

@@ -26,11 +26,8 @@ enum class TickKind : std::uint8_t {
     Administration,
     Subject,  // index: the subject
     Other,
-    Club,
+    Duty,  // index: the duty
     ClubAtWorkingRate,
-    Sports,
-    Cabinet,
-    Additional,
 };
 
 struct TickBinding {

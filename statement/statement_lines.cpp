@@ -3,8 +3,6 @@
 #include <istream>
 
 #include "encoding/cp1251.h"
-#include "files/summary_labels.h"
-#include "statement/block_labels.h"
 
 namespace tariff {
 
@@ -13,10 +11,6 @@ namespace {
 // The one byte that stands for no character of the code page: the program
 // never writes it, since nothing typed can be encoded as it.
 constexpr char unassigned = '\x98';
-
-// the line ends' rule knows a block's beginning by the same words
-static_assert(labels::title == title_opening && labels::teacher == teacher_opening &&
-              labels::summary[0] == summary_labels[0]);
 
 }  // namespace
 
