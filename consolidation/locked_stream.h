@@ -18,8 +18,8 @@ public:
 
     // Why a read failed; the stream then ends early.
     const std::optional<WriteFailure>& failure() const { return failure_; }
-    // The bytes read so far: how many, and a digest (FNV-1a) that tells two
-    // files of the same bytes, to be compared whole before they are taken for one.
+    // The bytes read so far: how many, and a digest that tells two files of
+    // the same bytes, to be compared whole before they are taken for one.
     std::uint64_t bytes_read() const { return next_; }
     std::uint64_t digest() const { return digest_; }
 
