@@ -39,13 +39,13 @@ std::string teacher(std::string_view name) {
 // lock for `hold`, then ends.
 class LockHolder {
 public:
-    LockHolder(const fs::path& file, std::chrono::seconds hold) {
+    LockHolder(const fs::path& file, std::chrono::seconds hold, int kind = LOCK_EX) {
         int ready[2];
         if (::pipe(ready) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             const int fd = ::open(file.c_str(), O_RDONLY);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            if (fd < 0 || ::flock(fd, kind) != 0) ::_exit(1);
             const char yes = 1;
             (void)!::write(ready[1], &yes, 1);
             ::sleep(static_cast<unsigned>(hold.count()));
@@ -153,6 +153,36 @@ TEST(HeldLock, TheFormIsKeptForThePressAfterTheOtherWriterLetsGo) {
     ASSERT_EQ(end.status, 0) << end.err;
     EXPECT_NE(end.out.find(held_text(path_to_utf8(statement))), std::string::npos) << end.out;
     EXPECT_NE(read_bytes(statement).find(to_cp1251("Вчитель: Бондаренко Богдан\r\n").bytes), std::string::npos);
+}
+
+// Readers share the lock: a reader holding it keeps no other reader waiting,
+// and a writer that lets go before the bounded wait ends lets the reader in.
+TEST(HeldLock, ReadersShareTheLockAndAReaderWaitsOnlyForAWriter) {
+    TempFolder work, data;
+    const fs::path statement = tariffication_path(data.path(), school);
+    std::ofstream(work.path() / "setup.jsonl") << "{\"click\": \"Command1\"}\n" + teacher("Антоненко Анна");
+    ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "setup.jsonl").string()}, work.path()).wait();
+    std::ofstream(work.path() / "read.jsonl") << "{\"menu\": \"mnuTeachers\"}\n";
+    const auto read = [&] {
+        const auto start = steady_clock::now();
+        const RunEnd end =
+            ProgramRun({"--dir", data.path().string(), "--replay", (work.path() / "read.jsonl").string()}, work.path())
+                .wait(std::chrono::seconds(30));
+        EXPECT_NE(end.out.find("1. Антоненко Анна"), std::string::npos) << end.out;
+        return steady_clock::now() - start;
+    };
+    {
+        LockHolder reader(statement, std::chrono::seconds(60), LOCK_SH);
+        ASSERT_TRUE(reader.locked());
+        EXPECT_LT(read(), std::chrono::seconds(2)) << "another reader keeps none waiting";
+    }
+    {
+        LockHolder writer(statement, std::chrono::seconds(2));
+        ASSERT_TRUE(writer.locked());
+        const auto waited = read();
+        EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "the reader waits for the writer";
+        EXPECT_LT(waited, lock_wait);
+    }
 }
 
 }  // namespace
