@@ -15,12 +15,6 @@ namespace tariff {
 
 namespace {
 
-std::string names(const std::vector<std::string>& teachers) {
-    std::string text;
-    for (const std::string& n : teachers) text += (text.empty() ? "«" : ", «") + n + "»";
-    return text;
-}
-
 std::string done_text(const std::filesystem::path& file, const ReratedList& list, const ContinuedRun& run,
                       const std::filesystem::path& copy) {
     std::string text = "Список " + quoted_file(file) + " перераховано за розрядами форми: змінено вчителів — " +
@@ -32,7 +26,7 @@ std::string done_text(const std::filesystem::path& file, const ReratedList& list
             " Підсумок списку вилучено з файлу: його суми вже не відповідають списку. Запишіть підсумок ще раз, "
             "коли закінчите.";
     if (!list.kept.empty())
-        text += " Блоки вчителів " + names(list.kept) +
+        text += " Блоки вчителів " + quoted_names(list.kept) +
                 " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їх лишено "
                 "як є: перевірте їх і виправте вручну.";
     return text;
@@ -115,7 +109,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
                                          " уже складено за розрядами форми: жоден блок вчителя не змінився, тож "
                                          "файл не переписано." +
                                          (list->kept.empty() ? std::string()
-                                                             : " Блоки вчителів " + names(list->kept) +
+                                                             : " Блоки вчителів " + quoted_names(list->kept) +
                                                                    " виправлено вручну, тож їх не перераховано.")});
 
     auto copy = keep_numbered_copy(file, statement.bytes, out.flush);

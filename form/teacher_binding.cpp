@@ -176,6 +176,12 @@ RateScale rate_scale(const Form& form) {
     return r;
 }
 
+void fill_rate_scale(Form& form, const RateScale& scale) {
+    RateScale r = scale;
+    for (const TextBinding& b : text_bindings())
+        if (std::string* text = scale_text(r, b.field)) form.set_text(b.box, *text);
+}
+
 void fill_teacher(Form& form, const TeacherInput& teacher) {
     TeacherInput t = teacher;
     for (const TickBinding& b : tick_bindings()) form.set_ticked(b.check, tick_of(t, b));

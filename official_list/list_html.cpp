@@ -144,6 +144,15 @@ std::string list_note(const ListTable& table) {
                       "надрукованих чисел."
                     : ".";
     }
+    // a block edited by hand, named below, is cause enough for any difference
+    if (table.other_summary && table.edited.empty()) {
+        std::string written = *table.other_summary;
+        while (written.starts_with(' ')) written.erase(0, 1);
+        note += (note.empty() ? "" : " ") + std::string("Підсумок у кінці файлу тарифікації («Сума всіх зарплат: ") +
+                written +
+                "») записано за вчителями, доданими в тому вікні, а не за всім списком (мабуть, без «Файл → "
+                "Продовжити тарифікацію…»): список складено з блоків вчителів.";
+    }
     if (table.edited.size() == 1)
         note += (note.empty() ? "" : " ") + std::string("Блок вчителя ") + quoted_names(table.edited) +
                 " не складається знову з того, що в ньому показано (його, мабуть, виправлено вручну), тож його суми "

@@ -219,6 +219,13 @@ bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& g
     return add_cells(table, row, t, grades, false);
 }
 
+std::optional<Hundredths> monthly_total(const ListTeacher& teacher) {
+    ListTable table = empty_list_table();
+    std::vector<ListCell> row(rules.size());
+    if (!add_cells(table, row, teacher, default_rate_grades, false)) return std::nullopt;
+    return row[list_total_column].value;
+}
+
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)

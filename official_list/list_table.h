@@ -73,10 +73,13 @@ constexpr std::size_t list_duty_column(std::size_t duty) {
 // totals of the printed figures.
 struct ListTable {
     std::vector<std::vector<ListCell>> rows;
-    std::vector<Hundredths> totals;      // 0 under a text column
-    std::string statement_total;         // the sum of the totals accrued as the summary writes it (" 511247.29")
-    std::size_t rounded_figures = 0;     // the figures rounded to kopecks into the accrued cells
-    std::vector<std::string> edited;     // teachers whose blocks do not compose again, in list order
+    std::vector<Hundredths> totals;   // 0 under a text column
+    std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
+    std::size_t rounded_figures = 0;  // the figures rounded to kopecks into the accrued cells
+    std::vector<std::string> edited;  // teachers whose blocks do not compose again, in list order
+    // the salaries of a summary after the last teacher, where they differ in
+    // kopecks from the list's teachers' own
+    std::optional<std::string> other_summary;
     std::optional<std::string> problem;  // why no list can be made, for the operator
 };
 
@@ -111,6 +114,10 @@ bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t numb
 // added as add_list_row adds them, with the same refusals, but no row is kept
 // and no cell's text is made.
 bool add_list_totals(ListTable& table, const ListTeacher& teacher, const RateGrades& grades = default_rate_grades);
+
+// A teacher's total a month as the list prints it in her row: the sum of her
+// accrued cells, each rounded as above; none when her row cannot be made.
+std::optional<Hundredths> monthly_total(const ListTeacher& teacher);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();

@@ -62,7 +62,11 @@ ReadList read_list(std::string_view statement_bytes) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.teachers.clear();
             list.sheet_rows.clear();
+            list.closing_salaries.reset();
+        } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
+            list.closing_salaries = summary->totals[salaries_total];
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            list.closing_salaries.reset();
             list.teachers.push_back(list_teacher(*teacher));
             list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
         }

@@ -233,6 +233,41 @@ TEST(ListTable, NamesABlockEditedByHandInItsNote) {
     EXPECT_EQ(html.find("округлено"), std::string::npos);
 }
 
+// A second window that added a teacher without continuing the list wrote a
+// summary of its own teacher alone: the list, made of every block, says so.
+TEST(ListTable, NamesASummaryOfAnotherWindowsTeachers) {
+    TeacherInput second = historian();
+    second.name = "Мороз Ольга";
+    second.subjects[4].hours = {"2", "", ""};
+    const std::string second_block = compose_input(second, {}).bytes;
+    const std::string total = read_list(second_block).teachers.at(0).figures.total_accrued;
+    const std::string summary = to_cp1251(
+                                    "Сума всіх ставок:   1397\r\nСума всіх уроків І ст.  : 2\r\n"
+                                    "Сума всіх уроків ІІ ст. :0\r\nСума всіх уроків ІІІ ст.:0\r\n"
+                                    "Сума всіх зарплат: " +
+                                    total + "\r\n")
+                                    .bytes;
+    const ReadList list = read_list(compose_input(historian(), {}).bytes + second_block + summary);
+    ASSERT_FALSE(list.error) << list.error->message();
+    EXPECT_EQ(list.closing_salaries, std::optional<std::string>(total));
+    TempFolder folder;
+    ListHeading heading;
+    heading.school = "ЗОШ № 1";
+    const ListFilesResult written = write_list_files(folder.path(), heading, list.teachers, list.closing_salaries);
+    ASSERT_TRUE(written.problems.empty()) << written.problems[0];
+    EXPECT_NE(read_bytes(list_document_path(folder.path(), heading.school))
+                  .find("Підсумок у кінці файлу тарифікації («Сума всіх зарплат: " + total.substr(1) +
+                        "») записано за вчителями, доданими в тому вікні, а не за всім списком (мабуть, без «Файл → "
+                        "Продовжити тарифікацію…»): список складено з блоків вчителів."),
+              std::string::npos);
+    // the same summary closing a list of her alone says nothing of it
+    const ReadList own = read_list(second_block + summary);
+    ASSERT_EQ(own.teachers.size(), 1U);
+    write_list_files(folder.path(), heading, own.teachers, own.closing_salaries);
+    EXPECT_EQ(read_bytes(list_document_path(folder.path(), heading.school)).find("Підсумок у кінці"),
+              std::string::npos);
+}
+
 // The raise stands in the working rate a block writes, which the list's rate
 // and the spreadsheet's take; the block composes again, so the row is exact.
 TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {

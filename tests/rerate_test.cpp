@@ -6,11 +6,11 @@
 #include <fstream>
 #include <random>
 
+#include "commands/rerate_command.h"
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "form/teacher_binding.h"
-#include "commands/rerate_command.h"
 #include "tests/compose_input.h"
 #include "tests/list_teachers.h"
 #include "tests/random_teacher.h"
