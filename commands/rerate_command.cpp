@@ -91,6 +91,8 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (!std::filesystem::exists(file, ec))
         return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
                                         " не знайдено. Перевірте назву школи й папку даних. Нічого не змінено."});
+    // the sheet follows the statement: what stands where no sheet can go stops both
+    if (auto refusal = sheet_place_refusal(spreadsheet_path(out.folder, school))) return refuse(*refusal);
     auto opened = open_locked(file, out.flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
     LockedBytes& statement = std::get<LockedBytes>(opened);
@@ -104,7 +106,9 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (list->teachers == 0)
         return refuse({error_title, "Список не перераховано: у файлі " + quoted_file(file) +
                                         " немає вчителів після останнього заголовка. Нічого не змінено."});
-    if (list->bytes == statement.bytes)
+    // the bytes re-rated hold no summary, so the blocks tell whether anything changes: a list
+    // already at these rates keeps its file whole, its summary with it
+    if (list->changed == 0)
         return refuse({notice_title, "Список " + quoted_file(file) +
                                          " уже складено за розрядами форми: жоден блок вчителя не змінився, тож "
                                          "файл не переписано." +
