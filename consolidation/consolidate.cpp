@@ -157,7 +157,13 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
     }
     const DistrictFilesResult written = write_district_files(out, table, beside);
     for (const std::string& problem : written.problems) messenger.show({error_title, problem});
-    if (!written.problems.empty()) return false;
+    if (!written.problems.empty()) {
+        // the file that was written is named, so that no one takes it for the whole table
+        for (const std::filesystem::path& file : written.written)
+            messenger.show({notice_title, "Файл " + quoted(file.filename()) + " у папці " + quoted(out) +
+                                              " записано, але зведення не складено цілком: другого файлу немає."});
+        return false;
+    }
     messenger.show({notice_title, "Зведену тарифікацію записано у файли " + quoted(written.written[0].filename()) +
                                       " і " + quoted(written.written[1].filename()) + " у папці " + quoted(out) +
                                       ": закладів освіти " + std::to_string(table.rows.size()) +

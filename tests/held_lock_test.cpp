@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, HeldLock,
     ::testing::Values(HeldCommand{"Add", teacher("Бондаренко Богдан"), held_by_path},
                       HeldCommand{"CreateNew", "{\"click\": \"Command1\"}\n", held_by_path},
+                      HeldCommand{"Rerate", "{\"menu\": \"mnuRerate\"}\n", held_by_path},
                       HeldCommand{"Summary", "{\"menu\": \"mnuContinue\"}\n{\"click\": \"Command3\"}\n", read_refused},
                       HeldCommand{"Remove", "{\"menu\": \"mnuTeachers\"}\n{\"pick\": 1}\n{\"menu\": \"mnuRemove\"}\n",
                                   read_refused},
