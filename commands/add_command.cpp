@@ -13,8 +13,6 @@ namespace tariff {
 
 namespace {
 
-constexpr const char* no_teacher_text = "Задайте дані вчителя!";
-
 TeacherEntry refusal(Message message) {
     TeacherEntry entry;
     entry.messages.push_back(std::move(message));
@@ -80,7 +78,7 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
         }
     for (const Message& m : entry.messages) out.messenger.show(m);
     if (entry.refused) return {};
-    const RunState before = run;
+    RunBefore before{run.totals, run.file_named, false};
     if (entry.sets_file_flag) run.file_named = true;
     if (!entry.writes_block()) return {true, std::nullopt};
     auto files = write_teacher_files(out.folder, values.school, entry.bytes, out.flush, uncertain);
@@ -91,9 +89,10 @@ AddOutcome apply_teacher_entry(const TeacherEntry& entry, const FormValues& valu
     for (const Message& m : std::get<TeacherFiles>(files).notices) out.messenger.show(m);
     run.totals = entry.totals;
     const AppendedBlock& appended = std::get<TeacherFiles>(files).statement;
+    before.knew_file = run.knows(appended.file);
     // a list begun before this window opened is its own from here on: the
     // blocks standing before its first add are not another writer's
-    if (!run.knows(appended.file)) run.blocks_of(appended.file) = blocks_before(appended);
+    if (!before.knew_file) run.blocks_of(appended.file) = blocks_before(appended);
     run.blocks_of(appended.file).push_back(block_digest(appended.bytes));
     return {true, WrittenTeacher{values.teacher.name, std::move(std::get<TeacherFiles>(files).statement),
                                  values.teacher, before}};

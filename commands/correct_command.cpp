@@ -69,9 +69,8 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
 
 std::string done_text(const ListedTeacher& teacher, bool replaced, const ListedStatement& listed,
                       const std::filesystem::path& copy, std::size_t dropped, bool sheet_unmatched) {
-    std::string text = "Вчителя «" + teacher.name + "» " +
-                       (replaced ? "замінено у файлі " : "вилучено з файлу ") + quoted_file(listed.file) +
-                       ". Попередній вміст файлу збережено як " + quoted_file(copy) + ".";
+    std::string text = "Вчителя «" + teacher.name + "» " + (replaced ? "замінено у файлі " : "вилучено з файлу ") +
+                       quoted_file(listed.file) + ". Попередній вміст файлу збережено як " + quoted_file(copy) + ".";
     if (dropped > 0)
         text +=
             " Підсумок, записаний після цього вчителя, вилучено з файлу: його суми вже не відповідають списку. "
@@ -125,9 +124,8 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     if (bytes.size() != listed.size || bytes_digest(bytes) != listed.digest)
         return refuse({error_title, changed_text(listed.file)});
     std::size_t dropped = 0;
-    std::string after =
-        corrected_bytes(bytes, listed.teachers.at(index).place, replacement ? replacement->block : std::string(),
-                        listed.summaries, dropped);
+    std::string after = corrected_bytes(bytes, listed.teachers.at(index).place,
+                                        replacement ? replacement->block : std::string(), listed.summaries, dropped);
     auto sheet = sheet_change(listed, index, replacement, after, out.flush);
     if (auto* refusal = std::get_if<Message>(&sheet)) return refuse(*refusal);
     SheetChange& rows = std::get<SheetChange>(sheet);

@@ -31,7 +31,7 @@ bool write_sheet_file(const std::filesystem::path& sheet, const std::string& byt
 struct StatementList {
     std::filesystem::path file;
     std::optional<ReadFailure> unreadable;  // missing, or not to be read
-    std::string bytes;  // kept for the list's rows, made again from them file by file
+    std::string bytes;                      // kept for the list's rows, made again from them file by file
     StreamedList list;
 };
 
@@ -124,7 +124,8 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
         out.messenger.show(*refusal);
         return false;
     }
-    StatementList read = read_statement_list(tariffication_path(out.folder, school), {.sheet = true, .table = std::nullopt});
+    StatementList read =
+        read_statement_list(tariffication_path(out.folder, school), {.sheet = true, .table = std::nullopt});
     return write_statement_sheet(school, read, out);
 }
 

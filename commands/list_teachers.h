@@ -21,7 +21,7 @@ namespace tariff {
 struct ListedTeacher {
     std::string name;
     std::string category;
-    std::string total_accrued;               // as written
+    std::string total_accrued;              // as written
     std::optional<Hundredths> month_total;  // her total a month as the printed list rounds it
     BlockPlace place;
 };

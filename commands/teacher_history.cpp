@@ -68,7 +68,10 @@ std::optional<TeacherInput> TeacherHistory::take_back(RunState& run, const Comma
         return std::nullopt;
     }
 
-    run = last.before;
+    run.totals = last.before.totals;
+    run.file_named = last.before.file_named;
+    if (std::vector<std::size_t>& blocks = run.blocks_of(last.statement.file); !blocks.empty()) blocks.pop_back();
+    if (!last.before.knew_file) run.blocks.erase(last.statement.file.filename());
     taken_back_ = true;
     TeacherInput inputs = std::move(written_.back().inputs);
     written_.pop_back();

@@ -131,8 +131,8 @@ private:
     std::optional<std::filesystem::path> kept_copy_;
     std::filesystem::path settings_file_;
     std::optional<ListHeading> answered_heading_;
-    std::optional<ListedStatement> listed_;  // the list as "Вчителі списку…" last read it
-    std::optional<std::size_t> picked_;      // the index of the teacher on the form for correcting
+    std::optional<ListedStatement> listed_;    // the list as "Вчителі списку…" last read it
+    std::optional<std::size_t> picked_;        // the index of the teacher on the form for correcting
     std::optional<ReadTeacher> picked_block_;  // her block, read again from its place when picked
     StatementCounter counter_;
     std::string status_;

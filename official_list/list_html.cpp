@@ -100,7 +100,6 @@ std::string figure_cell(CellKind kind, Hundredths value) {
            "</td>";
 }
 
-
 std::string signatures_html(const ListHeading& h) {
     std::string out = "<div class=\"signatures\">\n<p>Голова тарифікаційної комісії " +
                       signature_line(h.commission_chair) + "</p>\n<p>Члени комісії:</p>\n";

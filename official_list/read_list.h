@@ -45,9 +45,9 @@ struct ListParts {
 };
 struct StreamedList {
     std::size_t teachers = 0;
-    std::string as_of;  // the date default_as_of gives of these teachers
-    std::string sheet;  // the whole spreadsheet, opening and rows, when asked
-    ListTable table;    // as list_in_kopecks makes it but without its rows, when asked
+    std::string as_of;        // the date default_as_of gives of these teachers
+    std::string sheet;        // the whole spreadsheet, opening and rows, when asked
+    ListTable table;          // as list_in_kopecks makes it but without its rows, when asked
     std::uint64_t start = 0;  // where the list starts: after the last title block
     std::optional<StatementError> error;
     std::optional<std::string> closing_salaries;

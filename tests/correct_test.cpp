@@ -318,7 +318,8 @@ TEST(PickTeacher, RefusesAFileChangedSinceItWasListed) {
     } cases[] = {
         {"appended", append_line},
         {"removed", remove},
-        {"a byte changed", [](const fs::path& file) {
+        {"a byte changed",
+         [](const fs::path& file) {
              std::string bytes = read_bytes(file);
              bytes[bytes.size() / 2] ^= 1;
              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
