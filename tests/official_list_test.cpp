@@ -268,6 +268,77 @@ TEST(ListTable, NamesASummaryOfAnotherWindowsTeachers) {
               std::string::npos);
 }
 
+// The list read a teacher at a time makes the same spreadsheet, the same
+// date and the same files, to the byte, as the list that keeps every
+// teacher: a title starts it again, a summary closes it, a block edited by
+// hand keeps its figures as written.
+TEST(StreamedList, MakesTheFilesTheKeptListMakes) {
+    const std::string first = compose_input(historian(), {}).bytes;
+    TeacherInput other = historian();
+    other.name = "Мороз Ольга";
+    other.service_date = {"02", "09", "2019"};
+    other.subjects[4].hours = {"2", "7", ""};
+    std::string edited = compose_input(other, {}).bytes;
+    const std::string label = to_cp1251("Всього нараховано: ").bytes;
+    const std::size_t at = edited.rfind(label) + label.size();
+    edited.replace(at, edited.find('\r', at) - at, " 9999.99");
+    const std::string title = to_cp1251("Тарифікація ЗОШ № 1\r\n-----------\r\n").bytes;
+    const std::string summary = to_cp1251(
+                                    "Сума всіх ставок:   1397\r\nСума всіх уроків І ст.  : 2\r\n"
+                                    "Сума всіх уроків ІІ ст. :0\r\nСума всіх уроків ІІІ ст.:0\r\n"
+                                    "Сума всіх зарплат: 123.45\r\n")
+                                    .bytes;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"two teachers", first + edited},
+        {"a title between them", first + title + edited + first},
+        {"a summary closing them", title + first + edited + summary},
+        {"a summary before a title", first + summary + title + edited},
+        {"a title alone", first + title},
+        {"cut off", first + edited.substr(0, edited.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadList kept = read_list(c.bytes);
+        ListHeading heading;
+        heading.school = "ЗОШ № 1";
+        const StreamedList streamed = stream_list(c.bytes, {.sheet = true, .table = heading.grades});
+        EXPECT_EQ(streamed.teachers, kept.teachers.size());
+        EXPECT_EQ(streamed.sheet, statement_sheet(kept));
+        EXPECT_EQ(streamed.as_of, default_as_of(kept.teachers));
+        EXPECT_EQ(streamed.closing_salaries, kept.closing_salaries);
+        EXPECT_EQ(streamed.error.has_value(), kept.error.has_value());
+        const ListTable table = list_in_kopecks(kept.teachers, heading.grades);
+        EXPECT_EQ(streamed.table.totals, table.totals);
+        EXPECT_EQ(streamed.table.edited, table.edited);
+        EXPECT_EQ(streamed.table.statement_total, table.statement_total);
+        EXPECT_EQ(streamed.table.rounded_figures, table.rounded_figures);
+        EXPECT_TRUE(streamed.table.rows.empty());
+        std::size_t n = 0;
+        each_list_row(c.bytes, streamed, heading.grades, [&](const std::vector<ListCell>& row) {
+            ASSERT_LT(n, table.rows.size());
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                EXPECT_EQ(row[i].text, table.rows[n][i].text) << n << ", " << i;
+                EXPECT_EQ(row[i].value, table.rows[n][i].value) << n << ", " << i;
+            }
+            ++n;
+        });
+        EXPECT_EQ(n, table.rows.size());
+        TempFolder one, two;
+        const ListFilesResult by_teachers = write_list_files(one.path(), heading, kept.teachers, kept.closing_salaries);
+        const EachListRow rows = [&](const ListRow& take) { each_list_row(c.bytes, streamed, heading.grades, take); };
+        const ListFilesResult by_rows =
+            write_list_files(two.path(), heading, streamed.table, rows, streamed.closing_salaries);
+        EXPECT_EQ(by_rows.problems, by_teachers.problems);
+        ASSERT_EQ(by_rows.written.size(), by_teachers.written.size());
+        for (const auto& file :
+             {list_document_path(one.path(), heading.school), list_sheet_path(one.path(), heading.school)})
+            EXPECT_EQ(read_bytes(two.path() / file.filename()), read_bytes(file)) << file;
+    }
+}
+
 // The raise stands in the working rate a block writes, which the list's rate
 // and the spreadsheet's take; the block composes again, so the row is exact.
 TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
