@@ -1,7 +1,6 @@
 #include "commands/statement_count.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <variant>
 
@@ -23,8 +22,8 @@ std::optional<std::uint64_t> size_of(const std::filesystem::path& file) {
 std::optional<StatementCount> count_statement(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    StatementReader reader(bytes);
+    // a block at a time: the count keeps nothing of the file
+    StatementReader reader(in);
     StatementCount count;
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block))

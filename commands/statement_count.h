@@ -18,8 +18,8 @@ struct StatementCount {
     bool operator==(const StatementCount&) const = default;
 };
 
-// Reads the file whole; nothing when it is missing or this program could not
-// have written it.
+// Reads the file a block at a time; nothing when it is missing or this
+// program could not have written it.
 std::optional<StatementCount> count_statement(const std::filesystem::path& file);
 
 // Counts a statement after each command without reading a season's list again
