@@ -57,6 +57,7 @@ std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view byt
                 result.as_written.push_back(teacher->input.name);
             result.run.blocks_of(statement).push_back(block_digest(bytes_at(bytes, teacher->place)));
             result.names.push_back(teacher->input.name);
+            result.rates.add(*teacher);
         }
         result.run.file_named = true;
     }
@@ -103,6 +104,42 @@ std::variant<ContinuedRun, Message> continued_run(const std::filesystem::path& s
     return std::get<ContinuedRun>(std::move(run));
 }
 
+namespace {
+
+// The form takes the rates the list was composed with, where they differ
+// from its own, so that the next teacher is paid as the ones before; a list
+// of several rate scales leaves the form's as they are.
+std::optional<Message> list_rates_message(ContinuedRun& continued, const RateScale& scale,
+                                          const std::filesystem::path& file, BoxOf box_of) {
+    if (continued.teachers == 0) return std::nullopt;
+    const std::string name = "«" + path_to_utf8(file.filename()) + "»";
+    if (const auto& others = continued.rates.other_scales(); !others.empty()) {
+        std::string names;
+        for (const std::string& n : others) names += (names.empty() ? "«" : ", «") + n + "»";
+        return Message{notice_title, "Розряди форми лишено, як були: блоки тарифікації " + name +
+                                         " складено за різними розрядами (від розрядів першого вчителя відрізняються "
+                                         "блоки " +
+                                         names +
+                                         "). Щоб усі вчителі стали за одними розрядами, виберіть «Правка → "
+                                         "Перерахувати список за розрядами форми»."};
+    }
+    const std::vector<std::size_t> boxes = continued.rates.differences(scale);
+    if (boxes.empty()) return std::nullopt;
+    continued.scale = continued.rates.over(scale);
+    std::string text = "Розряди форми взято з тарифікації " + name +
+                       ", щоб нових вчителів оплатити так, як і "
+                       "записаних: " +
+                       rate_differences_text(continued.rates, scale, boxes, box_of) + ".";
+    if (const std::vector<std::string> unshown = unshown_categories(continued.rates); !unshown.empty()) {
+        std::string names;
+        for (const std::string& n : unshown) names += (names.empty() ? "«" : ", «") + n + "»";
+        text += " Ставок категорій " + names + " список не показує, тож їх лишено, як на формі.";
+    }
+    return Message{notice_title, std::move(text)};
+}
+
+}  // namespace
+
 std::optional<ContinuedRun> continue_list(std::string_view school, const RateScale& scale, RunState& run,
                                           const CommandOutput& out) {
     if (school.empty()) {
@@ -127,6 +164,8 @@ std::optional<ContinuedRun> continue_list(std::string_view school, const RateSca
                                               " не складаються знову з того, що в них показано (їх, мабуть, "
                                               "виправлено вручну), тож їхні суми взято так, як їх записано."});
     }
+    if (auto rates = list_rates_message(continued, scale, tariffication_path(out.folder, school), out.box_of))
+        out.messenger.show(*rates);
     return continued;
 }
 

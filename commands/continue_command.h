@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/command_output.h"
+#include "commands/list_rates.h"
 #include "commands/messages.h"
 #include "commands/run_state.h"
 #include "statement/statement_reader.h"
@@ -22,6 +23,8 @@ struct ContinuedRun {
     std::size_t teachers = 0;             // the teacher blocks after the last title block
     std::vector<std::string> as_written;  // teachers whose figures are read as the block writes them
     std::vector<std::string> names;       // of every teacher counted, in the file's order
+    ListRates rates;                      // the rates its blocks were composed with
+    std::optional<RateScale> scale;       // the form's rates with the list's in their place, where they differ
 };
 
 // The run's totals gain a block's rate, hours and total as its lines write them.

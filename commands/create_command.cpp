@@ -6,11 +6,10 @@
 #include "files/restart.h"
 #include "statement/control_characters.h"
 #include "statement/encoded_lines.h"
+#include "teacher/block_labels.h"
 #include "teacher/field.h"
 
 namespace tariff {
-
-inline constexpr const char* dash_line = "-----------";
 
 std::optional<std::filesystem::path> create_new_tariffication(std::string_view school_name, RunState& run,
                                                               const CommandOutput& out) {
@@ -25,8 +24,8 @@ std::optional<std::filesystem::path> create_new_tariffication(std::string_view s
         return std::nullopt;
     }
     LineBlock block;
-    block.line("Тарифікація " + block.copied(field(FieldKind::School), school));
-    block.line(dash_line);
+    block.line(labels::title, block.copied(field(FieldKind::School), school));
+    block.line(std::string(labels::dash_line));
     const EncodedLines encoded = encode_lines(block);
     if (encoded.unencodable) {
         messenger.show(unencodable_message(*encoded.unencodable, out.box_of));

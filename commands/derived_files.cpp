@@ -76,7 +76,7 @@ std::vector<std::filesystem::path> write_list(std::string_view school, ListHeadi
     if (!list) return {};
     heading.school = std::string(school);
     if (heading.as_of.empty()) heading.as_of = default_as_of(list->teachers);
-    ListFilesResult written = write_list_files(out.folder, heading, list->teachers);
+    ListFilesResult written = write_list_files(out.folder, heading, list->teachers, list->closing_salaries);
     for (const std::string& problem : written.problems) out.messenger.show({error_title, problem});
     return written.written;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/list_rates.h"
 #include "encoding/path_text.h"
 #include "files/read_file.h"
 
@@ -87,7 +88,7 @@ Message teachers_message(const ListedStatement& listed) {
     return Message{notice_title, std::move(text)};
 }
 
-Message picked_message(std::size_t number, const ReadTeacher& teacher) {
+Message picked_message(std::size_t number, const ReadTeacher& teacher, const RateScale& form, BoxOf box_of) {
     std::string text = "Дані вчителя № " + std::to_string(number) + " «" + teacher.input.name +
                        "» внесено у форму. Виправте потрібне поле й виберіть «Правка → Замінити вчителя» або «Правка → "
                        "Вилучити вчителя». Замінений блок складається зі ставками, які показує сам блок, а не з "
@@ -97,6 +98,11 @@ Message picked_message(std::size_t number, const ReadTeacher& teacher) {
     for (const DoubtText& d : doubt_texts)
         if (teacher.doubts_about(d.doubt)) doubts += (doubts.empty() ? " " : "; ") + std::string(d.text);
     if (!doubts.empty()) text += " Блок не дає відновити точно, тож перевірте у формі:" + doubts + ".";
+    const ListRates own = block_rates(teacher);
+    if (const std::vector<std::size_t> boxes = own.differences(form); !boxes.empty())
+        text +=
+            " Ставки цього блоку відрізняються від розрядів форми: " + rate_differences_text(own, form, boxes, box_of) +
+            ".";
     return Message{notice_title, std::move(text)};
 }
 

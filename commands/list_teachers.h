@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/command_output.h"
 #include "commands/messages.h"
 #include "statement/statement_reader.h"
 
@@ -38,6 +39,7 @@ Message teachers_message(const ListedStatement& listed);
 
 // Said when a teacher's inputs are put on the form for correcting: which
 // inputs its block could not give back.
-Message picked_message(std::size_t number, const ReadTeacher& teacher);
+// What was put on the form, and where the block's own rates differ from the form's.
+Message picked_message(std::size_t number, const ReadTeacher& teacher, const RateScale& form, BoxOf box_of);
 
 }  // namespace tariff

@@ -7,10 +7,10 @@
 #include "commands/derived_files.h"
 #include "commands/file_messages.h"
 #include "files/data_folder.h"
-#include "files/summary_labels.h"
 #include "files/whole_append.h"
 #include "statement/encoded_lines.h"
 #include "statement/line_block.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -24,7 +24,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 LineBlock summary_block(const TotalTexts& totals) {
     LineBlock block;
-    for (std::size_t i = 0; i < summary_labels.size(); ++i) block.line(std::string(summary_labels[i]) + totals[i]);
+    for (std::size_t i = 0; i < labels::summary.size(); ++i) block.line(std::string(labels::summary[i]) + totals[i]);
     return block;
 }
 

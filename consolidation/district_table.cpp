@@ -1,18 +1,19 @@
 #include "consolidation/district_table.h"
 
+#include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <vector>
 
 namespace tariff {
 
 namespace {
 
 // Where a district cell takes its figures: a count of the school's row, or
-// the sum of some of its list's totals, named by their list headings.
+// the sum of some of its list's totals, named by the list's columns.
 struct ColumnRule {
     DistrictColumn column;
     std::size_t (*count)(const SchoolRow&) = nullptr;
-    std::array<std::string_view, 3> list_headings{};
+    std::vector<std::size_t> list_columns{};
 };
 
 constexpr std::string_view by_category = "Кількість вчителів за категоріями";
@@ -23,42 +24,62 @@ std::size_t category_count(const SchoolRow& s) {
     return s.categories[c];
 }
 
+// The duties' columns, one per heading in the order of their ranks, each
+// summing the list's columns of the duties under it.
+void add_duty_columns(std::vector<ColumnRule>& rules) {
+    std::vector<std::size_t> order(duty_count);
+    for (std::size_t d = 0; d < duty_count; ++d) order[d] = d;
+    std::ranges::stable_sort(order, {}, [](std::size_t d) { return duties[d].district_rank; });
+    for (const std::size_t d : order) {
+        const Duty& duty = duties[d];
+        auto same = std::ranges::find_if(rules, [&](const ColumnRule& r) {
+            return r.column.group == fund && r.column.heading == duty.district_heading;
+        });
+        if (same == rules.end())
+            same = rules.insert(rules.end(),
+                                ColumnRule{{fund, duty.district_heading, DistrictKind::Money, duty.district_width}});
+        same->list_columns.push_back(list_duty_column(d));
+    }
+}
+
 // clang-format off
-const std::array rules{
-    ColumnRule{{{}, "№", DistrictKind::Text, 18}},
-    ColumnRule{{{}, "Заклад освіти", DistrictKind::Text, 110}},
-    ColumnRule{{{}, "Вчителів", DistrictKind::Count, 30}, [](const SchoolRow& s) { return s.teachers; }},
-    ColumnRule{{by_category, categories[0].text, DistrictKind::Count, 32}, category_count<0>},
-    ColumnRule{{by_category, categories[1].text, DistrictKind::Count, 32}, category_count<1>},
-    ColumnRule{{by_category, categories[2].text, DistrictKind::Count, 32}, category_count<2>},
-    ColumnRule{{by_category, categories[3].text, DistrictKind::Count, 32}, category_count<3>},
-    ColumnRule{{by_category, categories[4].text, DistrictKind::Count, 32}, category_count<4>},
-    ColumnRule{{by_category, "інша", DistrictKind::Count, 28}, category_count<other_category>},
-    ColumnRule{{{}, "Старших вчителів", DistrictKind::Count, 32}, [](const SchoolRow& s) { return s.senior; }},
-    ColumnRule{{{}, "Кіль\u00ADкість ставок", DistrictKind::Rates, 36}, nullptr, {"Кількість ставок"}},
-    ColumnRule{{{}, "Підви\u00ADщення ставок, грн", DistrictKind::Money, 44, true}, nullptr, {"підвищення"}},
-    ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr, {"1–4 кл., грн", "5–9 кл., грн", "10–11 кл., грн"}},
-    ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {"Посадовий оклад, грн"}},
-    ColumnRule{{fund, "класне керів\u00ADництво", DistrictKind::Money, 46}, nullptr, {"класне керівництво"}},
-    ColumnRule{{fund, "пере\u00ADвірка зошитів", DistrictKind::Money, 46}, nullptr, {"перевірка зошитів"}},
-    ColumnRule{{fund, "кабінет", DistrictKind::Money, 44}, nullptr, {"кабінет"}},
-    ColumnRule{{fund, "гуртки", DistrictKind::Money, 44}, nullptr, {"гуртки"}},
-    ColumnRule{{fund, "спортивна і додаткова робота", DistrictKind::Money, 46}, nullptr, {"спортивна робота", "додаткова робота"}},
-    ColumnRule{{fund, "прести\u00ADжність", DistrictKind::Money, 46}, nullptr, {"престижність"}},
-    ColumnRule{{fund, "вислуга років", DistrictKind::Money, 46}, nullptr, {"вислуга років"}},
-    ColumnRule{{fund, "усього", DistrictKind::Money, 56}, nullptr, {"Всього на місяць, грн"}},
-    ColumnRule{{{}, "Стан файлу", DistrictKind::Text, 128}},
-};
+std::vector<ColumnRule> build_rules() {
+    std::vector<ColumnRule> rules{
+        ColumnRule{{{}, "№", DistrictKind::Text, 18}},
+        ColumnRule{{{}, "Заклад освіти", DistrictKind::Text, 110}},
+        ColumnRule{{{}, "Вчителів", DistrictKind::Count, 30}, [](const SchoolRow& s) { return s.teachers; }},
+        ColumnRule{{by_category, categories[0].text, DistrictKind::Count, 32}, category_count<0>},
+        ColumnRule{{by_category, categories[1].text, DistrictKind::Count, 32}, category_count<1>},
+        ColumnRule{{by_category, categories[2].text, DistrictKind::Count, 32}, category_count<2>},
+        ColumnRule{{by_category, categories[3].text, DistrictKind::Count, 32}, category_count<3>},
+        ColumnRule{{by_category, categories[4].text, DistrictKind::Count, 32}, category_count<4>},
+        ColumnRule{{by_category, "інша", DistrictKind::Count, 28}, category_count<other_category>},
+        ColumnRule{{{}, "Старших вчителів", DistrictKind::Count, 32}, [](const SchoolRow& s) { return s.senior; }},
+        ColumnRule{{{}, "Кіль\u00ADкість ставок", DistrictKind::Rates, 36}, nullptr, {list_rates_column}},
+        ColumnRule{{{}, "Підви\u00ADщення ставок, грн", DistrictKind::Money, 44, true}, nullptr, {list_raise_column}},
+        ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr,
+                   {list_stage_pay_columns.begin(), list_stage_pay_columns.end()}},
+        ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {list_post_salary_column}},
+        ColumnRule{{fund, "класне керів\u00ADництво", DistrictKind::Money, 46}, nullptr, {list_class_teacher_column}},
+        ColumnRule{{fund, "пере\u00ADвірка зошитів", DistrictKind::Money, 46}, nullptr, {list_checking_column}},
+    };
+    add_duty_columns(rules);
+    rules.insert(rules.end(), {
+        ColumnRule{{fund, "прести\u00ADжність", DistrictKind::Money, 46}, nullptr, {list_prestige_column}},
+        ColumnRule{{fund, "вислуга років", DistrictKind::Money, 46}, nullptr, {list_seniority_column}},
+        ColumnRule{{fund, "усього", DistrictKind::Money, 56}, nullptr, {list_total_column}},
+        ColumnRule{{{}, "Стан файлу", DistrictKind::Text, 128}},
+    });
+    return rules;
+}
 // clang-format on
 
-constexpr std::size_t name_column = 1;
-constexpr std::size_t state_column = rules.size() - 1;
+const std::vector<ColumnRule>& column_rules() {
+    static const std::vector<ColumnRule> rules = build_rules();
+    return rules;
+}
 
-const std::array<DistrictColumn, rules.size()> columns = [] {
-    std::array<DistrictColumn, rules.size()> c{};
-    for (std::size_t i = 0; i < rules.size(); ++i) c[i] = rules[i].column;
-    return c;
-}();
+constexpr std::size_t name_column = 1;
 
 std::string without_soft_hyphens(std::string_view text) {
     constexpr std::string_view soft_hyphen = "\u00AD";
@@ -66,24 +87,6 @@ std::string without_soft_hyphens(std::string_view text) {
     for (std::size_t at = plain.find(soft_hyphen); at != std::string::npos; at = plain.find(soft_hyphen, at))
         plain.erase(at, soft_hyphen.size());
     return plain;
-}
-
-// The list's columns a district column sums, found once by their headings.
-const std::array<std::vector<std::size_t>, rules.size()>& list_sources() {
-    static const auto sources = [] {
-        std::array<std::vector<std::size_t>, rules.size()> found;
-        const std::span<const ListColumn> list = list_columns();
-        for (std::size_t c = 0; c < rules.size(); ++c)
-            for (const std::string_view heading : rules[c].list_headings) {
-                if (heading.empty()) continue;
-                std::size_t i = 0;
-                while (i < list.size() && without_soft_hyphens(list[i].heading) != heading) ++i;
-                if (i == list.size()) throw std::logic_error("the list has no column " + std::string(heading));
-                found[c].push_back(i);
-            }
-        return found;
-    }();
-    return sources;
 }
 
 std::string quoted_names(const std::vector<std::string>& names) {
@@ -96,7 +99,14 @@ std::string line_of(const SchoolRow& s) { return s.error ? "рядок " + std::
 
 }  // namespace
 
-std::span<const DistrictColumn> district_columns() { return columns; }
+std::span<const DistrictColumn> district_columns() {
+    static const std::vector<DistrictColumn> columns = [] {
+        std::vector<DistrictColumn> c;
+        for (const ColumnRule& r : column_rules()) c.push_back(r.column);
+        return c;
+    }();
+    return columns;
+}
 
 std::string state_text(const SchoolRow& s) {
     std::string text;
@@ -118,7 +128,8 @@ std::string state_text(const SchoolRow& s) {
 }
 
 DistrictTable district_table(std::span<const SchoolRow> schools) {
-    const auto& sources = list_sources();
+    const std::vector<ColumnRule>& rules = column_rules();
+    const std::size_t state_column = rules.size() - 1;
     DistrictTable table;
     table.totals.assign(rules.size(), 0);
     for (std::size_t n = 0; n < schools.size(); ++n) {
@@ -132,7 +143,7 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
         ++table.counted;
         for (std::size_t c = 0; c < rules.size(); ++c) {
             if (rules[c].count) row[c].value = static_cast<Hundredths>(rules[c].count(s));
-            for (const std::size_t i : sources[c])
+            for (const std::size_t i : rules[c].list_columns)
                 if (!add_hundredths(row[c].value, s.list_totals.at(i)))
                     table.problem = "сума закладу «" + s.school + "» у стовпці «" +
                                     without_soft_hyphens(rules[c].column.heading) + "» завелика для суми в копійках";

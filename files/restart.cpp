@@ -6,13 +6,14 @@
 #include "files/backup.h"
 #include "files/locked_file.h"
 #include "files/temporary_file.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
 namespace {
 
 bool holds_teacher(std::string_view bytes) {
-    static const std::string opening = to_cp1251("Вчитель: ").bytes;
+    static const std::string opening = to_cp1251(labels::teacher).bytes;
     return bytes.starts_with(opening) || bytes.find("\r\n" + opening) != std::string_view::npos;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "encoding/cp1251.h"
-#include "files/summary_labels.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -15,14 +15,14 @@ constexpr std::string_view eol = "\r\n";
 const std::array<std::string, 5>& encoded_summary_labels() {
     static const std::array<std::string, 5> labels = [] {
         std::array<std::string, 5> encoded;
-        for (std::size_t i = 0; i < encoded.size(); ++i) encoded[i] = to_cp1251(summary_labels[i]).bytes;
+        for (std::size_t i = 0; i < encoded.size(); ++i) encoded[i] = to_cp1251(labels::summary[i]).bytes;
         return encoded;
     }();
     return labels;
 }
 
 const std::string& teacher_opening() {
-    static const std::string opening = to_cp1251("Вчитель: ").bytes;
+    static const std::string opening = to_cp1251(labels::teacher).bytes;
     return opening;
 }
 
@@ -53,7 +53,7 @@ bool ends_whole(std::string_view tail, bool from_start) {
         lines.insert(lines.begin(), body.substr(at + eol.size()));
         body = body.substr(0, at);
     }
-    if (!lines.empty() && lines.back() == block_end_line) return true;
+    if (!lines.empty() && lines.back() == labels::dash_line) return true;
     return ends_with_summary(lines);
 }
 
@@ -67,7 +67,7 @@ TornTail torn_tail(std::string_view file) {
         at = end + eol.size();
         if (recent.size() == encoded_summary_labels().size()) recent.erase(recent.begin());
         recent.push_back(line);
-        if (line == block_end_line || ends_with_summary(recent)) {
+        if (line == labels::dash_line || ends_with_summary(recent)) {
             whole = at;
             recent.clear();
         }

@@ -195,6 +195,7 @@ void Commands::continue_list() {
         added_.clear();
         facts_.school_file = path_to_utf8(tariffication_path(out_.folder, now.school).filename());
         facts_.summary_pending = continued->teachers > 0;
+        if (continued->scale) fill_rate_scale(form_, *continued->scale);
     }
     mirror_run();
 }

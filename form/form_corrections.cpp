@@ -56,7 +56,7 @@ void Commands::pick(std::size_t number) {
     kept_.keep(KeptForms::of(form_));
     fill_teacher(form_, teacher.input);
     watch_.clear();
-    out_.messenger.show(picked_message(number, teacher));
+    out_.messenger.show(picked_message(number, teacher, values().scale, out_.box_of));
     done("У форму внесено вчителя № " + std::to_string(number) + " «" + teacher.input.name + "» з файлу «" +
              file_name(listed_->file) + "»",
          first_filled_box(form_));

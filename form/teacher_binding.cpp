@@ -28,10 +28,10 @@ std::vector<TextBinding> build_texts() {
                                {"Text7", field(FieldKind::Service, 1)},
                                {"Text8", field(FieldKind::Service, 2)},
                                {"Text9", field(FieldKind::PostPercent)},
-                               {"Text16", field(FieldKind::ClubHours)},
-                               {"Text17", field(FieldKind::SportsPercent)},
-                               {"Text18", field(FieldKind::CabinetPercent)},
-                               {"Text19", field(FieldKind::AdditionalPercent)},
+                               {"Text16", field(FieldKind::DutyText, 0)},
+                               {"Text17", field(FieldKind::DutyText, 1)},
+                               {"Text18", field(FieldKind::DutyText, 2)},
+                               {"Text19", field(FieldKind::DutyText, 3)},
                                {OtherSubject::name_box, field(FieldKind::OtherName)},
                                {PrimaryClasses::box, field(FieldKind::PrimaryHours)}};
     for (std::size_t i = 0; i < lesson_rows().size(); ++i) {
@@ -57,9 +57,9 @@ std::vector<TextBinding> build_texts() {
 
 std::vector<TickBinding> build_ticks() {
     std::vector<TickBinding> t{{"Check1", TickKind::Administration},  {"Check20", TickKind::Senior},
-                               {"Check28", TickKind::PrimaryClasses}, {"Check29", TickKind::Club},
-                               {"Check30", TickKind::Sports},         {"Check31", TickKind::ClubAtWorkingRate},
-                               {"Check32", TickKind::Cabinet},        {"Check33", TickKind::Additional},
+                               {"Check28", TickKind::PrimaryClasses}, {"Check29", TickKind::Duty, 0},
+                               {"Check30", TickKind::Duty, 1},        {"Check31", TickKind::ClubAtWorkingRate},
+                               {"Check32", TickKind::Duty, 2},        {"Check33", TickKind::Duty, 3},
                                {"Check34", TickKind::ClassTeacher},   {OtherSubject::check, TickKind::Other}};
     for (std::size_t i = 0; i < lesson_rows().size(); ++i) t.push_back({lesson_rows()[i].check, TickKind::Subject, i});
     return t;
@@ -82,10 +82,7 @@ std::string* teacher_text(TeacherInput& t, Field f) {
         case FieldKind::OtherHours: return &t.other.hours[checked(f.stage, 3)];
         case FieldKind::OtherChecking: return &t.other.checking[checked(f.stage, 3)];
         case FieldKind::PrimaryHours: return &t.primary_hours;
-        case FieldKind::ClubHours: return &t.club.text;
-        case FieldKind::SportsPercent: return &t.sports.text;
-        case FieldKind::CabinetPercent: return &t.cabinet.text;
-        case FieldKind::AdditionalPercent: return &t.additional.text;
+        case FieldKind::DutyText: return &t.duties[checked(f.index, duty_count)].text;
         default: return nullptr;
     }
 }
@@ -108,11 +105,8 @@ bool& tick_of(TeacherInput& t, const TickBinding& b) {
         case TickKind::Administration: return t.administration;
         case TickKind::Subject: return t.subjects[checked(b.index, subject_count)].ticked;
         case TickKind::Other: return t.other.ticked;
-        case TickKind::Club: return t.club.ticked;
+        case TickKind::Duty: return t.duties[checked(b.index, duty_count)].ticked;
         case TickKind::ClubAtWorkingRate: return t.club_at_working_rate;
-        case TickKind::Sports: return t.sports.ticked;
-        case TickKind::Cabinet: return t.cabinet.ticked;
-        case TickKind::Additional: return t.additional.ticked;
     }
     return t.senior;
 }
@@ -180,6 +174,12 @@ RateScale rate_scale(const Form& form) {
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (std::string* text = scale_text(r, texts[k].field)) *text = form.state(text_at[k]).text;
     return r;
+}
+
+void fill_rate_scale(Form& form, const RateScale& scale) {
+    RateScale r = scale;
+    for (const TextBinding& b : text_bindings())
+        if (std::string* text = scale_text(r, b.field)) form.set_text(b.box, *text);
 }
 
 void fill_teacher(Form& form, const TeacherInput& teacher) {

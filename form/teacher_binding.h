@@ -26,11 +26,8 @@ enum class TickKind : std::uint8_t {
     Administration,
     Subject,  // index: the subject
     Other,
-    Club,
+    Duty,  // index: the duty
     ClubAtWorkingRate,
-    Sports,
-    Cabinet,
-    Additional,
 };
 
 struct TickBinding {
@@ -54,6 +51,8 @@ std::optional<Field> field_of(std::string_view box);
 // The form's typed values, read once per command.
 TeacherInput teacher_input(const Form& form);
 RateScale rate_scale(const Form& form);
+// Puts a rate scale on the form's rate strip.
+void fill_rate_scale(Form& form, const RateScale& scale);
 
 // Puts a teacher's inputs on the form; the ticks run their toggles first, so
 // the boxes they show or enable get their texts after.

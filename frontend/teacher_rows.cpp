@@ -2,6 +2,8 @@
 
 #include "commands/list_teachers.h"
 #include "official_list/kopecks.h"
+#include "official_list/list_table.h"
+#include "official_list/read_list.h"
 
 namespace tariff {
 
@@ -16,8 +18,10 @@ TeacherRows teacher_rows(const ListedStatement& listed) {
     TeacherRows rows;
     for (std::size_t r = 0; r < listed.teachers.size(); ++r) {
         const ReadTeacher& t = listed.teachers[r];
-        rows.rows.push_back(
-            {std::to_string(r + 1), t.input.name, t.input.category, shown_sum(t.figures.total_accrued)});
+        // the total her row of the printed list shows, its items rounded one by one
+        const std::optional<Hundredths> total = monthly_total(list_teacher(t));
+        rows.rows.push_back({std::to_string(r + 1), t.input.name, t.input.category,
+                             total ? money_text(*total, {}) : shown_sum(t.figures.total_accrued)});
     }
     return rows;
 }

@@ -24,9 +24,10 @@ struct TeacherRows {
     std::vector<std::array<std::string, 4>> rows;
 };
 
-// A total as the row shows it: kopecks with a decimal comma ("2497,61"),
-// rounded half up from the figure's text as the list rounds; the figure as
-// written, trimmed, when it is no number.
+// A total as the row shows it where the list cannot make her row: kopecks
+// with a decimal comma ("2497,61"), rounded half up from the figure's text;
+// the figure as written, trimmed, when it is no number. A row the list can
+// make shows her total a month as the printed list does.
 std::string shown_sum(std::string_view figure);
 
 TeacherRows teacher_rows(const ListedStatement& listed);

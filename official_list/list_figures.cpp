@@ -20,7 +20,7 @@ PayItems pay_items(const WrittenFigures& f) {
     items.lessons.primary = text_to_num(f.primary_lessons);
     for (std::size_t k = 0; k < checking_subject_count; ++k) items.checking.subjects[k] = stage_pays(f.checking[k]);
     items.checking.primary = text_to_num(f.primary_checking);
-    items.duties = {text_to_num(f.club), text_to_num(f.sports), text_to_num(f.cabinet), text_to_num(f.additional)};
+    for (std::size_t d = 0; d < duty_count; ++d) items.duties[d] = text_to_num(f.duties[d]);
     items.supplements = {text_to_num(f.prestige), text_to_num(f.seniority)};
     return items;
 }
@@ -51,10 +51,8 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
         for (std::size_t s = 0; s < 3; ++s) show(FieldKind::OtherHours, in.other.hours[s], 0, s);
     }
     if (in.primary_classes) show(FieldKind::PrimaryHours, in.primary_hours);
-    if (in.club.ticked) show(FieldKind::ClubHours, in.club.text);
-    if (in.sports.ticked) show(FieldKind::SportsPercent, in.sports.text);
-    if (in.cabinet.ticked) show(FieldKind::CabinetPercent, in.cabinet.text);
-    if (in.additional.ticked) show(FieldKind::AdditionalPercent, in.additional.text);
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) show(FieldKind::DutyText, in.duties[d].text, d);
     show(FieldKind::PrestigePercent, t.prestige_percent);
     return shown;
 }

@@ -22,7 +22,8 @@ std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::
 }
 
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
-                                 const std::vector<ListTeacher>& teachers) {
+                                 const std::vector<ListTeacher>& teachers,
+                                 const std::optional<std::string>& closing_salaries) {
     ListFilesResult result;
     if (auto problem = school_name_problem(heading.school)) {
         result.problems.push_back("Тарифікаційний список не записано. " + *problem);
@@ -37,7 +38,9 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
                                   long_school_name_text(*long_name, "«" + field_words(field(FieldKind::School)) + "»"));
         return result;
     }
-    const ListTable table = list_in_kopecks(teachers, heading.grades);
+    ListTable table = list_in_kopecks(teachers, heading.grades);
+    if (closing_salaries && hundredths_of(*closing_salaries) != hundredths_of(table.statement_total))
+        table.other_summary = closing_salaries;
     if (table.problem) {
         result.problems.push_back(*table.problem);
         return result;

@@ -25,6 +25,7 @@ struct ListFilesResult {
 // folder, each replacing the one before; one that fails keeps the others,
 // and the statement is never touched.
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
-                                 const std::vector<ListTeacher>& teachers);
+                                 const std::vector<ListTeacher>& teachers,
+                                 const std::optional<std::string>& closing_salaries = std::nullopt);
 
 }  // namespace tariff

@@ -38,15 +38,16 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 .signatures p { margin: 0 0 3mm; }
 )";
 
-// Widths in per mille of the table, column by column: a money column holds
-// "8 841,56" on one line, a wider figure breaks between its thousands.
-constexpr std::array<int, list_column_count> widths{14, 55, 40, 28, 40, 52, 22, 34, 34, 34, 34, 20, 35, 20, 35,
-                                                    20, 35, 34, 24, 76, 34, 34, 34, 34, 34, 34, 34, 34, 42};
-static_assert([] {
+// Widths in per mille of the table, column by column, from the columns'
+// shares: a money column holds "8 841,56" on one line, a wider figure breaks
+// between its thousands.
+std::vector<int> widths() {
     int sum = 0;
-    for (const int w : widths) sum += w;
-    return sum;
-}() == 1000);
+    for (const ListColumn& c : list_columns()) sum += c.width;
+    std::vector<int> per_mille;
+    for (const ListColumn& c : list_columns()) per_mille.push_back(c.width * 1000 / sum);
+    return per_mille;
+}
 
 std::string signature_line(const std::string& name) {
     return R"(<span class="line"></span> )" +
@@ -125,6 +126,44 @@ std::string signatures_html(const ListHeading& h) {
     return out + "</div>\n";
 }
 
+std::string quoted_names(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "«" : ", «") + n + "»";
+    return text;
+}
+
+// The sums of the file beside the list's where they differ, and the blocks
+// whose figures are taken as written, in the district's own words.
+std::string list_note(const ListTable& table) {
+    std::string note;
+    if (const auto difference = totals_difference(table)) {
+        note = "Сума всіх зарплат у файлі тарифікації — " + difference->statement + " грн, у списку — " +
+               money_text(difference->list, thin_space) + " грн";
+        note += difference->by_rounding
+                    ? ": у списку кожну виплату округлено до копійки, а «Всього на місяць» і «Разом» — суми "
+                      "надрукованих чисел."
+                    : ".";
+    }
+    // a block edited by hand, named below, is cause enough for any difference
+    if (table.other_summary && table.edited.empty()) {
+        std::string written = *table.other_summary;
+        while (written.starts_with(' ')) written.erase(0, 1);
+        note += (note.empty() ? "" : " ") + std::string("Підсумок у кінці файлу тарифікації («Сума всіх зарплат: ") +
+                written +
+                "») записано за вчителями, доданими в тому вікні, а не за всім списком (мабуть, без «Файл → "
+                "Продовжити тарифікацію…»): список складено з блоків вчителів.";
+    }
+    if (table.edited.size() == 1)
+        note += (note.empty() ? "" : " ") + std::string("Блок вчителя ") + quoted_names(table.edited) +
+                " не складається знову з того, що в ньому показано (його, мабуть, виправлено вручну), тож його суми "
+                "взято так, як їх записано.";
+    else if (!table.edited.empty())
+        note += (note.empty() ? "" : " ") + std::string("Блоки вчителів ") + quoted_names(table.edited) +
+                " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їхні суми "
+                "взято так, як їх записано.";
+    return note;
+}
+
 }  // namespace
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
@@ -133,14 +172,11 @@ std::string list_html(const ListHeading& heading, const ListTable& table) {
            "</style>\n</head>\n<body>\n";
     out += heading_html(heading);
     out += "<table>\n<colgroup>";
-    for (const int w : widths)
+    for (const int w : widths())
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
     out += "</colgroup>\n" + table_head() + table_body(table) + "</table>\n";
-    if (const auto difference = totals_difference(table))
-        out += "<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — " + difference->statement +
-               " грн, у списку — " + money_text(difference->list, thin_space) +
-               " грн: у списку кожну виплату округлено до копійки, а «Всього на місяць» і «Разом» — суми "
-               "надрукованих чисел.</p>\n";
+    if (const std::string note = list_note(table); !note.empty())
+        out += "<p class=\"difference\">" + html_escaped(note) + "</p>\n";
     return out + signatures_html(heading) + "</body>\n</html>\n";
 }
 

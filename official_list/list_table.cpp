@@ -1,6 +1,8 @@
 #include "official_list/list_table.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "number_text/number_text.h"
 
@@ -51,42 +53,83 @@ Figures one(const ListTeacher& t) {
 
 Figures working_rate(const ListTeacher& t) { return {t.figures.working_rate()}; }
 
+template <std::size_t d>
+Figures duty_pay(const ListTeacher& t) {
+    return {t.figures.duties[d]};
+}
+
+constexpr auto duty_pays = []<std::size_t... d>(std::index_sequence<d...>) {
+    return std::array<Figures (*)(const ListTeacher&), duty_count>{&duty_pay<d>...};
+}
+(std::make_index_sequence<duty_count>{});
+
 // clang-format off
-constexpr std::array<ColumnRule, list_column_count> rules{{
-    {{.heading = "№"}, nullptr, nullptr},
-    {{.heading = "Прізвище, ім'я, по батькові"}, text<name_text>, nullptr},
-    {{.heading = "Посада"}, text<post_text>, nullptr},
-    {{.heading = "Освіта"}, nullptr, nullptr},
-    {{.heading = "Педа\u00ADгогіч\u00ADний стаж"}, text<service_text>, nullptr},
-    {{.heading = "Категорія, звання"}, text<category_text>, nullptr},
-    {{.heading = "Роз\u00ADряд"}, grade_text, nullptr},
-    {{rate, "за роз\u00ADрядом", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::category_rate>},
-    {{rate, "підви\u00ADщення", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::raise>},
-    {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money}, nullptr, one<&WrittenFigures::senior_supplement>},
-    {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money}, nullptr, working_rate},
-    {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours}, nullptr, hours_of_stage<0>},
-    {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true}, nullptr, pay_of_stage<0>},
-    {{lessons, "5–9 кл., год.", load, "5–9 кл.", CellKind::Hours}, nullptr, hours_of_stage<1>},
-    {{lessons, "5–9 кл., грн", monthly, "5–9 кл.", CellKind::Money, true}, nullptr, pay_of_stage<1>},
-    {{lessons, "10–11 кл., год.", load, "10–11 кл.", CellKind::Hours}, nullptr, hours_of_stage<2>},
-    {{lessons, "10–11 кл., грн", monthly, "10–11 кл.", CellKind::Money, true}, nullptr, pay_of_stage<2>},
-    {{{}, "Посадо\u00ADвий оклад, грн", monthly, "посадовий оклад", CellKind::Money, true}, nullptr,
+constexpr std::array<ColumnRule, list_columns_before_duties> before_duties{{
+    {{.heading = "№", .width = 14}, nullptr, nullptr},
+    {{.heading = "Прізвище, ім'я, по батькові", .width = 55}, text<name_text>, nullptr},
+    {{.heading = "Посада", .width = 40}, text<post_text>, nullptr},
+    {{.heading = "Освіта", .width = 28}, nullptr, nullptr},
+    {{.heading = "Педа\u00ADгогіч\u00ADний стаж", .width = 40}, text<service_text>, nullptr},
+    {{.heading = "Категорія, звання", .width = 52}, text<category_text>, nullptr},
+    {{.heading = "Роз\u00ADряд", .width = 22}, grade_text, nullptr},
+    {{rate, "за роз\u00ADрядом", rate, {}, CellKind::Money, false, 34}, nullptr, one<&WrittenFigures::category_rate>},
+    {{rate, "підви\u00ADщення", rate, {}, CellKind::Money, false, 34}, nullptr, one<&WrittenFigures::raise>},
+    {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money, false, 34}, nullptr,
+     one<&WrittenFigures::senior_supplement>},
+    {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money, false, 34}, nullptr, working_rate},
+    {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours, false, 20}, nullptr, hours_of_stage<0>},
+    {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true, 35}, nullptr, pay_of_stage<0>},
+    {{lessons, "5–9 кл., год.", load, "5–9 кл.", CellKind::Hours, false, 20}, nullptr, hours_of_stage<1>},
+    {{lessons, "5–9 кл., грн", monthly, "5–9 кл.", CellKind::Money, true, 35}, nullptr, pay_of_stage<1>},
+    {{lessons, "10–11 кл., год.", load, "10–11 кл.", CellKind::Hours, false, 20}, nullptr, hours_of_stage<2>},
+    {{lessons, "10–11 кл., грн", monthly, "10–11 кл.", CellKind::Money, true, 35}, nullptr, pay_of_stage<2>},
+    {{{}, "Посадо\u00ADвий оклад, грн", monthly, "посадовий оклад", CellKind::Money, true, 34}, nullptr,
      one<&WrittenFigures::post_salary>},
-    {{.heading = "Кіль\u00ADкість ста\u00ADвок", .kind = CellKind::Rates}, nullptr, nullptr},  // of the hours and the post
-    {{.heading = "Предмети, години на тиждень"}, text<subjects_text>, nullptr},
-    {{extra, "пере\u00ADвірка зоши\u00ADтів", extra, "перевірка зошитів", CellKind::Money, true}, nullptr, checking_pay},
-    {{extra, "класне керів\u00ADництво", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::class_teacher>},
-    {{extra, "кабі\u00ADнет", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::cabinet>},
-    {{extra, "гуртки", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::club>},
-    {{extra, "спор\u00ADтивна робота", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::sports>},
-    {{extra, "додат\u00ADкова робота", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::additional>},
-    {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::prestige>},
-    {{extra, "вислуга років", extra, {}, CellKind::Money, true}, nullptr, one<&WrittenFigures::seniority>},
-    {{.heading = "Всього на місяць, грн", .kind = CellKind::Money}, nullptr, nullptr},  // the sum of the accrued cells
+    {{.heading = "Кіль\u00ADкість ста\u00ADвок", .kind = CellKind::Rates, .width = 24}, nullptr, nullptr},  // of the hours and the post
+    {{.heading = "Предмети, години на тиждень", .width = 76}, text<subjects_text>, nullptr},
+    {{extra, "пере\u00ADвірка зоши\u00ADтів", extra, "перевірка зошитів", CellKind::Money, true, 34}, nullptr,
+     checking_pay},
+    {{extra, "класне керів\u00ADництво", extra, {}, CellKind::Money, true, 34}, nullptr,
+     one<&WrittenFigures::class_teacher>},
+}};
+
+constexpr std::array<ColumnRule, list_columns_after_duties> after_duties{{
+    {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::prestige>},
+    {{extra, "вислуга років", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::seniority>},
+    {{.heading = "Всього на місяць, грн", .kind = CellKind::Money, .width = 42}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on
 
+// Every duty enters a sum, so each has a column of its own, in its list order.
+constexpr std::array<ColumnRule, list_column_count> rules = [] {
+    std::array<ColumnRule, list_column_count> r{};
+    std::size_t at = 0;
+    for (const ColumnRule& c : before_duties) r[at++] = c;
+    for (std::size_t d = 0; d < duty_count; ++d)
+        r[list_duty_column(d)] = {
+            {extra, duties[d].list_heading, extra, {}, CellKind::Money, true, duties[d].list_width},
+            nullptr,
+            duty_pays[d]};
+    at += duty_count;
+    for (const ColumnRule& c : after_duties) r[at++] = c;
+    return r;
+}();
+
 static_assert(rules[list_rates_column].column.kind == CellKind::Rates);
+static_assert(rules[list_raise_column].figures == one<&WrittenFigures::raise>);
+static_assert(rules[list_stage_pay_columns[0]].figures == pay_of_stage<0> &&
+              rules[list_stage_pay_columns[1]].figures == pay_of_stage<1> &&
+              rules[list_stage_pay_columns[2]].figures == pay_of_stage<2>);
+static_assert(rules[list_post_salary_column].figures == one<&WrittenFigures::post_salary>);
+static_assert(rules[list_checking_column].figures == checking_pay);
+static_assert(rules[list_class_teacher_column].figures == one<&WrittenFigures::class_teacher>);
+static_assert(rules[list_prestige_column].figures == one<&WrittenFigures::prestige>);
+static_assert(rules[list_seniority_column].figures == one<&WrittenFigures::seniority>);
+static_assert([] {
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (rules[list_duty_column(d)].figures != duty_pays[d]) return false;
+    return true;
+}());
 
 const std::array<ListColumn, rules.size()> columns = [] {
     std::array<ListColumn, rules.size()> c{};
@@ -140,6 +183,7 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     };
     const auto too_big = [&] { return "сума в блоці вчителя «" + t.input.name + "» завелика для суми в копійках."; };
     add_to_total(table.statement_total, text_to_num(t.figures.total_accrued));
+    if (!t.composes_again) table.edited.push_back(t.input.name);
     Hundredths hours = 0;
     for (std::size_t c = 1; c < rules.size(); ++c) {
         if (texts && rules[c].text) row[c].text = rules[c].text(t, grades);
@@ -149,6 +193,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
             return refused(refusal(too_big()));
         if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
             return refused(refusal(too_big()));
+        if (rules[c].column.accrued && rules[c].figures)
+            for (const std::string& figure : rules[c].figures(t)) table.rounded_figures += !figure.empty();
     }
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
@@ -173,23 +219,37 @@ bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& g
     return add_cells(table, row, t, grades, false);
 }
 
+std::optional<Hundredths> monthly_total(const ListTeacher& teacher) {
+    ListTable table = empty_list_table();
+    std::vector<ListCell> row(rules.size());
+    if (!add_cells(table, row, teacher, default_rate_grades, false)) return std::nullopt;
+    return row[list_total_column].value;
+}
+
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     for (std::size_t n = 0; n < teachers.size(); ++n)
-        if (!add_list_row(table, teachers[n], n + 1, grades)) return {{}, {}, {}, table.problem};
+        if (!add_list_row(table, teachers[n], n + 1, grades)) {
+            ListTable refused;
+            refused.problem = std::move(table.problem);
+            return refused;
+        }
     return table;
 }
 
 std::optional<TotalsDifference> totals_difference(const ListTable& table) {
     const Hundredths list = table.totals[list_total_column];
     if (hundredths_of(table.statement_total) == list) return std::nullopt;
+    // hundredths of a kopeck, so that half a kopeck a figure stays whole
+    const double apart = std::fabs(text_to_num(table.statement_total) * 100 - static_cast<double>(list));
+    const bool by_rounding = apart <= 0.5 * static_cast<double>(table.rounded_figures) + 1e-6;
     std::string statement = table.statement_total;
     while (statement.starts_with(' ')) statement.erase(0, 1);
     if (const std::size_t point = statement.find('.'); point != std::string::npos) {
         statement[point] = ',';
         if (point == 0 || statement[point - 1] == '-') statement.insert(point, "0");
     }
-    return TotalsDifference{statement, list};
+    return TotalsDifference{statement, list, by_rounding};
 }
 
 }  // namespace tariff

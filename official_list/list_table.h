@@ -28,9 +28,13 @@ struct ListColumn {
     std::string_view sheet_heading{};
     CellKind kind = CellKind::Text;
     bool accrued = false;
+    int width = 34;  // its share of the printed table's width
 };
 
-inline constexpr std::size_t list_column_count = 29;
+// The columns before the duties' and after them; each duty has one of its own.
+inline constexpr std::size_t list_columns_before_duties = 22;
+inline constexpr std::size_t list_columns_after_duties = 3;
+inline constexpr std::size_t list_column_count = list_columns_before_duties + duty_count + list_columns_after_duties;
 
 std::span<const ListColumn> list_columns();
 
@@ -43,16 +47,39 @@ struct ListCell {
     Hundredths value = 0;
 };
 
-// The column of a row's number of rates, and of its total a month, the last.
+// The columns other tables take by their items, so that each is named by
+// what it holds rather than by its heading: the raise, the lesson pay of the
+// three stages, the post's salary, a row's number of rates, the notebook
+// checking, the class teacher, each duty, the prestige, the seniority and a
+// row's total a month, the last.
+inline constexpr std::size_t list_raise_column = 8;
+inline constexpr std::array<std::size_t, 3> list_stage_pay_columns{12, 14, 16};
+inline constexpr std::size_t list_post_salary_column = 17;
 inline constexpr std::size_t list_rates_column = 18;
+inline constexpr std::size_t list_checking_column = 20;
+inline constexpr std::size_t list_class_teacher_column = 21;
+inline constexpr std::size_t list_prestige_column = list_columns_before_duties + duty_count;
+inline constexpr std::size_t list_seniority_column = list_prestige_column + 1;
 inline constexpr std::size_t list_total_column = list_column_count - 1;
+
+// A duty's column: the duties stand in the order of their list ranks.
+constexpr std::size_t list_duty_column(std::size_t duty) {
+    std::size_t before = 0;
+    for (const Duty& d : duties) before += d.list_rank < duties[duty].list_rank;
+    return list_columns_before_duties + before;
+}
 
 // The rows of the list in the statement's order, one cell per column, and the
 // totals of the printed figures.
 struct ListTable {
     std::vector<std::vector<ListCell>> rows;
-    std::vector<Hundredths> totals;      // 0 under a text column
-    std::string statement_total;         // the sum of the totals accrued as the summary writes it (" 511247.29")
+    std::vector<Hundredths> totals;   // 0 under a text column
+    std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
+    std::size_t rounded_figures = 0;  // the figures rounded to kopecks into the accrued cells
+    std::vector<std::string> edited;  // teachers whose blocks do not compose again, in list order
+    // the salaries of a summary after the last teacher, where they differ in
+    // kopecks from the list's teachers' own
+    std::optional<std::string> other_summary;
     std::optional<std::string> problem;  // why no list can be made, for the operator
 };
 
@@ -72,6 +99,9 @@ ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGr
 struct TotalsDifference {
     std::string statement;  // the statement's exact figure with a decimal comma ("511247,290896534")
     Hundredths list = 0;
+    // whether rounding each printed figure to the kopeck can make it: at most
+    // half a kopeck a figure
+    bool by_rounding = true;
 };
 std::optional<TotalsDifference> totals_difference(const ListTable& table);
 
@@ -84,6 +114,10 @@ bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t numb
 // added as add_list_row adds them, with the same refusals, but no row is kept
 // and no cell's text is made.
 bool add_list_totals(ListTable& table, const ListTeacher& teacher, const RateGrades& grades = default_rate_grades);
+
+// A teacher's total a month as the list prints it in her row: the sum of her
+// accrued cells, each rounded as above; none when her row cannot be made.
+std::optional<Hundredths> monthly_total(const ListTeacher& teacher);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();

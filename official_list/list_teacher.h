@@ -19,6 +19,9 @@ struct ListTeacher {
     std::string post_rate;         // after "Ставка: " in a post's lines
     std::string prestige_percent;  // between "Престиж: " and "%"
     WrittenFigures figures;
+    // false for a block that does not compose again to its own bytes: edited
+    // by hand, its figures taken as written
+    bool composes_again = true;
 
     bool operator==(const ListTeacher&) const = default;
 };

@@ -43,12 +43,13 @@ namespace {
 
 // A block that composes again to its own bytes gives the row its add would
 // have written, the base pay (which no line shows) to its last digit; one
-// edited by hand gives the row of its figures as written.
-std::string sheet_row_of(const ReadTeacher& block, const ListTeacher& teacher, std::string_view bytes) {
+// edited by hand gives the row of its figures as written, and the list says so.
+std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
     if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
+    teacher.composes_again = false;
     return sheet_row(teacher_figures(teacher), teacher.input);
 }
 
@@ -61,7 +62,11 @@ ReadList read_list(std::string_view statement_bytes) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.teachers.clear();
             list.sheet_rows.clear();
+            list.closing_salaries.reset();
+        } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
+            list.closing_salaries = summary->totals[salaries_total];
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
+            list.closing_salaries.reset();
             list.teachers.push_back(list_teacher(*teacher));
             list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
         }

@@ -27,6 +27,8 @@ struct ReadList {
     std::vector<ListTeacher> teachers;
     std::vector<std::string> sheet_rows;  // each teacher's row of the spreadsheet beside the statement
     std::optional<StatementError> error;  // where reading stopped; the teachers before it are kept
+    // "Сума всіх зарплат" of a summary after the last teacher, as written
+    std::optional<std::string> closing_salaries;
 };
 ReadList read_list(std::string_view statement_bytes);
 

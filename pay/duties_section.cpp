@@ -1,56 +1,41 @@
-#include <array>
-#include <string_view>
-
 #include "number_text/number_text.h"
 #include "pay/raise.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
+#include "teacher/duties.h"
 
 namespace tariff {
 
 namespace {
 
-// The duties paid as a percentage of the working rate, in block order.
-struct PercentDuty {
-    DutyInput TeacherInput::*input;
-    FieldKind field;
-    std::string_view label;
-    double DutyPays::*pay;
-};
-
-constexpr std::array<PercentDuty, 3> percent_duties{{
-    {&TeacherInput::sports, FieldKind::SportsPercent, "Спортмас. робота: ", &DutyPays::sports},
-    {&TeacherInput::cabinet, FieldKind::CabinetPercent, "Кабінет: ", &DutyPays::cabinet},
-    {&TeacherInput::additional, FieldKind::AdditionalPercent, "Додаткова робота: ", &DutyPays::additional},
-}};
+// Without its own tick club hours are paid at grade 8, whatever the teacher's
+// category, the raised grade-8 rate on a line of its own.
+double club_rate(const TeacherInput& teacher, const RateScale& scale, double working_rate, LineBlock& block) {
+    if (teacher.club_at_working_rate) return working_rate;
+    const double grade_8 = text_to_num(scale.category_rates[0]);
+    const double percent = raise_percent(scale);
+    if (percent == 0) return grade_8;
+    const double raised = raised_rate(percent, grade_8);
+    block.line(club_rate_label, num_to_text(raised));
+    return raised;
+}
 
 }  // namespace
 
 DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, double working_rate, LineBlock& block) {
-    DutyPays pays;
-    if (teacher.club.ticked) {
-        // Without its own tick club hours are paid at grade 8, whatever the teacher's category.
-        double rate = working_rate;
-        if (!teacher.club_at_working_rate) {
-            rate = text_to_num(scale.category_rates[0]);
-            if (const double percent = raise_percent(scale); percent > 0) {
-                rate = rate + raise_of(percent, rate);
-                block.line("Ставка 8 розряду з підвищенням: " + num_to_text(rate));
-            }
-        }
-        const std::string& hours = block.copied(field(FieldKind::ClubHours), teacher.club.text);
-        // the product first, then the 18-hour week: lessons go the other way round
-        pays.club = text_to_num(hours) * rate / 18;
-        block.line("Гурткова робота: " + hours);
-        block.line("Оплата: " + num_to_text(pays.club));
-    }
-    for (const PercentDuty& duty : percent_duties) {
-        const DutyInput& input = teacher.*duty.input;
+    DutyPays pays{};
+    for (std::size_t d = 0; d < duty_count; ++d) {
+        const Duty& duty = duties[d];
+        const DutyInput& input = teacher.duties[d];
         if (!input.ticked) continue;
-        const std::string& percent = block.copied(field(duty.field), input.text);
-        const double pay = text_to_num(percent) / 100 * working_rate;
-        pays.*duty.pay = pay;
-        block.line(std::string(duty.label) + percent + "%");
-        block.line("Оплата: " + num_to_text(pay));
+        const double rate = duty.rule == DutyRule::ClubHours ? club_rate(teacher, scale, working_rate, block) : 0;
+        const std::string& typed = block.copied(field(FieldKind::DutyText, d), input.text);
+        switch (duty.rule) {
+            case DutyRule::ClubHours: pays[d] = club_pay(text_to_num(typed), rate); break;
+            case DutyRule::PercentOfWorkingRate: pays[d] = text_to_num(typed) / 100 * working_rate; break;
+        }
+        block.line(std::string(duty.label) + typed + std::string(duty.end));
+        block.line(labels::pay, num_to_text(pays[d]));
     }
     return pays;
 }

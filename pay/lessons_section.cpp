@@ -5,6 +5,7 @@
 
 #include "number_text/number_text.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -65,7 +66,7 @@ public:
     }
 
 private:
-    void pay_line(double pay) { block_.line("Оплата: ", num_to_text(pay)); }
+    void pay_line(double pay) { block_.line(labels::pay, num_to_text(pay)); }
 
     double working_rate_;
     LineBlock& block_;
@@ -92,7 +93,7 @@ LessonsAndChecking lessons_section(const TeacherInput& teacher, double working_r
         const std::string& name = block.copied(field(FieldKind::OtherName), teacher.other.name);
         std::array<std::string, 3> labels;
         for (std::size_t stage = 0; stage < 3; ++stage)
-            labels[stage] = "Уроки " + name + std::string(OtherSubjectLabels::stage_endings[stage]);
+            labels[stage] = std::string(labels::lessons) + name + std::string(OtherSubjectLabels::stage_endings[stage]);
         pays.lessons.other =
             lines.lessons(teacher.other.hours, FieldKind::OtherHours, 0, {labels[0], labels[1], labels[2]});
     }

@@ -47,9 +47,9 @@ bool all_finite(const PayItems& items) {
     check(items.lessons.primary);
     for (const auto& subject : items.checking.subjects) check_stages(subject);
     check(items.checking.primary);
-    for (const double amount : {items.duties.club, items.duties.sports, items.duties.cabinet, items.duties.additional,
-                                items.supplements.prestige, items.supplements.seniority})
-        check(amount);
+    for (const double amount : items.duties) check(amount);
+    check(items.supplements.prestige);
+    check(items.supplements.seniority);
     return finite;
 }
 
@@ -59,7 +59,8 @@ double base_pay(const PayItems& items) {
         for (const double pay : items.lessons.subjects[row]) sum += pay;
     for (const double pay : items.lessons.other) sum += pay;
     sum += items.lessons.primary;
-    sum += items.duties.club;
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (duties[d].sum == Sum::Base) sum += items.duties[d];
     return sum;
 }
 
@@ -69,9 +70,8 @@ double total_accrued(const PayItems& items, double base_pay) {
     for (const std::size_t subject : checking_sum_order())
         for (const double pay : items.checking.subjects[subject]) sum += pay;
     sum += items.checking.primary;
-    sum += items.duties.sports;
-    sum += items.duties.cabinet;
-    sum += items.duties.additional;
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (duties[d].sum == Sum::Total) sum += items.duties[d];
     sum += items.supplements.prestige;
     sum += items.supplements.seniority;
     return sum;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "teacher/duties.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -21,12 +22,8 @@ struct CheckingPays {
     double primary = 0;
 };
 
-struct DutyPays {
-    double club = 0;
-    double sports = 0;
-    double cabinet = 0;
-    double additional = 0;
-};
+// By duty, in the order of the duties' table.
+using DutyPays = std::array<double, duty_count>;
 
 struct Supplements {
     double prestige = 0;
@@ -39,7 +36,7 @@ struct PayItems {
     double post_salary = 0;
     LessonPays lessons;
     CheckingPays checking;
-    DutyPays duties;
+    DutyPays duties{};
     Supplements supplements;
 };
 

@@ -1,6 +1,7 @@
 #include "number_text/number_text.h"
 #include "pay/raise.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 #include "teacher/posts.h"
 
 namespace tariff {
@@ -16,19 +17,20 @@ double post_section(const TeacherInput& teacher, const RateScale& scale, double 
     if (post.rate == PostRate::Grade15) {
         const std::string& grade15 = block.copied(field(FieldKind::PostRate), scale.post_rate);
         post_rate = text_to_num(grade15);
-        block.line("Ставка: " + grade15);
+        block.line(labels::post_rate, grade15);
         // a post paid of its own rate gets the raise of that rate; one paid of the working rate has it already
         if (const double percent = raise_percent(scale); percent > 0) {
-            post_rate = post_rate + raise_of(percent, post_rate);
-            block.line("Ставка з підвищенням: " + num_to_text(post_rate));
+            post_rate = raised_rate(percent, post_rate);
+            block.line(labels::raised_post_rate, num_to_text(post_rate));
         }
     } else {
-        block.line("Ставка: " + num_to_text(working_rate));
+        block.line(labels::post_rate, num_to_text(working_rate));
     }
 
     const std::string& percent = block.copied(field(FieldKind::PostPercent), teacher.post_percent);
     const double salary = post_rate / 100 * text_to_num(percent);
-    block.line("Оклад: " + percent + "% =" + num_to_text(salary));
+    block.line(std::string(labels::post_salary) + percent + std::string(labels::post_salary_equals) +
+               num_to_text(salary));
     return salary;
 }
 

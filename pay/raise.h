@@ -1,6 +1,7 @@
 #pragma once
 
 #include "number_text/number_text.h"
+#include "teacher/rate_rules.h"
 #include "teacher/teacher_input.h"
 
 namespace tariff {
@@ -11,9 +12,5 @@ inline double raise_percent(const RateScale& scale) {
     const double percent = text_to_num(scale.raise_percent);
     return percent > 0 ? percent : 0;
 }
-
-// Each raise is taken of the salary without any other raise, so a rate is
-// raised by a share of itself alone.
-inline double raise_of(double percent, double salary) { return percent / 100 * salary; }
 
 }  // namespace tariff

@@ -42,7 +42,7 @@ Field largest_number_field(const TeacherInput& teacher, const RateScale& scale, 
         if (!words_only(c.field)) read.push_back({c.field, c.text});
     if (const Category* category = category_of(teacher.category))
         read.push_back({field(FieldKind::CategoryRate, category->grade), scale.category_rates[category->grade]});
-    if (teacher.club.ticked && !teacher.club_at_working_rate)
+    if (teacher.duties[club_duty].ticked && !teacher.club_at_working_rate)
         read.push_back({field(FieldKind::CategoryRate, 0), scale.category_rates[0]});
 
     Field largest = field(FieldKind::CategoryRate, 0);

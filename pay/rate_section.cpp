@@ -1,6 +1,7 @@
 #include "number_text/number_text.h"
 #include "pay/raise.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 #include "teacher/categories.h"
 
 namespace tariff {
@@ -11,44 +12,41 @@ double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlo
     };
     const auto& date = teacher.service_date;
     const auto& service = teacher.service;
-    block.line("Вчитель: " + copy(FieldKind::Name, teacher.name));
-    block.line("Стаж роботи на " + copy(FieldKind::ServiceDate, date[0], 0) + "." +
-               copy(FieldKind::ServiceDate, date[1], 1) + "." + copy(FieldKind::ServiceDate, date[2], 2) + ":");
-    block.line(copy(FieldKind::Service, service[0], 0) + " років " + copy(FieldKind::Service, service[1], 1) +
-               " місяців " + copy(FieldKind::Service, service[2], 2) + " днів");
+    block.line(labels::teacher, copy(FieldKind::Name, teacher.name));
+    block.line(std::string(labels::service_date) + copy(FieldKind::ServiceDate, date[0], 0) + labels::date_separator +
+               copy(FieldKind::ServiceDate, date[1], 1) + labels::date_separator +
+               copy(FieldKind::ServiceDate, date[2], 2) + std::string(labels::service_date_end));
+    block.line(copy(FieldKind::Service, service[0], 0) + std::string(labels::years) +
+               copy(FieldKind::Service, service[1], 1) + std::string(labels::months) +
+               copy(FieldKind::Service, service[2], 2) + std::string(labels::days));
     const std::string& category = copy(FieldKind::Category, teacher.category);
-    block.line("Категорія: " + category);
+    block.line(labels::category, category);
 
     const Category* matched = category_of(category);
     const double category_rate = matched ? text_to_num(scale.category_rates[matched->grade]) : 0;
-    block.line("Ставка без надбавок: " + num_to_text(category_rate));
+    block.line(labels::category_rate, num_to_text(category_rate));
 
     const double percent = raise_percent(scale);
-    if (!teacher.senior && percent == 0) return category_rate;
+    const double working = working_rate(category_rate, teacher.senior, percent);
+    if (!teacher.senior && percent == 0) return working;
     if (teacher.senior) {
-        block.line("Звання: старший вчитель");
-        block.line("Надбавка за старшого вчителя: " + num_to_text(category_rate * 0.1));
+        block.line(std::string(labels::senior));
+        block.line(labels::senior_supplement, num_to_text(category_rate * 0.1));
     }
-    if (percent == 0) {
-        // one multiplication, not the rate plus its supplement
-        const double working_rate = category_rate * 1.1;
-        block.line("Ставка з надбавками: " + num_to_text(working_rate));
-        return working_rate;
+    if (percent > 0) {
+        const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
+        block.line(std::string(labels::raise) + typed + std::string(labels::raise_end) +
+                   num_to_text(raise_of(percent, category_rate)));
     }
-    const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
-    const double raise = raise_of(percent, category_rate);
-    block.line("Підвищення посадового окладу на " + typed + "%: " + num_to_text(raise));
-    // the senior supplement is taken of the salary without the raise, as the raise is of it without the supplement
-    const double working_rate = teacher.senior ? (category_rate + raise) + category_rate * 0.1 : category_rate + raise;
-    block.line("Ставка з надбавками: " + num_to_text(working_rate));
-    return working_rate;
+    block.line(labels::raised_rate, num_to_text(working));
+    return working;
 }
 
 double class_teacher_section(const TeacherInput& teacher, double working_rate, LineBlock& block) {
     if (!teacher.class_teacher) return 0;
-    block.line("Класний керівник");
+    block.line(std::string(labels::class_teacher));
     const double pay = working_rate * (teacher.primary_classes ? 0.2 : 0.25);
-    block.line("Оплата кл. кер. " + num_to_text(pay));
+    block.line(labels::class_teacher_pay, num_to_text(pay));
     return pay;
 }
 

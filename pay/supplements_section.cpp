@@ -1,5 +1,6 @@
 #include "number_text/number_text.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -19,12 +20,12 @@ Supplements supplements_section(const TeacherInput& teacher, const RateScale& sc
                                 LineBlock& block) {
     const std::string& percent = block.copied(field(FieldKind::PrestigePercent), scale.prestige_percent);
     const double prestige = text_to_num(percent) / 100 * base_pay;
-    block.line("Престиж: " + percent + "%");
-    block.line("Оплата: " + num_to_text(prestige));
+    block.line(std::string(labels::prestige) + percent + "%");
+    block.line(labels::pay, num_to_text(prestige));
 
     const double factor = seniority_factor(text_to_num(teacher.service[0]));
     const double seniority = factor == 0 ? 0 : base_pay * factor;
-    block.line("Стаж: " + num_to_text(seniority));
+    block.line(labels::seniority, num_to_text(seniority));
     return {prestige, seniority};
 }
 

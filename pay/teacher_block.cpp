@@ -3,14 +3,9 @@
 #include "number_text/number_text.h"
 #include "pay/range_check.h"
 #include "pay/sections.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
-
-namespace {
-
-constexpr const char* dash_line = "-----------";
-
-}  // namespace
 
 TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals) {
     TeacherBlock b;
@@ -28,9 +23,9 @@ TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale
     f.base_pay = base_pay(items);
     items.supplements = supplements_section(teacher, scale, f.base_pay, b.lines);
     f.total_accrued = total_accrued(items, f.base_pay);
-    b.lines.line("Всього нараховано: " + num_to_text(f.total_accrued));
+    b.lines.line(labels::total_accrued, num_to_text(f.total_accrued));
     add_to_total(b.totals[salaries_total], f.total_accrued);
-    b.lines.line(dash_line);
+    b.lines.line(std::string(labels::dash_line));
     b.out_of_range = out_of_range_field(teacher, scale, b);
     return b;
 }

@@ -70,10 +70,7 @@ bool read_as_number(Field f) {
         case FieldKind::SubjectChecking:
         case FieldKind::OtherHours:
         case FieldKind::PrimaryHours:
-        case FieldKind::ClubHours:
-        case FieldKind::SportsPercent:
-        case FieldKind::CabinetPercent:
-        case FieldKind::AdditionalPercent:
+        case FieldKind::DutyText:
         case FieldKind::PrestigePercent: return true;
         default: return false;
     }
@@ -163,14 +160,10 @@ void add_lesson_columns(ColumnList& c) {
 }
 
 void add_duty_and_total_columns(ColumnList& c) {
-    c.text(field(FieldKind::ClubHours));
-    c.amount("оплата гурткової роботи", [](const TeacherFigures& f) { return f.items.duties.club; });
-    c.text(field(FieldKind::SportsPercent));
-    c.amount("оплата спортивної масової роботи", [](const TeacherFigures& f) { return f.items.duties.sports; });
-    c.text(field(FieldKind::CabinetPercent));
-    c.amount("оплата за кабінет", [](const TeacherFigures& f) { return f.items.duties.cabinet; });
-    c.text(field(FieldKind::AdditionalPercent));
-    c.amount("оплата додаткової роботи", [](const TeacherFigures& f) { return f.items.duties.additional; });
+    for (std::size_t d = 0; d < duty_count; ++d) {
+        c.text(field(FieldKind::DutyText, d));
+        c.amount(std::string(duties[d].sheet_pay), [d](const TeacherFigures& f) { return f.items.duties[d]; });
+    }
 
     c.amount("основна оплата", [](const TeacherFigures& f) { return f.base_pay; });
     c.text(field(FieldKind::PrestigePercent), "престиж, %");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "statement/block_labels.h"
 #include "statement/statement_lines.h"
 #include "statement/teacher_block_reader.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -165,6 +165,7 @@ RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
         const std::string& rate = figures.category_rate;
         scale.category_rates[*rates.category_grade] = rate.starts_with(' ') ? rate.substr(1) : rate;
     }
+    if (rates.club_grade_rate) scale.category_rates[0] = *rates.club_grade_rate;
     if (rates.post_rate) scale.post_rate = *rates.post_rate;
     scale.prestige_percent = rates.prestige_percent;
     // a block without its line was composed without a raise

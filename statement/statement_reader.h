@@ -45,6 +45,9 @@ struct ShownRates {
     std::optional<std::string> post_rate;       // "Ставка: " as typed, for a post of the grade-15 rate
     std::string prestige_percent;               // as typed, before its "%"
     std::string raise_percent;                  // as typed, before its "%: "; empty for a block without a raise
+    // the grade-8 rate of club hours paid at grade 8 by a teacher of another
+    // grade: no line shows it, so it is found from the club's own figures
+    std::optional<std::string> club_grade_rate;
 
     bool operator==(const ShownRates&) const = default;
 };
@@ -55,7 +58,7 @@ struct ShownRates {
 enum class Doubt : std::uint8_t {
     ServiceDate,  // day, month and year hold more than the two "." between them
     Service,      // " років " or " місяців " stand inside the years, months or days
-    ClubRate,     // the club pay is not the working rate's: paid at grade 8, whose rate the block lacks
+    ClubRate,     // the club pay is neither the working rate's nor that of any grade-8 rate its figures give
     LessonRows,   // the lesson lines can be read as more than one set of subjects
 };
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -106,9 +106,10 @@ private:
     // Day, month and year stand between two "."; one holding a "." itself
     // leaves the split unknown, and the first two "." are taken.
     bool service_date() {
-        const auto date = text_after(labels::service_date, ":");
-        const std::size_t first = date ? date->find('.') : std::string_view::npos;
-        const std::size_t second = first == std::string_view::npos ? first : date->find('.', first + 1);
+        const auto date = text_after(labels::service_date, labels::service_date_end);
+        const std::size_t first = date ? date->find(labels::date_separator) : std::string_view::npos;
+        const std::size_t second =
+            first == std::string_view::npos ? first : date->find(labels::date_separator, first + 1);
         if (second == std::string_view::npos) {
             if (date) failure_.expect_words(number() - 1, "«Стаж роботи на день.місяць.рік:»");
             return false;
@@ -116,7 +117,8 @@ private:
         input_.service_date = {std::string(date->substr(0, first)),
                                std::string(date->substr(first + 1, second - first - 1)),
                                std::string(date->substr(second + 1))};
-        if (date->find('.', second + 1) != std::string_view::npos) block_.doubts.push_back(Doubt::ServiceDate);
+        if (date->find(labels::date_separator, second + 1) != std::string_view::npos)
+            block_.doubts.push_back(Doubt::ServiceDate);
         return true;
     }
 

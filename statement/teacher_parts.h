@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "statement/block_labels.h"
+#include "teacher/block_labels.h"
+#include "teacher/duties.h"
 #include "teacher/subjects.h"
 
 // The parts of a teacher block after its post, as the reader matches them.
@@ -18,10 +19,7 @@ enum class Section : std::uint8_t {
     Other,
     Primary,
     ClubRate,  // the raised grade-8 rate of club pay, written before the club's lines
-    Club,
-    Sports,
-    Cabinet,
-    Additional,
+    Duty,      // index: the duty
     Prestige,
     Seniority,
     Total
@@ -29,13 +27,16 @@ enum class Section : std::uint8_t {
 
 struct Part {
     Section section;
-    std::size_t subject = 0;
+    std::size_t subject = 0;  // the subject or the duty
     std::size_t lines = 0;
     bool always = false;
 };
 
-inline constexpr std::size_t part_count =
-    subject_count + 10;  // other, primary, the club's raised rate, four duties, three supplements and total
+inline constexpr std::size_t part_count = [] {
+    std::size_t n = subject_count + 2 + duty_count + 3;  // other, primary, the duties, three supplements and total
+    for (const tariff::Duty& d : duties) n += d.rule == DutyRule::ClubHours;  // the club's raised rate
+    return n;
+}();
 
 inline constexpr std::array<Part, part_count> parts = [] {
     std::array<Part, part_count> p{};
@@ -44,9 +45,10 @@ inline constexpr std::array<Part, part_count> parts = [] {
     std::size_t at = subject_count;
     p[at++] = {Section::Other, 0, 6};
     p[at++] = {Section::Primary, 0, 3};
-    p[at++] = {Section::ClubRate, 0, 1};
-    for (const Section duty : {Section::Club, Section::Sports, Section::Cabinet, Section::Additional})
-        p[at++] = {duty, 0, 2};
+    for (std::size_t d = 0; d < duty_count; ++d) {
+        if (duties[d].rule == DutyRule::ClubHours) p[at++] = {Section::ClubRate, d, 1};
+        p[at++] = {Section::Duty, d, 2};
+    }
     p[at++] = {Section::Prestige, 0, 2, true};
     p[at++] = {Section::Seniority, 0, 1, true};
     p[at++] = {Section::Total, 0, 1, true};
@@ -67,11 +69,8 @@ constexpr FirstLine first_line(const Part& part) {
         case Section::Subject: return {subjects[part.subject].stage_labels[0], {}};
         case Section::Other: return {labels::lessons, {}};
         case Section::Primary: return {PrimaryClassesLabels::lessons, {}};
-        case Section::ClubRate: return {labels::club_rate, {}};
-        case Section::Club: return {labels::club, {}};
-        case Section::Sports: return {labels::sports, "%"};
-        case Section::Cabinet: return {labels::cabinet, "%"};
-        case Section::Additional: return {labels::additional, "%"};
+        case Section::ClubRate: return {club_rate_label, {}};
+        case Section::Duty: return {duties[part.subject].label, duties[part.subject].end};
         case Section::Prestige: return {labels::prestige, "%"};
         case Section::Seniority: return {labels::seniority, {}};
         case Section::Total: return {labels::total_accrued, {}};

@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "number_text/number_text.h"
-#include "statement/block_labels.h"
 #include "statement/teacher_block_reader.h"
 #include "statement/teacher_parts.h"
+#include "teacher/block_labels.h"
+#include "teacher/rate_rules.h"
 
 namespace tariff {
 
@@ -198,13 +201,6 @@ Match SectionReader::match(const Part& part, std::size_t at, ReadTeacher* block)
 bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* block) {
     TeacherInput* input = block ? &block->input : nullptr;
     WrittenFigures* figures = block ? &block->figures : nullptr;
-    auto duty = [&](std::string_view label, std::string_view end, DutyInput TeacherInput::*d,
-                    std::string WrittenFigures::*f) {
-        if (!paid(at, label, end, input ? &(input->*d).text : nullptr, figures ? &(figures->*f) : nullptr))
-            return false;
-        if (input) (input->*d).ticked = true;
-        return true;
-    };
     switch (part.section) {
         case Section::Subject: return subject(part.subject, at, block);
         case Section::Other: return false;
@@ -219,15 +215,18 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
             return true;
         }
         case Section::ClubRate: {
-            const auto a = amount(at, labels::club_rate);
+            const auto a = amount(at, club_rate_label);
             if (a && figures) figures->club_rate = *a;
             return a.has_value();
         }
-        case Section::Club: return duty(labels::club, {}, &TeacherInput::club, &WrittenFigures::club);
-        case Section::Sports: return duty(labels::sports, "%", &TeacherInput::sports, &WrittenFigures::sports);
-        case Section::Cabinet: return duty(labels::cabinet, "%", &TeacherInput::cabinet, &WrittenFigures::cabinet);
-        case Section::Additional:
-            return duty(labels::additional, "%", &TeacherInput::additional, &WrittenFigures::additional);
+        case Section::Duty: {
+            const std::size_t d = part.subject;
+            if (!paid(at, duties[d].label, duties[d].end, input ? &input->duties[d].text : nullptr,
+                      figures ? &figures->duties[d] : nullptr))
+                return false;
+            if (input) input->duties[d].ticked = true;
+            return true;
+        }
         case Section::Prestige: {
             std::string* percent = block ? &block->rates.prestige_percent : nullptr;
             return paid(at, labels::prestige, "%", percent, figures ? &figures->prestige : nullptr);
@@ -246,20 +245,58 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
     return false;
 }
 
-// Club hours are paid at the working rate or at grade 8: the block shows the
-// first, so a club pay that is not the working rate's was paid at grade 8.
+// The grade-8 rate club hours were paid at, found from the club's own
+// figures: from the raised rate where the block writes one, else from the
+// hours and the pay. Rates are typed with few decimals, so the shortest
+// decimal that pays the club as written is the one; composing the block
+// again proves it.
+std::optional<std::string> grade_8_rate(const ReadTeacher& block, double hours) {
+    const std::string& raised = block.figures.club_rate;
+    const double percent = raised.empty() ? 0 : text_to_num(block.rates.raise_percent);
+    const double estimate = raised.empty() ? text_to_num(block.figures.duties[club_duty]) * 18 / hours
+                                           : text_to_num(raised) / (1 + percent / 100);
+    if (!std::isfinite(estimate)) return std::nullopt;
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        std::array<char, 400> digits{};
+        const auto [end, failed] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), estimate, std::chars_format::fixed, decimals);
+        if (failed != std::errc{}) return std::nullopt;
+        std::string rate(digits.data(), end);
+        if (rate.find('.') != std::string::npos) {
+            rate.erase(rate.find_last_not_of('0') + 1);
+            if (rate.ends_with('.')) rate.pop_back();
+        }
+        const double paid_at = raised.empty() ? text_to_num(rate) : raised_rate(percent, text_to_num(rate));
+        if ((raised.empty() || num_to_text(paid_at) == raised) &&
+            num_to_text(club_pay(hours, paid_at)) == block.figures.duties[club_duty])
+            return rate;
+    }
+    return std::nullopt;
+}
+
+// Club hours are paid at the working rate or at grade 8. A pay that is the
+// working rate's, with no raised grade-8 rate above it, reads as the first;
+// otherwise the grade-8 rate is the category's own where the teacher is of
+// grade 8, else the one the club's figures give.
 void read_club_rate(ReadTeacher& block) {
-    if (!block.input.club.ticked) return;
-    const double hours = text_to_num(block.input.club.text);
-    const double at_working_rate = hours * text_to_num(block.figures.working_rate()) / 18;
-    // the raised grade-8 rate is written only for club hours paid at grade 8
+    const DutyInput& club = block.input.duties[club_duty];
+    if (!club.ticked) return;
+    const double hours = text_to_num(club.text);
+    // the working rate as the composer computed it, not as its 15 digits write it
+    const double raise = block.rates.raise_percent.empty() ? 0 : text_to_num(block.rates.raise_percent);
+    const double working = working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
+    const double at_working_rate = club_pay(hours, working);
     block.input.club_at_working_rate =
-        block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.club;
+        block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.duties[club_duty];
     // a teacher paid at grade 8 itself, without a title or a raise, is paid the
     // same either way: read as the form's default, grade 8, whose rate the block shows
     const bool at_grade_8 = block.rates.category_grade == 0 && block.figures.raised_rate.empty();
     if (at_grade_8) block.input.club_at_working_rate = false;
-    if (!block.input.club_at_working_rate && !at_grade_8) block.doubts.push_back(Doubt::ClubRate);
+    if (block.input.club_at_working_rate || block.rates.category_grade == 0) return;
+    if (auto rate = grade_8_rate(block, hours))
+        block.rates.club_grade_rate = std::move(*rate);
+    else
+        block.doubts.push_back(Doubt::ClubRate);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "teacher/duties.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -28,11 +29,8 @@ struct WrittenFigures {
     StageFigures other_lessons;
     std::string primary_lessons;
     std::string primary_checking;
-    std::string club_rate;  // "Ставка 8 розряду з підвищенням: "
-    std::string club;
-    std::string sports;
-    std::string cabinet;
-    std::string additional;
+    std::string club_rate;                       // "Ставка 8 розряду з підвищенням: "
+    std::array<std::string, duty_count> duties;  // in the order of the duties' table
     std::string prestige;
     std::string seniority;  // "Стаж: "
     std::string total_accrued;

@@ -22,14 +22,12 @@ enum class FieldKind : std::uint8_t {
     OtherHours,     // stage only
     OtherChecking,  // stage only
     PrimaryHours,
-    ClubHours,
-    SportsPercent,
-    CabinetPercent,
-    AdditionalPercent,
+    DutyText,      // index: duty
     CategoryRate,  // index: grade
     PostRate,
     PrestigePercent,
     RaisePercent,
+    Count,  // not a field: the number of kinds, for tables indexed by field
 };
 
 struct Field {
@@ -69,8 +67,7 @@ constexpr bool is_number_field(Field f) {
 
 // A dense number for each field, for tables indexed by field.
 inline constexpr std::size_t field_index_limit = 32;
-inline constexpr std::size_t field_key_count =
-    (static_cast<std::size_t>(FieldKind::RaisePercent) + 1) * field_index_limit * 3;
+inline constexpr std::size_t field_key_count = static_cast<std::size_t>(FieldKind::Count) * field_index_limit * 3;
 
 constexpr std::size_t field_key(Field f) {
     return (static_cast<std::size_t>(f.kind) * field_index_limit + f.index % field_index_limit) * 3 + f.stage % 3;

@@ -1,5 +1,6 @@
 #include "teacher/field_words.h"
 
+#include "teacher/duties.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -31,14 +32,12 @@ std::string field_words(Field f) {
         case FieldKind::OtherHours: return staged("Інше", "уроки", f.stage);
         case FieldKind::OtherChecking: return staged("Інше", "перевірка зошитів", f.stage);
         case FieldKind::PrimaryHours: return "Початкові класи, уроки І ст.";
-        case FieldKind::ClubHours: return "годин гурткової роботи";
-        case FieldKind::SportsPercent: return "% ставки спортивної масової роботи";
-        case FieldKind::CabinetPercent: return "% ставки за кабінет";
-        case FieldKind::AdditionalPercent: return "% ставки додаткової доплати";
+        case FieldKind::DutyText: return std::string(duties[f.index % duty_count].words);
         case FieldKind::CategoryRate: return "тарифікаційний розряд " + std::string(grades[f.index % grades.size()]);
         case FieldKind::PostRate: return "тарифікаційний розряд 15";
         case FieldKind::PrestigePercent: return "доплата, %";
         case FieldKind::RaisePercent: return "підвищення, %";
+        case FieldKind::Count: break;
     }
     return {};
 }

@@ -7,13 +7,15 @@
 #include <string_view>
 
 #include "teacher/categories.h"
+#include "teacher/duties.h"
 #include "teacher/field.h"
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
 
-static_assert(subject_count <= field_index_limit, "a field names its subject in a table of this size");
+static_assert(subject_count <= field_index_limit && duty_count <= field_index_limit,
+              "a field names its subject or duty in a table of this size");
 
 // Texts stay as typed: a block copies them character for character, and the
 // pay rules read the numbers in them where they need one.
@@ -64,11 +66,8 @@ struct TeacherInput {
     std::string post_percent;
     std::array<SubjectInput, subject_count> subjects;
     OtherSubjectInput other;
-    DutyInput club;
+    std::array<DutyInput, duty_count> duties;  // in the order of the duties' table
     bool club_at_working_rate = false;
-    DutyInput sports;
-    DutyInput cabinet;
-    DutyInput additional;
 
     bool operator==(const TeacherInput&) const = default;
 };

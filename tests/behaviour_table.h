@@ -291,7 +291,7 @@ inline void expect_seen(const Case& c, Seen seen, const std::filesystem::path& d
         const std::string bytes = read_bytes(path);
         EXPECT_FALSE(bytes.empty()) << f.name;
         if (f.golden) {
-            EXPECT_EQ(bytes, golden(f.golden, bytes)) << f.name;
+            EXPECT_TRUE(matches_golden(f.golden, bytes)) << f.name;
         }
         const std::string text = path.extension() == ".txt" ? cp1251_to_utf8(bytes) : bytes;
         for (const std::string& line : f.lines) EXPECT_NE(text.find(line), std::string::npos) << f.name << ": " << line;

@@ -110,6 +110,69 @@ INSTANTIATE_TEST_SUITE_P(ContinueList, ContinueQuarter, ::testing::Range(0, 4),
                              return "Quarter" + std::to_string(quarter.param + 1);
                          });
 
+// Day two in a new window, its rate strip at the built-in rates: continuing
+// the list puts on the form the rates day one was composed with, so the same
+// teacher is paid the same.
+TEST(ContinueList, TakesTheRatesTheListWasComposedWith) {
+    RateScale grid;
+    grid.category_rates = {"6315", "6836", "7356", "7877", "8397"};
+    grid.post_rate = "8953";
+    grid.raise_percent = "40";
+    TeacherInput teacher;
+    teacher.name = "Коваль Марія";
+    teacher.category = "І категорія";
+    teacher.subjects[3] = {true, {"", "18", ""}, {}};
+    TempFolder folder;
+    {
+        Sitting day_one(folder.path(), grid);
+        day_one.commands.click("Command1");
+        day_one.add(teacher);
+    }
+    Sitting day_two(folder.path(), RateScale{});
+    day_two.commands.continue_list();
+    ASSERT_EQ(day_two.messages.shown.size(), 1U);
+    EXPECT_EQ(day_two.messages.shown[0].text,
+              "Розряди форми взято з тарифікації «Тарифікація ЗОШ № 3.txt», щоб нових вчителів оплатити так, як і "
+              "записаних: «тарифікаційний розряд 11» (Text113) — 7877, на формі 1678; «підвищення, %» (Text117) — "
+              "40, на формі порожньо. Ставок категорій «спеціаліст(1)», «спеціаліст(2)», «ІІ категорія», «Вища "
+              "категорія» список не показує, тож їх лишено, як на формі.");
+    EXPECT_EQ(day_two.form.text("Text113"), "7877");
+    EXPECT_EQ(day_two.form.text("Text117"), "40");
+    EXPECT_EQ(day_two.form.text("Text110"), "1397");
+    day_two.add(teacher);
+    const std::string file = school_file(folder.path(), school);
+    const std::string opening = to_cp1251("Вчитель: ").bytes;
+    const std::size_t first = file.find(opening), second = file.find(opening, first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(cp1251_to_utf8(file.substr(second)), cp1251_to_utf8(file.substr(first, second - first)));
+}
+
+// Blocks of two rate scales in one list: the form keeps its own, and the
+// message names the blocks that differ from the first.
+TEST(ContinueList, KeepsTheFormsRatesForAListOfSeveralScales) {
+    TempFolder folder;
+    TeacherInput teacher;
+    teacher.name = "Коваль Марія";
+    RateScale raised;
+    raised.raise_percent = "40";
+    {
+        Sitting first(folder.path(), RateScale{});
+        first.commands.click("Command1");
+        first.add(teacher);
+        set_scale(first.form, raised);
+        teacher.name = "Гнатюк Степан";
+        first.add(teacher);
+    }
+    Sitting later(folder.path(), RateScale{});
+    later.commands.continue_list();
+    ASSERT_EQ(later.messages.shown.size(), 1U);
+    EXPECT_EQ(later.messages.shown[0].text,
+              "Розряди форми лишено, як були: блоки тарифікації «Тарифікація ЗОШ № 3.txt» складено за різними "
+              "розрядами (від розрядів першого вчителя відрізняються блоки «Гнатюк Степан»). Щоб усі вчителі стали "
+              "за одними розрядами, виберіть «Правка → Перерахувати список за розрядами форми».");
+    EXPECT_EQ(later.form.text("Text117"), "");
+}
+
 TEST(ContinueList, CountsOnlyTheTeachersAfterTheLastTitle) {
     TempFolder folder;
     const RateScale scale;

@@ -27,7 +27,7 @@ TEST_P(FileFlow, WritesTheGoldenFileAndMessages) {
     play(desk, flow.steps);
     const auto file = tariffication_path(desk.folder.path(), flow.file_school);
     if (flow.golden)
-        EXPECT_EQ(desk.file(flow.file_school), golden(std::string("file/") + flow.golden, desk.file(flow.file_school)));
+        EXPECT_TRUE(matches_golden(std::string("file/") + flow.golden, desk.file(flow.file_school)));
     else
         EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(desk.messages.shown, flow.messages);

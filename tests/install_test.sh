@@ -3,7 +3,7 @@
 # unpacks that into another, and checks in both that the program, its
 # launcher, its icon, its manual page and its documents land where a Linux
 # desktop and Debian look for them; lintian finds nothing in the package but
-# the tags the README explains.
+# the tags docs/installing.md explains.
 # Usage: install_test.sh BUILD_DIR PACKAGE_VERSION. Exits 77 (skipped) if a tool is missing.
 set -euo pipefail
 build=$1
@@ -77,7 +77,7 @@ for group in "${groups[@]}"; do
 done
 
 # initial-upload-closes-no-bugs asks an upload to the Debian archive to close
-# its "intent to package" bug; this package is not uploaded there (README)
+# its "intent to package" bug; this package is not uploaded there (docs/installing.md)
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian"; }
 grep -E '^[EW]:' "$work/lintian.log" && fail "lintian tags above"

@@ -66,7 +66,7 @@ class LessonBlock : public ::testing::TestWithParam<LessonCase> {};
 TEST_P(LessonBlock, WritesTheGoldenBlockAndTheLessonTotals) {
     Desk desk;
     const std::string file = enter_teacher(desk, with_teacher(GetParam().input));
-    EXPECT_EQ(file, golden(std::string("lessons/") + GetParam().golden, file));
+    EXPECT_TRUE(matches_golden(std::string("lessons/") + GetParam().golden, file));
     EXPECT_TRUE(desk.messages.shown.empty());
     EXPECT_EQ(lesson_totals_of(desk.form), GetParam().totals);
 }

@@ -6,6 +6,7 @@
 #include "number_text/number_text.h"
 #include "pay/teacher_block.h"
 #include "teacher/posts.h"
+#include "tests/duty_names.h"
 
 namespace tariff::testing {
 
@@ -50,11 +51,8 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
         f.primary_lessons = num_to_text(items.lessons.primary);
         f.primary_checking = num_to_text(items.checking.primary);
     }
-    const DutyPays& d = items.duties;
-    if (in.club.ticked) f.club = num_to_text(d.club);
-    if (in.sports.ticked) f.sports = num_to_text(d.sports);
-    if (in.cabinet.ticked) f.cabinet = num_to_text(d.cabinet);
-    if (in.additional.ticked) f.additional = num_to_text(d.additional);
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) f.duties[d] = num_to_text(items.duties[d]);
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
     f.total_accrued = num_to_text(b.figures.total_accrued);
@@ -92,11 +90,11 @@ std::vector<TeacherInput> varied_teachers(int count) {
             s.checking = {std::string(hours[(i + k + 4) % 10]), "2", ""};
         }
         if (n % 6 == 2) t.other = {true, n == 8 ? "Хореографія; танець" : "Хореографія", {"2", "3", "1.5"}, {}};
-        t.club = {n % 4 == 1, "2.5"};
+        t.duties[club] = {n % 4 == 1, "2.5"};
         t.club_at_working_rate = n % 8 == 1;
-        t.sports = {n % 5 == 2, "10"};
-        t.cabinet = {n % 3 == 0, "15"};
-        t.additional = {n % 8 == 3, n == 11 ? "-5" : "20"};
+        t.duties[sports] = {n % 5 == 2, "10"};
+        t.duties[cabinet] = {n % 3 == 0, "15"};
+        t.duties[additional] = {n % 8 == 3, n == 11 ? "-5" : "20"};
         teachers.push_back(std::move(t));
     }
     return teachers;

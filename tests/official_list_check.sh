@@ -14,7 +14,7 @@ set -euo pipefail
 mode=$1 sample=$2 program=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 teachers=60
-pages=4  # the README states it
+pages=4  # docs/tariffication-list.md states it
 
 need() {
     local tool=$1

@@ -24,9 +24,15 @@
 #include "sheet/sheet_columns.h"
 #include "statement/encoded_lines.h"
 #include "teacher/posts.h"
+#include "tests/duty_names.h"
 #include "tests/list_teachers.h"
 
 namespace {
+
+using tariff::testing::additional;
+using tariff::testing::cabinet;
+using tariff::testing::club;
+using tariff::testing::sports;
 
 using tariff::ListTeacher;
 
@@ -86,10 +92,10 @@ std::string expected_line(const ListTeacher& t) {
                                           post ? tariff::num_to_text(tariff::text_to_num(t.input.post_percent)) : "",
                                           joined(checking),
                                           f.class_teacher,
-                                          f.cabinet,
-                                          f.club,
-                                          f.sports,
-                                          f.additional,
+                                          f.duties[cabinet],
+                                          f.duties[club],
+                                          f.duties[sports],
+                                          f.duties[additional],
                                           f.prestige,
                                           f.seniority,
                                           f.total_accrued};

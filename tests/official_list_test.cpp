@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "number_text/number_text.h"
 #include "official_list/html_text.h"
@@ -19,7 +20,9 @@
 #include "pay/teacher_block.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
+#include "tests/compose_input.h"
 #include "tests/csv_reader.h"
+#include "tests/duty_names.h"
 #include "tests/list_teachers.h"
 #include "tests/support.h"
 
@@ -119,9 +122,9 @@ TEST(ListTable, GathersEachTeachersFiguresIntoTheFormsColumns) {
     senior.class_teacher = true;
     senior.primary_classes = true;
     senior.primary_hours = "5";
-    senior.cabinet = {true, "15"};
-    senior.sports = {true, "10"};
-    senior.additional = {true, "-5"};
+    senior.duties[cabinet] = {true, "15"};
+    senior.duties[sports] = {true, "10"};
+    senior.duties[additional] = {true, "-5"};
     const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(senior)});
     ASSERT_FALSE(table.problem) << *table.problem;
     ASSERT_EQ(table.rows.size(), 2U);
@@ -190,6 +193,7 @@ TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
     ListTable table = list_in_kopecks({list_teacher_of(historian())});
     table.statement_total = " 511247.290896534";
     table.totals[list_total_column] = 51124738;
+    table.rounded_figures = 20;  // up to ten kopecks apart
     const auto difference = totals_difference(table);
     ASSERT_TRUE(difference);
     EXPECT_EQ(difference->statement, "511247,290896534");
@@ -201,10 +205,74 @@ TEST(ListTable, SaysWhereItsGrandTotalPartsFromTheStatements) {
     EXPECT_EQ(list_html({}, table).find("class=\"difference\""), std::string::npos);
 }
 
+// A block whose total accrued was changed by hand is named in the list's note
+// in the district's words, and the difference is not put down to rounding.
+TEST(ListTable, NamesABlockEditedByHandInItsNote) {
+    std::string statement = compose_input(historian(), {}).bytes + compose_input(
+                                                                       [] {
+                                                                           TeacherInput t = historian();
+                                                                           t.name = "Мороз Ольга";
+                                                                           return t;
+                                                                       }(),
+                                                                       {})
+                                                                       .bytes;
+    // her total accrued, 1466.85, made 1000 грн more
+    const std::string label = to_cp1251("Всього нараховано: ").bytes;
+    const std::size_t at = statement.rfind(label) + label.size();
+    const std::size_t end = statement.find('\r', at);
+    EXPECT_EQ(statement.substr(at, end - at), " 1466.85");
+    statement.replace(at, end - at, " 2466.85");
+    const ReadList list = read_list(statement);
+    ASSERT_FALSE(list.error) << list.error->message();
+    const std::string html = list_html({}, list_in_kopecks(list.teachers));
+    EXPECT_NE(html.find("<p class=\"difference\">Сума всіх зарплат у файлі тарифікації — 3933,7 грн, у списку — "
+                        "2\u202F933,70 грн. Блок вчителя «Мороз Ольга» не складається знову з того, що в ньому "
+                        "показано (його, мабуть, виправлено вручну), тож його суми взято так, як їх записано.</p>"),
+              std::string::npos)
+        << html.substr(html.find("difference\">"), 600);
+    EXPECT_EQ(html.find("округлено"), std::string::npos);
+}
+
+// A second window that added a teacher without continuing the list wrote a
+// summary of its own teacher alone: the list, made of every block, says so.
+TEST(ListTable, NamesASummaryOfAnotherWindowsTeachers) {
+    TeacherInput second = historian();
+    second.name = "Мороз Ольга";
+    second.subjects[4].hours = {"2", "", ""};
+    const std::string second_block = compose_input(second, {}).bytes;
+    const std::string total = read_list(second_block).teachers.at(0).figures.total_accrued;
+    const std::string summary = to_cp1251(
+                                    "Сума всіх ставок:   1397\r\nСума всіх уроків І ст.  : 2\r\n"
+                                    "Сума всіх уроків ІІ ст. :0\r\nСума всіх уроків ІІІ ст.:0\r\n"
+                                    "Сума всіх зарплат: " +
+                                    total + "\r\n")
+                                    .bytes;
+    const ReadList list = read_list(compose_input(historian(), {}).bytes + second_block + summary);
+    ASSERT_FALSE(list.error) << list.error->message();
+    EXPECT_EQ(list.closing_salaries, std::optional<std::string>(total));
+    TempFolder folder;
+    ListHeading heading;
+    heading.school = "ЗОШ № 1";
+    const ListFilesResult written = write_list_files(folder.path(), heading, list.teachers, list.closing_salaries);
+    ASSERT_TRUE(written.problems.empty()) << written.problems[0];
+    EXPECT_NE(read_bytes(list_document_path(folder.path(), heading.school))
+                  .find("Підсумок у кінці файлу тарифікації («Сума всіх зарплат: " + total.substr(1) +
+                        "») записано за вчителями, доданими в тому вікні, а не за всім списком (мабуть, без «Файл → "
+                        "Продовжити тарифікацію…»): список складено з блоків вчителів."),
+              std::string::npos);
+    // the same summary closing a list of her alone says nothing of it
+    const ReadList own = read_list(second_block + summary);
+    ASSERT_EQ(own.teachers.size(), 1U);
+    write_list_files(folder.path(), heading, own.teachers, own.closing_salaries);
+    EXPECT_EQ(read_bytes(list_document_path(folder.path(), heading.school)).find("Підсумок у кінці"),
+              std::string::npos);
+}
+
 // The raise stands in the working rate a block writes, which the list's rate
 // and the spreadsheet's take; the block composes again, so the row is exact.
 TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
-    const std::string block = golden("raise/senior_director_club_40.txt", {});
+    const std::string block =
+        read_bytes(std::filesystem::path(TARIFF_GOLDEN_DIR) / "raise/senior_director_club_40.txt");
     const ReadList list = read_list(block);
     ASSERT_FALSE(list.error) << list.error->message();
     ASSERT_EQ(list.teachers.size(), 1U);
@@ -229,14 +297,14 @@ TEST(ListTable, TakesTheRaisedRateOfABlockWithARaise) {
 
 TEST(ListTable, RefusesAFigureItCannotRound) {
     ListTeacher t = list_teacher_of(historian());
-    t.figures.cabinet = " inf";
+    t.figures.duties[cabinet] = " inf";
     const ListTable table = list_in_kopecks({list_teacher_of(historian()), t});
     ASSERT_TRUE(table.problem);
     EXPECT_EQ(
         *table.problem,
         "Тарифікаційний список не складено: число « inf» у блоці вчителя «Коваль Іван» не вдалося прочитати "
         "або воно завелике для суми в копійках. Виправте цей рядок у файлі тарифікації і складіть список ще раз.");
-    t.figures.cabinet = " 9E16";
+    t.figures.duties[cabinet] = " 9E16";
     ListTeacher twin = t;
     EXPECT_NE(list_in_kopecks({t, twin}).problem.value_or("").find("підсумок стовпця «кабінет» завеликий"),
               std::string::npos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/form_entry.h"
+#include "tests/duty_names.h"
 #include "tests/steps.h"
 
 namespace tariff::testing {
@@ -21,7 +22,7 @@ TEST_P(PostsAndDuties, WriteTheGoldenBlock) {
     Desk desk;
     play(desk, GetParam().steps);
     desk.click("Command2");
-    EXPECT_EQ(desk.file(), golden(GetParam().golden, desk.file()));
+    EXPECT_TRUE(matches_golden(GetParam().golden, desk.file()));
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
@@ -122,9 +123,9 @@ TEST_P(DivisionFirst, GivesTheExactDouble) {
 }
 
 double post_salary(const PayItems& p) { return p.post_salary; }
-double sports(const PayItems& p) { return p.duties.sports; }
-double cabinet(const PayItems& p) { return p.duties.cabinet; }
-double additional(const PayItems& p) { return p.duties.additional; }
+double sports_pay(const PayItems& p) { return p.duties[sports]; }
+double cabinet_pay(const PayItems& p) { return p.duties[cabinet]; }
+double additional_pay(const PayItems& p) { return p.duties[additional]; }
 
 INSTANTIATE_TEST_SUITE_P(
     PostsAndDuties, DivisionFirst,
@@ -132,11 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},      // 412.4
         ExactPay{"psychologist", post("Option5", "20"), post_salary, 279.40000000000003},  // 279.4
         ExactPay{"senior_organiser", post("Option4", "20", {tick("Check20")}), post_salary,
-                 307.34000000000003},                                                                     // 307.34
-        ExactPay{"sports", {teacher, tick("Check30"), set("Text17", "10")}, sports, 139.70000000000002},  // 139.7
-        ExactPay{"cabinet", {teacher, tick("Check32"), set("Text18", "5")}, cabinet, 69.85000000000001},  // 69.85
-        ExactPay{
-            "additional", {teacher, tick("Check33"), set("Text19", "15")}, additional, 209.54999999999998}),  // 209.55
+                 307.34000000000003},                                                                         // 307.34
+        ExactPay{"sports", {teacher, tick("Check30"), set("Text17", "10")}, sports_pay, 139.70000000000002},  // 139.7
+        ExactPay{"cabinet", {teacher, tick("Check32"), set("Text18", "5")}, cabinet_pay, 69.85000000000001},  // 69.85
+        ExactPay{"additional",
+                 {teacher, tick("Check33"), set("Text19", "15")},
+                 additional_pay,
+                 209.54999999999998}),  // 209.55
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CopiedBox {

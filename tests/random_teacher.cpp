@@ -1,4 +1,5 @@
 #include "tests/random_teacher.h"
+#include "tests/duty_names.h"
 
 #include <array>
 #include <string>
@@ -103,11 +104,11 @@ RandomTeacher random_teacher(std::mt19937& random) {
     in.other = {t.chance(0.3), t.text(), t.stages(), t.stages()};
     in.primary_classes = t.chance(0.3);
     in.primary_hours = t.hours();
-    in.club = t.duty();
+    in.duties[club] = t.duty();
     in.club_at_working_rate = t.chance(0.5);
-    in.sports = t.duty();
-    in.cabinet = t.duty();
-    in.additional = t.duty();
+    in.duties[sports] = t.duty();
+    in.duties[cabinet] = t.duty();
+    in.duties[additional] = t.duty();
     for (std::string& rate : r.scale.category_rates) rate = t.one_of(rates);
     r.scale.post_rate = t.one_of(post_rates);
     r.scale.prestige_percent = t.chance(0.5) ? t.one_of(percents) : t.text();

@@ -52,40 +52,21 @@ RunEnd run_program(const QStringList& args, const fs::path& home, const std::str
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-// Every file in a folder, by its name as UTF-8.
-std::map<std::string, std::string> files_in(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    if (fs::is_directory(folder))
-        for (const auto& e : fs::directory_iterator(folder))
-            files[path_to_utf8(e.path().filename())] = read_bytes(e.path());
-    return files;
-}
+fs::path golden_replay(const std::string& name) { return fs::path(TARIFF_GOLDEN_DIR) / "replay" / name; }
 
-bool updating_golden() {
-    const char* update = std::getenv("TAR_UPDATE_GOLDEN");
-    return update && std::string_view(update) == "1";
-}
-
-// tests/golden/replay/CASE holds stdout.jsonl and files/, each left out when empty.
-struct Expected {
-    std::string out;
-    std::map<std::string, std::string> files;
-};
-
-Expected golden_run(const std::string& name, const std::string& out, const fs::path& data) {
-    const fs::path dir = fs::path(TARIFF_GOLDEN_DIR) / "replay" / name;
-    if (updating_golden()) {
-        fs::remove_all(dir);
-        if (!out.empty()) {
-            fs::create_directories(dir);
-            std::ofstream(dir / "stdout.jsonl", std::ios::binary) << out;
-        }
-        for (const auto& [file, bytes] : files_in(data)) {
-            fs::create_directories(dir / "files");
-            std::ofstream(dir / "files" / path_from_utf8(file), std::ios::binary) << bytes;
-        }
+// tests/golden/replay/CASE holds stdout.jsonl and files/, each left out when
+// empty; TAR_UPDATE_GOLDEN=1 writes it from the run.
+void record_golden_run(const std::string& name, const std::string& out, const fs::path& data) {
+    const fs::path dir = golden_replay(name);
+    fs::remove_all(dir);
+    if (!out.empty()) {
+        fs::create_directories(dir);
+        std::ofstream(dir / "stdout.jsonl", std::ios::binary) << out;
     }
-    return {read_bytes(dir / "stdout.jsonl"), files_in(dir / "files")};
+    for (const auto& [file, bytes] : files_in(data)) {
+        fs::create_directories(dir / "files");
+        std::ofstream(dir / "files" / path_from_utf8(file), std::ios::binary) << bytes;
+    }
 }
 
 class ReplayProgram : public ::testing::TestWithParam<ReplayCase> {};
@@ -99,10 +80,11 @@ TEST_P(ReplayProgram, LeavesTheGoldenFilesAndMessages) {
         c.from_stdin
             ? run_program({"--dir", data_arg, "--replay", "-"}, home.path(), read_bytes(replay))
             : run_program({"--dir", data_arg, "--replay", QString::fromStdString(replay.string())}, home.path());
-    const Expected expected = golden_run(c.name, run.out, data.path());
+    if (updating_golden()) record_golden_run(c.name, run.out, data.path());
+    const fs::path actual = actual_path("replay") / c.name;
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_EQ(run.out, expected.out);
-    EXPECT_EQ(files_in(data.path()), expected.files);
+    EXPECT_TRUE(same_as_file(golden_replay(c.name) / "stdout.jsonl", run.out, actual / "stdout.jsonl"));
+    EXPECT_TRUE(same_files(golden_replay(c.name) / "files", files_in(data.path()), actual / "files"));
     if (c.error) {
         EXPECT_NE(run.err.find(std::string(c.error) + "\n"), std::string::npos) << run.err;
     } else {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
+#include "commands/rerate_command.h"
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "form/teacher_binding.h"
+#include "tests/compose_input.h"
 #include "tests/list_teachers.h"
+#include "tests/random_teacher.h"
 #include "tests/support.h"
 
 namespace tariff::testing {
@@ -86,6 +90,34 @@ TEST(RerateList, GivesTheListAddedAtTheNewRatesAndKeepsTheOldOne) {
     reference.commands.click("Command3");
     later.commands.click("Command3");
     EXPECT_EQ(later.file(), reference.file());
+}
+
+// Teachers of every kind, each added at rates of its own (club hours at a
+// grade-8 rate that no line shows among them): re-rated at new rates, every
+// block composes again at its own and changes, and none is taken for one
+// edited by hand.
+TEST(RerateList, TakesNoBlockTheProgramWroteForOneEditedByHand) {
+    std::mt19937 random(20260101);
+    std::string statement = to_cp1251("Тарифікація ЗОШ № 8\r\n-----------\r\n").bytes;
+    std::size_t teachers = 0;
+    while (teachers < 600) {
+        const RandomTeacher r = random_teacher(random);
+        const TeacherEntry entry = compose_input(r.input, r.scale);
+        if (!entry.writes_block()) continue;
+        statement += entry.bytes;
+        ++teachers;
+    }
+    RateScale scale;
+    scale.category_rates = {"6315", "6836", "7374", "7877", "8397"};
+    scale.post_rate = "8953";
+    scale.prestige_percent = "25";
+    scale.raise_percent = "40";
+    std::string error;
+    const auto list = rerated_bytes(statement, scale, error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(list->teachers, teachers);
+    EXPECT_EQ(list->kept, std::vector<std::string>{});
+    EXPECT_EQ(list->changed, teachers);
 }
 
 TEST(RerateList, LeavesAHandEditedBlockAsWrittenAndNamesIt) {

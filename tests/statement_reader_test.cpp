@@ -15,10 +15,16 @@
 #include "statement/encoded_lines.h"
 #include "statement/line_match.h"
 #include "statement/statement_reader.h"
+#include "tests/duty_names.h"
 #include "tests/support.h"
 
 namespace tariff {
 namespace {
+
+using testing::additional;
+using testing::cabinet;
+using testing::club;
+using testing::sports;
 
 std::string cp1251(std::string_view utf8) { return to_cp1251(utf8).bytes; }
 
@@ -105,9 +111,9 @@ TEST(StatementReader, PostLessonsAndDutiesGiveTheirInputsAndFigures) {
     EXPECT_TRUE(other.doubts.empty());
 
     const ReadTeacher duties = read("duties/all_four.txt");
-    EXPECT_TRUE(duties.input.club.ticked && duties.input.sports.ticked && duties.input.cabinet.ticked &&
-                duties.input.additional.ticked);
-    EXPECT_FALSE(duties.figures.club.empty());
+    EXPECT_TRUE(duties.input.duties[club].ticked && duties.input.duties[sports].ticked &&
+                duties.input.duties[cabinet].ticked && duties.input.duties[additional].ticked);
+    EXPECT_FALSE(duties.figures.duties[club].empty());
 }
 
 TEST(StatementReader, StreamReadsTheSameBlocksAsBytes) {

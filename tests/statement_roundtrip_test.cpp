@@ -17,10 +17,16 @@
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
 #include "tests/compose_input.h"
+#include "tests/duty_names.h"
 #include "tests/random_teacher.h"
 
 namespace tariff {
 namespace {
+
+using testing::additional;
+using testing::cabinet;
+using testing::club;
+using testing::sports;
 
 using testing::compose_input;
 
@@ -66,9 +72,9 @@ TeacherInput shown_of(const TeacherInput& in) {
     if (in.other.ticked) s.other = {true, in.other.name, in.other.hours, {}};
     s.primary_classes = in.primary_classes;
     if (in.primary_classes) s.primary_hours = in.primary_hours;
-    for (auto duty : {&TeacherInput::club, &TeacherInput::sports, &TeacherInput::cabinet, &TeacherInput::additional})
-        if ((in.*duty).ticked) s.*duty = in.*duty;
-    s.club_at_working_rate = in.club.ticked && in.club_at_working_rate;
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) s.duties[d] = in.duties[d];
+    s.club_at_working_rate = in.duties[club].ticked && in.club_at_working_rate;
     return s;
 }
 
@@ -87,8 +93,7 @@ std::string described(const TeacherInput& in) {
     d += "other " + std::to_string(in.other.ticked) + " " + in.other.name + stages(in.other.hours) +
          stages(in.other.checking) + "\n";
     d += "primary " + std::to_string(in.primary_classes) + " " + in.primary_hours + "\n";
-    for (const DutyInput* duty : {&in.club, &in.sports, &in.cabinet, &in.additional})
-        d += "duty " + std::to_string(duty->ticked) + " " + duty->text + "\n";
+    for (const DutyInput& duty : in.duties) d += "duty " + std::to_string(duty.ticked) + " " + duty.text + "\n";
     return d + "club at working rate " + std::to_string(in.club_at_working_rate) + "\n";
 }
 
@@ -99,8 +104,9 @@ std::string described(const WrittenFigures& f) {
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);
     d += "\n" + stages(f.other_lessons) + f.primary_lessons + "|" + f.primary_checking + "\n";
-    return d + f.club_rate + "|" + f.club + "|" + f.sports + "|" + f.cabinet + "|" + f.additional + "|" + f.prestige +
-           "|" + f.seniority + "|" + f.total_accrued + "\n";
+    d += f.club_rate;
+    for (const std::string& duty : f.duties) d += "|" + duty;
+    return d + "|" + f.prestige + "|" + f.seniority + "|" + f.total_accrued + "\n";
 }
 
 StageFigures written(const std::array<double, 3>& pays) {
@@ -135,14 +141,12 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
         f.primary_lessons = num_to_text(items.lessons.primary);
         f.primary_checking = num_to_text(items.checking.primary);
     }
-    if (in.club.ticked) f.club = num_to_text(items.duties.club);
-    if (in.club.ticked && !in.club_at_working_rate && raise > 0) {
+    if (in.duties[club].ticked && !in.club_at_working_rate && raise > 0) {
         const double grade8 = text_to_num(scale.category_rates[0]);
         f.club_rate = num_to_text(grade8 + raise * grade8);
     }
-    if (in.sports.ticked) f.sports = num_to_text(items.duties.sports);
-    if (in.cabinet.ticked) f.cabinet = num_to_text(items.duties.cabinet);
-    if (in.additional.ticked) f.additional = num_to_text(items.duties.additional);
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (in.duties[d].ticked) f.duties[d] = num_to_text(items.duties[d]);
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
     f.total_accrued = num_to_text(entry.total_accrued);
@@ -160,6 +164,17 @@ void as_table_subject(TeacherInput& shown, WrittenFigures& figures) {
     figures.lessons[*subject] = figures.other_lessons;
     shown.other = {};
     figures.other_lessons = {};
+}
+
+// Rates no random teacher is paid at, so that a rate taken from the form
+// instead of from the block shows.
+RateScale unlike_any_scale() {
+    RateScale scale;
+    scale.category_rates = {"7001", "7002", "7003", "7004", "7005"};
+    scale.post_rate = "7015";
+    scale.prestige_percent = "99";
+    scale.raise_percent = "33";
+    return scale;
 }
 
 void check_block(const testing::RandomTeacher& r, const TeacherEntry& entry) {
@@ -199,10 +214,9 @@ void check_block(const testing::RandomTeacher& r, const TeacherEntry& entry) {
         EXPECT_EQ(block.rates.post_rate, r.scale.post_rate);
     }
 
-    // the block's inputs and rates compose it again; the form's rates fill in the rest
-    RateScale other_scale;
-    other_scale.prestige_percent = "99";
-    const RateScale scale = block.rate_scale_over(block.doubts_about(Doubt::ClubRate) ? r.scale : other_scale);
+    // the block's inputs and rates compose it again, whatever the form's rates
+    EXPECT_FALSE(block.doubts_about(Doubt::ClubRate));
+    const RateScale scale = block.rate_scale_over(unlike_any_scale());
     EXPECT_EQ(cp1251_to_utf8(compose_input(block.input, scale).bytes), cp1251_to_utf8(entry.bytes));
 }
 
@@ -264,10 +278,10 @@ TeacherInput teacher(std::function<void(TeacherInput&)> typed) {
     return in;
 }
 
-TeacherInput club(const char* category, const char* hours, bool at_working_rate) {
+TeacherInput club_teacher(const char* category, const char* hours, bool at_working_rate) {
     return teacher([&](TeacherInput& in) {
         in.category = category;
-        in.club = {true, hours};
+        in.duties[club] = {true, hours};
         in.club_at_working_rate = at_working_rate;
     });
 }
@@ -311,16 +325,98 @@ INSTANTIATE_TEST_SUITE_P(
                                 }),
                                 {}},
                       // 7.4 × 1678 / 18 and 7.4 / 18 × 1678 differ in the 15th digit
-                      DoubtCase{"ClubAtTheWorkingRate", club("І категорія", "7.4", true), {}, true},
-                      DoubtCase{"ClubAtGrade8", club("І категорія", "7.4", false), {Doubt::ClubRate}},
+                      DoubtCase{"ClubAtTheWorkingRate", club_teacher("І категорія", "7.4", true), {}, true},
+                      // the grade-8 rate is found from the club's hours and pay
+                      DoubtCase{"ClubAtGrade8", club_teacher("І категорія", "7.4", false), {}},
                       // paid the same either way, it reads as the form's default
-                      DoubtCase{"ClubAtGrade8OfAGrade8Teacher", club("спеціаліст(1)", "7.7", false), {}},
+                      DoubtCase{"ClubAtGrade8OfAGrade8Teacher", club_teacher("спеціаліст(1)", "7.7", false), {}},
                       // an other subject with the name of a subject reads as that subject
                       DoubtCase{"OtherSubjectNamedLikeHistory",
                                 teacher([](TeacherInput& in) {
                                     in.other = {true, "історії", {"2", "", "1"}, {}};
                                 }),
                                 {}}));
+
+// Club hours paid at grade 8 by a teacher of another grade: no line shows the
+// grade-8 rate, so the reader finds it from the club's figures, and the block
+// composes again at it whatever the form's grade 8 is.
+struct ClubCase {
+    const char* name;
+    const char* category;
+    const char* hours;
+    const char* grade_8;
+    const char* raise;
+};
+
+void PrintTo(const ClubCase& c, std::ostream* out) { *out << c.name; }
+
+class ClubAtGrade8 : public ::testing::TestWithParam<ClubCase> {};
+
+TEST_P(ClubAtGrade8, ReadsTheRateItWasPaidAt) {
+    const ClubCase& c = GetParam();
+    RateScale scale;
+    scale.category_rates[0] = c.grade_8;
+    scale.raise_percent = c.raise;
+    const ReadTeacher block = read_back(club_teacher(c.category, c.hours, false), scale);
+    EXPECT_TRUE(block.doubts.empty());
+    EXPECT_FALSE(block.input.club_at_working_rate);
+    EXPECT_EQ(block.rates.club_grade_rate, std::optional<std::string>(c.grade_8));
+    EXPECT_EQ(cp1251_to_utf8(compose_input(block.input, block.rate_scale_over(RateScale{})).bytes),
+              cp1251_to_utf8(compose_input(club_teacher(c.category, c.hours, false), scale).bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClubAtGrade8,
+                         ::testing::Values(ClubCase{"TheGrid2026", "ІІ категорія", "4", "6315", ""},
+                                           ClubCase{"TheGrid2026Raised", "ІІ категорія", "4", "6315", "40"},
+                                           ClubCase{"HalfAHryvnia", "Вища категорія", "7.7", "2000.5", ""},
+                                           ClubCase{"NoHoursButRaised", "І категорія", "", "3470", "12.5"},
+                                           ClubCase{"UnknownCategory", "вища", "3", "1397", "40"}));
+
+// What re-rating a block gives: composing what it shows at the new rates
+// gives what the add would have written at them, so every block that uses a
+// rate the new scale changes changes with it.
+RateScale shifted(const RateScale& scale) {
+    const auto up = [](const std::string& rate) {
+        std::string text = num_to_text(text_to_num(rate) + 111);
+        return text.starts_with(' ') ? text.substr(1) : text;
+    };
+    RateScale s = scale;
+    for (std::string& rate : s.category_rates) rate = up(rate);
+    s.post_rate = up(s.post_rate);
+    if (text_to_num(s.raise_percent) > 0) s.raise_percent = up(s.raise_percent);
+    return s;
+}
+
+TEST(StatementRoundTrip, ReratingABlockGivesWhatTheAddWouldWriteAtTheNewRates) {
+    std::mt19937 random(20270101);
+    std::size_t checked = 0;
+    for (int n = 0; n < 10000; ++n) {
+        testing::RandomTeacher r = testing::random_teacher(random);
+        const TeacherEntry entry = compose_input(r.input, r.scale);
+        if (!entry.writes_block()) continue;
+        const Statement statement = read_statement(entry.bytes);
+        ASSERT_FALSE(statement.error) << statement.error->message();
+        const ReadTeacher& block = std::get<ReadTeacher>(statement.blocks.at(0));
+        // the block composes again at its own rates, whatever the form's
+        ASSERT_EQ(compose_input(block.input, block.rate_scale_over(unlike_any_scale())).bytes, entry.bytes)
+            << "teacher " << n << "\n"
+            << cp1251_to_utf8(entry.bytes);
+        // splits and lesson rows in doubt compose the same lines at these rates only
+        if (block.doubts_about(Doubt::Service) || block.doubts_about(Doubt::LessonRows)) continue;
+        // club hours that pay the same at the working rate and at grade 8 cannot tell which
+        TeacherInput flipped = r.input;
+        flipped.club_at_working_rate = !flipped.club_at_working_rate;
+        if (compose_input(flipped, r.scale).bytes == entry.bytes)
+            r.input.club_at_working_rate = block.input.club_at_working_rate;
+        const RateScale now = shifted(r.scale);
+        ASSERT_EQ(cp1251_to_utf8(compose_input(block.input, now).bytes),
+                  cp1251_to_utf8(compose_input(r.input, now).bytes))
+            << "teacher " << n << "\n"
+            << cp1251_to_utf8(entry.bytes);
+        ++checked;
+    }
+    EXPECT_GT(checked, 7000U);
+}
 
 }  // namespace
 }  // namespace tariff

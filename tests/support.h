@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "commands/messages.h"
 #include "form/form.h"
@@ -36,9 +39,35 @@ std::string read_bytes(const std::filesystem::path& file);
 // The school's file in a folder, as bytes ("" when there is none).
 std::string school_file(const std::filesystem::path& folder, std::string_view school);
 
-// The bytes of tests/golden/NAME. With TAR_UPDATE_GOLDEN=1 in the environment
-// the actual bytes are written there first, to review with git diff.
-std::string golden(std::string_view name, std::string_view actual);
+// Whether TAR_UPDATE_GOLDEN=1 stands in the environment: the goldens are
+// then written from what the tests find, to review with git diff.
+bool updating_golden();
+
+// Where a failing comparison leaves the actual bytes: NAME under the build's
+// tests/actual, beside nothing the sources hold.
+std::filesystem::path actual_path(std::string_view name);
+
+// Whether ACTUAL holds the bytes of EXPECTED_FILE. If not, the actual bytes
+// are written to ACTUAL_FILE, and the failure names both files and shows the
+// lines that differ (golden_diff.h), not the bytes whole.
+::testing::AssertionResult same_as_file(const std::filesystem::path& expected_file, std::string_view actual,
+                                        const std::filesystem::path& actual_file);
+
+// ACTUAL against tests/golden/NAME (written from it first when updating); a
+// failure leaves the actual bytes at actual_path(NAME).
+::testing::AssertionResult matches_golden(std::string_view name, std::string_view actual);
+
+// Files by their names as UTF-8, each with its bytes.
+using FileMap = std::map<std::string, std::string>;
+
+// Every file in a folder ("" names none when it is missing).
+FileMap files_in(const std::filesystem::path& folder);
+
+// The files a run left against the golden folder's, by name: a failure names
+// each file missing, extra or different with the lines that differ, and
+// leaves the actual files in ACTUAL_FOLDER (emptied first).
+::testing::AssertionResult same_files(const std::filesystem::path& expected_folder, const FileMap& actual,
+                                      const std::filesystem::path& actual_folder);
 
 // A form, a data folder and a recorder of messages, driven by button names.
 struct Desk {

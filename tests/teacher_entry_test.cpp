@@ -21,7 +21,7 @@ TEST_P(TeacherBlock, WritesTheGoldenBlock) {
     for (const auto& [box, text] : GetParam().texts) desk.form.set_text(box, text);
     for (const char* check : GetParam().ticks) desk.form.set_ticked(check, true);
     desk.click("Command2");
-    EXPECT_EQ(desk.file(), golden(std::string("teacher/") + GetParam().golden, desk.file()));
+    EXPECT_TRUE(matches_golden(std::string("teacher/") + GetParam().golden, desk.file()));
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 

@@ -2,7 +2,11 @@
 // decimal comma, rounded half up from the figure's text as the list rounds.
 #include <gtest/gtest.h>
 
+#include "commands/list_teachers.h"
 #include "frontend/teacher_rows.h"
+#include "official_list/list_table.h"
+#include "official_list/read_list.h"
+#include "tests/compose_input.h"
 
 namespace tariff::testing {
 namespace {
@@ -33,6 +37,23 @@ TEST_P(ShownSum, InKopecksWithADecimalComma) { EXPECT_EQ(shown_sum(GetParam().fi
 
 INSTANTIATE_TEST_SUITE_P(Figures, ShownSum, ::testing::ValuesIn(sum_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each pay item rounded on its own, as the printed list rounds: history 5 and
+// 7 hours at 1397 are 388.0555… and 543.2777…, 388,06 + 543,28 in the list,
+// where the total 931.333… would round to 931,33.
+TEST(TeacherRows, ShowTheTotalTheListPrints) {
+    TeacherInput t;
+    t.name = "Коваль Іван";
+    t.subjects[4] = {true, {"5", "7", ""}, {}};
+    const Statement statement = read_statement(compose_input(t, {}).bytes);
+    ListedStatement listed;
+    listed.teachers.push_back(std::get<ReadTeacher>(statement.blocks.at(0)));
+    const ListTable table = list_in_kopecks({list_teacher(listed.teachers[0])});
+    EXPECT_EQ(teacher_rows(listed).rows.at(0)[TeacherRows::sum_column],
+              money_text(table.rows.at(0)[list_total_column].value, {}));
+    EXPECT_NE(teacher_rows(listed).rows.at(0)[TeacherRows::sum_column],
+              shown_sum(listed.teachers[0].figures.total_accrued));
+}
 
 TEST(TeacherRows, TheButtonsLettersStandInTheirCaptionsAndDiffer) {
     for (const Mnemonic& m : {TeacherRows::pick, TeacherRows::close})

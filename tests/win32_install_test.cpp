@@ -105,8 +105,9 @@ TEST(Installer, InstallsSilentlyAndUninstallsAllButTheData) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string written = school_file(data, "ЗОШ № 5");
-    EXPECT_EQ(written, read_bytes(fs::path(TARIFF_GOLDEN_DIR) / "replay/create_add_summary/files" /
-                                  fs::path(u8"Тарифікація ЗОШ № 5.txt")));
+    EXPECT_TRUE(same_as_file(
+        fs::path(TARIFF_GOLDEN_DIR) / "replay/create_add_summary/files" / fs::path(u8"Тарифікація ЗОШ № 5.txt"),
+        written, actual_path("installed/Тарифікація ЗОШ № 5.txt")));
 
     EXPECT_TRUE(installed.uninstall());
     EXPECT_FALSE(fs::exists(shortcut));

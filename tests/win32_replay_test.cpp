@@ -25,14 +25,6 @@ namespace fs = std::filesystem;
 
 const fs::path program = fs::absolute(TARIFF_WINDOWS_PROGRAM);
 
-std::map<std::string, std::string> files_in(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    if (fs::is_directory(folder))
-        for (const auto& e : fs::directory_iterator(folder))
-            files[path_to_utf8(e.path().filename())] = read_bytes(e.path());
-    return files;
-}
-
 // The same goldens as the Linux program's: a school's name that Windows
 // cannot hold in a file name is refused on every system.
 fs::path golden_folder(const std::string& name) { return fs::path(TARIFF_GOLDEN_DIR) / "replay" / name; }
@@ -48,8 +40,9 @@ TEST_P(WindowsReplay, LeavesTheGoldenFilesAndMessages) {
                                                c.from_stdin ? read_bytes(replay) : std::string());
     const fs::path golden = golden_folder(c.name);
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_EQ(run.out, read_bytes(golden / "stdout.jsonl"));
-    EXPECT_EQ(files_in(data.path()), files_in(golden / "files"));
+    const fs::path actual = actual_path("replay") / c.name;
+    EXPECT_TRUE(same_as_file(golden / "stdout.jsonl", run.out, actual / "stdout.jsonl"));
+    EXPECT_TRUE(same_files(golden / "files", files_in(data.path()), actual / "files"));
     if (c.error) {
         EXPECT_EQ(run.err, std::string(c.error) + "\n");
     } else {

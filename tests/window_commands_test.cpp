@@ -40,7 +40,11 @@ TEST_P(WindowCommand, RunsFromItsButton) {
     for (const char* button : c.clicks) desk.click(button);
     EXPECT_EQ(desk.messages.shown, c.messages);
     const std::string file = desk.file(c.clear_school ? "" : "ЗОШ І - ІІІ ст. смт Зорелуг");
-    EXPECT_EQ(file, c.golden ? golden(c.golden, file) : "");
+    if (c.golden) {
+        EXPECT_TRUE(matches_golden(c.golden, file));
+    } else {
+        EXPECT_EQ(file, "");
+    }
     EXPECT_EQ(desk.window.ended(), c.ends);
     EXPECT_EQ(desk.window.isVisible(), !c.ends);
 }

@@ -338,7 +338,7 @@ TEST(WindowMenu, AddFromTheMenuWritesWhatTheButtonWrites) {
     for (WindowDesk* desk : {&by_menu, &by_button}) desk->type("Text2", "Іваненко Іван Іванович");
     by_menu.window.action("mnuAdd")->trigger();
     by_button.click("Command2");
-    EXPECT_EQ(by_menu.file(), golden("window/added.txt", by_menu.file()));
+    EXPECT_TRUE(matches_golden("window/added.txt", by_menu.file()));
     EXPECT_EQ(by_menu.file(), by_button.file());
 }
 

@@ -56,7 +56,7 @@ TEST(WindowToggle, KeepsAChosenPostAndPaysItAfterCheck1IsUnticked) {
     EXPECT_EQ(desk.look("Option1").checked, false);
     EXPECT_EQ(desk.look("Text9"), (Look{"50", false, false, true}));
     desk.click("Command2");
-    EXPECT_EQ(desk.file(), golden("window/post_after_untick.txt", desk.file()));
+    EXPECT_TRUE(matches_golden("window/post_after_untick.txt", desk.file()));
 }
 
 TEST(WindowToggle, ClickOnTheChosenOptionLeavesItChosen) {
@@ -165,7 +165,11 @@ TEST_P(WindowReset, ClearsTheTeacherAfterTheAddCommand) {
 
     EXPECT_EQ(desk.messages.shown, c.messages);
     const std::string file = desk.file("Школа № 3");
-    EXPECT_EQ(file, c.golden ? golden(c.golden, file) : "");
+    if (c.golden) {
+        EXPECT_TRUE(matches_golden(c.golden, file));
+    } else {
+        EXPECT_EQ(file, "");
+    }
     expected["Text1"].text = "Школа № 3";
     expected["Text110"].text = "1500";
     expected["Text116"].text = "25";

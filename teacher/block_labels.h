@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 5> summary{
 
 inline constexpr std::string_view teacher = "Вчитель: ";
 inline constexpr std::string_view service_date = "Стаж роботи на ";
+inline constexpr char date_separator = '.';  // between the day, the month and the year
+inline constexpr std::string_view service_date_end = ":";
 inline constexpr std::string_view years = " років ";
 inline constexpr std::string_view months = " місяців ";
 inline constexpr std::string_view days = " днів";
@@ -34,11 +36,6 @@ inline constexpr std::string_view raised_post_rate = "Ставка з підви
 inline constexpr std::string_view post_salary = "Оклад: ";
 inline constexpr std::string_view post_salary_equals = "% =";
 inline constexpr std::string_view pay = "Оплата: ";
-inline constexpr std::string_view club_rate = "Ставка 8 розряду з підвищенням: ";
-inline constexpr std::string_view club = "Гурткова робота: ";
-inline constexpr std::string_view sports = "Спортмас. робота: ";
-inline constexpr std::string_view cabinet = "Кабінет: ";
-inline constexpr std::string_view additional = "Додаткова робота: ";
 inline constexpr std::string_view prestige = "Престиж: ";
 inline constexpr std::string_view seniority = "Стаж: ";
 inline constexpr std::string_view total_accrued = "Всього нараховано: ";

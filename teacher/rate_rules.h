@@ -1,0 +1,28 @@
+#pragma once
+
+namespace tariff {
+
+// The arithmetic of the rates that both the composer and the reader of a
+// block need: the composer to pay by them, the reader to find again the rate
+// a block was paid at from the figures it shows.
+
+// Each raise is taken of the salary without any other raise, so a rate is
+// raised by a share of itself alone.
+inline double raise_of(double percent, double salary) { return percent / 100 * salary; }
+inline double raised_rate(double percent, double rate) { return rate + raise_of(percent, rate); }
+
+// The rate every share of a teacher's pay is taken of. The senior supplement
+// is taken of the salary without the raise, as the raise is of it without the
+// supplement; without a raise the senior rate is one multiplication, not the
+// rate plus its supplement.
+inline double working_rate(double category_rate, bool senior, double raise_percent) {
+    if (raise_percent == 0) return senior ? category_rate * 1.1 : category_rate;
+    const double raised = category_rate + raise_of(raise_percent, category_rate);
+    return senior ? raised + category_rate * 0.1 : raised;
+}
+
+// Club hours: the product first, then the 18-hour week (lessons go the other
+// way round, and the two can differ in the last digit).
+inline double club_pay(double hours, double rate) { return hours * rate / 18; }
+
+}  // namespace tariff
