@@ -113,28 +113,21 @@ std::optional<Message> list_rates_message(ContinuedRun& continued, const RateSca
                                           const std::filesystem::path& file, BoxOf box_of) {
     if (continued.teachers == 0) return std::nullopt;
     const std::string name = "«" + path_to_utf8(file.filename()) + "»";
-    if (const auto& others = continued.rates.other_scales(); !others.empty()) {
-        std::string names;
-        for (const std::string& n : others) names += (names.empty() ? "«" : ", «") + n + "»";
-        return Message{notice_title, "Розряди форми лишено, як були: блоки тарифікації " + name +
-                                         " складено за різними розрядами (від розрядів першого вчителя відрізняються "
-                                         "блоки " +
-                                         names +
-                                         "). Щоб усі вчителі стали за одними розрядами, виберіть «Правка → "
-                                         "Перерахувати список за розрядами форми»."};
-    }
+    if (const auto& others = continued.rates.other_scales(); !others.empty())
+        return Message{notice_title,
+                       "Розряди форми лишено, як були: блоки тарифікації " + name +
+                           " складено за різними розрядами (від розрядів першого вчителя відрізняються блоки " +
+                           quoted_names(others) +
+                           "). Щоб усі вчителі стали за одними розрядами, виберіть «Правка → Перерахувати список за "
+                           "розрядами форми»."};
     const std::vector<std::size_t> boxes = continued.rates.differences(scale);
     if (boxes.empty()) return std::nullopt;
     continued.scale = continued.rates.over(scale);
     std::string text = "Розряди форми взято з тарифікації " + name +
-                       ", щоб нових вчителів оплатити так, як і "
-                       "записаних: " +
+                       ", щоб нових вчителів оплатити так, як і записаних: " +
                        rate_differences_text(continued.rates, scale, boxes, box_of) + ".";
-    if (const std::vector<std::string> unshown = unshown_categories(continued.rates); !unshown.empty()) {
-        std::string names;
-        for (const std::string& n : unshown) names += (names.empty() ? "«" : ", «") + n + "»";
-        text += " Ставок категорій " + names + " список не показує, тож їх лишено, як на формі.";
-    }
+    if (const std::vector<std::string> unshown = unshown_categories(continued.rates); !unshown.empty())
+        text += " Ставок категорій " + quoted_names(unshown) + " список не показує, тож їх лишено, як на формі.";
     return Message{notice_title, std::move(text)};
 }
 
@@ -158,9 +151,7 @@ std::optional<ContinuedRun> continue_list(std::string_view school, const RateSca
     ContinuedRun& continued = std::get<ContinuedRun>(read);
     run = continued.run;
     if (!continued.as_written.empty()) {
-        std::string names;
-        for (const std::string& n : continued.as_written) names += (names.empty() ? "«" : ", «") + n + "»";
-        out.messenger.show({notice_title, "Суми продовжено. Блоки вчителів " + names +
+        out.messenger.show({notice_title, "Суми продовжено. Блоки вчителів " + quoted_names(continued.as_written) +
                                               " не складаються знову з того, що в них показано (їх, мабуть, "
                                               "виправлено вручну), тож їхні суми взято так, як їх записано."});
     }

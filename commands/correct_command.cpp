@@ -1,11 +1,14 @@
 #include "commands/correct_command.h"
 
 #include "commands/correct_sheet.h"
+#include "commands/derived_files.h"
 #include "commands/statement_rewrite.h"
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
 #include "files/backup.h"
 #include "files/locked_file.h"
+#include "files/system_reason.h"
+#include "official_list/read_list.h"
 
 namespace tariff {
 
@@ -19,22 +22,44 @@ std::string changed_text(const std::filesystem::path& file) {
 }
 
 // The spreadsheet's new bytes; none when there is no sheet or no row is
-// known to be the teacher's (`unmatched`).
+// known to be the teacher's (`unmatched`). A sheet that is not a regular file
+// of its own (a FIFO, a hard link) has no rows to correct: it is made anew
+// from the statement and renamed over, unlocked, as "Зберегти таблицю" does.
 struct SheetChange {
+    std::filesystem::path file;
     LockedBytes locked;
     std::optional<std::string> after;
     bool unmatched = false;
 };
+
+// What the lock refuses in the sheet's place that a whole-file write renames over.
+bool renamed_over(const WriteFailure& failure) {
+    for (const char* reason : {fifo_in_place, device_in_place, socket_in_place, hard_link_in_place})
+        if (failure.reason == reason) return true;
+    return false;
+}
 
 std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, std::size_t index,
                                                 const std::optional<TeacherCorrection>& replacement,
                                                 std::string_view statement_after, Flush flush) {
     const std::filesystem::path sheet = std::filesystem::path(listed.file).replace_extension(".csv");
     std::error_code ec;
-    if (!std::filesystem::exists(sheet, ec)) return SheetChange{};
-    auto opened = open_locked(sheet, flush);
-    if (auto* refusal = std::get_if<Message>(&opened)) return *refusal;
-    SheetChange change{std::get<LockedBytes>(std::move(opened)), {}, false};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(sheet, ec))) return SheetChange{};
+    if (auto refusal = sheet_place_refusal(sheet)) return *refusal;
+    auto opened = LockedFile::open(sheet, IfMissing::Fail, flush);
+    if (auto* failure = std::get_if<WriteFailure>(&opened)) {
+        if (!renamed_over(*failure)) return rewrite_failed(sheet, *failure);
+        SheetChange anew;
+        anew.file = sheet;
+        anew.after = statement_sheet(read_list(statement_after));
+        return anew;
+    }
+    SheetChange change;
+    change.file = sheet;
+    change.locked.file.emplace(std::move(std::get<LockedFile>(opened)));
+    auto bytes = change.locked.file->read_from(0);
+    if (auto* failure = std::get_if<WriteFailure>(&bytes)) return rewrite_failed(sheet, *failure);
+    change.locked.bytes = std::move(std::get<std::string>(bytes));
     change.after =
         corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
                         replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
@@ -117,8 +142,10 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     };
     if (auto failure = rewrite(*statement.file, after, bytes, stuck)) return give_up(listed.file, *failure);
     if (rows.after) {
-        const std::filesystem::path& sheet_file = rows.locked.file->file();
-        if (auto failure = rewrite(*rows.locked.file, *rows.after, rows.locked.bytes, stuck)) {
+        const std::filesystem::path& sheet_file = rows.file;
+        if (auto failure = rows.locked.file
+                               ? rewrite(*rows.locked.file, *rows.after, rows.locked.bytes, stuck, listed.file)
+                               : write_derived_file(sheet_file, *rows.after, listed.file)) {
             // both files or neither: the statement gets its bytes back
             bool back_stuck = false;
             if (rewrite(*statement.file, bytes, after, back_stuck) || back_stuck) stuck = true;

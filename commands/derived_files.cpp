@@ -15,8 +15,9 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
-bool write_sheet_file(const std::filesystem::path& sheet, const std::string& bytes, Messenger& messenger) {
-    if (const auto failure = write_file_atomically(sheet, bytes)) {
+bool write_sheet_file(const std::filesystem::path& sheet, const std::string& bytes,
+                      const std::filesystem::path& statement, Messenger& messenger) {
+    if (const auto failure = write_derived_file(sheet, bytes, statement)) {
         messenger.show({error_title, "Таблицю " + quoted(sheet) + " не збережено: " + failure->reason +
                                          ". Файл тарифікації від цього не змінився. Якщо таблицю відкрито в "
                                          "іншій програмі, закрийте її й збережіть ще раз («Файл → Зберегти "
@@ -67,7 +68,7 @@ bool write_statement_sheet(std::string_view school, const StatementList& read, c
     const std::string what = "Таблицю " + quoted(sheet) + " не збережено";
     const ReadList* list = usable_list(read, what, out.messenger);
     if (!list) return false;
-    return write_sheet_file(sheet, statement_sheet(*list), out.messenger);
+    return write_sheet_file(sheet, statement_sheet(*list), read.file, out.messenger);
 }
 
 std::vector<std::filesystem::path> write_list(std::string_view school, ListHeading heading, const StatementList& read,
@@ -93,11 +94,27 @@ std::string statement_as_of(std::string_view school, const std::filesystem::path
 bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out) {
     std::string bytes = sheet_opening();
     for (const std::string& row : rows) bytes += row;
-    return write_sheet_file(spreadsheet_path(out.folder, school), bytes, out.messenger);
+    return write_sheet_file(spreadsheet_path(out.folder, school), bytes, tariffication_path(out.folder, school),
+                            out.messenger);
+}
+
+Message sheet_place_message(const std::filesystem::path& sheet, const WriteFailure& refused) {
+    return {error_title, "Таблицю " + quoted(sheet) + " не збережено: " + refused.reason +
+                             ". Ні файл тарифікації, ні таблицю не змінено: приберіть це з папки даних і виберіть "
+                             "команду ще раз."};
+}
+
+std::optional<Message> sheet_place_refusal(const std::filesystem::path& sheet) {
+    if (const auto refused = unreplaceable_place(sheet)) return sheet_place_message(sheet, *refused);
+    return std::nullopt;
 }
 
 bool save_statement_sheet(std::string_view school, const CommandOutput& out) {
     if (const auto refusal = school_files_message(school, out)) {
+        out.messenger.show(*refusal);
+        return false;
+    }
+    if (const auto refusal = sheet_place_refusal(spreadsheet_path(out.folder, school))) {
         out.messenger.show(*refusal);
         return false;
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "commands/command_output.h"
+#include "commands/messages.h"
+#include "files/file_output.h"
 #include "official_list/list_teacher.h"
 
 namespace tariff {
@@ -22,6 +24,13 @@ bool save_statement_sheet(std::string_view school, const CommandOutput& out);
 // The spreadsheet written with rows made already (a re-rate made them while
 // composing), with the save's own message when it fails.
 bool write_sheet_rows(std::string_view school, const std::vector<std::string>& rows, const CommandOutput& out);
+
+// What stands in the spreadsheet's place that no command renames over (a
+// symlink, a folder): saving the sheet, replacing or removing a teacher and
+// re-rating the list all refuse it before they change a file, in these words.
+// A FIFO or a hard link there is renamed over, as the sheet always is.
+std::optional<Message> sheet_place_refusal(const std::filesystem::path& sheet);
+Message sheet_place_message(const std::filesystem::path& sheet, const WriteFailure& refused);
 
 // "Файл → Тарифікаційний список…": the document and the spreadsheet of
 // the list. A heading without a date takes the first teacher's service date.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tariff {
 
@@ -10,6 +11,13 @@ struct Message {
 
     bool operator==(const Message&) const = default;
 };
+
+// "«Коваль Марія», «Гнатюк Степан»": names as a message lists them.
+inline std::string quoted_names(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "«" : ", «") + n + "»";
+    return text;
+}
 
 inline constexpr const char* error_title = "Помилка!";
 inline constexpr const char* notice_title = "Повідомлення!";

@@ -15,12 +15,6 @@ namespace tariff {
 
 namespace {
 
-std::string names(const std::vector<std::string>& teachers) {
-    std::string text;
-    for (const std::string& n : teachers) text += (text.empty() ? "«" : ", «") + n + "»";
-    return text;
-}
-
 std::string done_text(const std::filesystem::path& file, const ReratedList& list, const ContinuedRun& run,
                       const std::filesystem::path& copy) {
     std::string text = "Список " + quoted_file(file) + " перераховано за розрядами форми: змінено вчителів — " +
@@ -32,7 +26,7 @@ std::string done_text(const std::filesystem::path& file, const ReratedList& list
             " Підсумок списку вилучено з файлу: його суми вже не відповідають списку. Запишіть підсумок ще раз, "
             "коли закінчите.";
     if (!list.kept.empty())
-        text += " Блоки вчителів " + names(list.kept) +
+        text += " Блоки вчителів " + quoted_names(list.kept) +
                 " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їх лишено "
                 "як є: перевірте їх і виправте вручну.";
     return text;
@@ -97,6 +91,8 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (!std::filesystem::exists(file, ec))
         return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
                                         " не знайдено. Перевірте назву школи й папку даних. Нічого не змінено."});
+    // the sheet follows the statement: what stands where no sheet can go stops both
+    if (auto refusal = sheet_place_refusal(spreadsheet_path(out.folder, school))) return refuse(*refusal);
     auto opened = open_locked(file, out.flush);
     if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
     LockedBytes& statement = std::get<LockedBytes>(opened);
@@ -110,12 +106,14 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (list->teachers == 0)
         return refuse({error_title, "Список не перераховано: у файлі " + quoted_file(file) +
                                         " немає вчителів після останнього заголовка. Нічого не змінено."});
-    if (list->bytes == statement.bytes)
+    // the bytes re-rated hold no summary, so the blocks tell whether anything changes: a list
+    // already at these rates keeps its file whole, its summary with it
+    if (list->changed == 0)
         return refuse({notice_title, "Список " + quoted_file(file) +
                                          " уже складено за розрядами форми: жоден блок вчителя не змінився, тож "
                                          "файл не переписано." +
                                          (list->kept.empty() ? std::string()
-                                                             : " Блоки вчителів " + names(list->kept) +
+                                                             : " Блоки вчителів " + quoted_names(list->kept) +
                                                                    " виправлено вручну, тож їх не перераховано.")});
 
     auto copy = keep_numbered_copy(file, statement.bytes, out.flush);

@@ -42,14 +42,18 @@ Message rewrite_failed(const std::filesystem::path& file, const WriteFailure& fa
 // new bytes may stand in its place although the write failed (the folder's
 // flush comes after the rename): then the old bytes are put back, and
 // `stuck` tells when even that failed.
-std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck) {
+std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck,
+                                    [[maybe_unused]] const std::filesystem::path& derived_from) {
     const std::filesystem::path& file = locked.file();
 #ifdef _WIN32
     auto failure = write_in_place(locked, bytes);
     if (failure && !holds(file, old)) stuck = write_in_place(locked, old) && !holds(file, old);
 #else
-    auto failure = write_file_atomically(file, bytes);
-    if (failure && holds(file, bytes)) stuck = write_file_atomically(file, old) && !holds(file, old);
+    const auto write = [&](std::string_view b) {
+        return derived_from.empty() ? write_file_atomically(file, b) : write_derived_file(file, b, derived_from);
+    };
+    auto failure = write(bytes);
+    if (failure && holds(file, bytes)) stuck = write(old) && !holds(file, old);
 #endif
     return failure;
 }

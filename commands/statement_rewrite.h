@@ -35,7 +35,10 @@ std::variant<LockedBytes, Message> open_locked(const std::filesystem::path& path
 
 // Writes the file anew. The new bytes may stand in its place although the
 // write failed (the folder's flush comes after the rename): then the old
-// bytes are put back, and `stuck` tells when even that failed.
-std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck);
+// bytes are put back, and `stuck` tells when even that failed. A file made
+// from a statement names it as `derived_from`, whose permissions then bound
+// its own (`write_derived_file`).
+std::optional<WriteFailure> rewrite(LockedFile& locked, std::string_view bytes, std::string_view old, bool& stuck,
+                                    const std::filesystem::path& derived_from = {});
 
 }  // namespace tariff

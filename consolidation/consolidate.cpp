@@ -129,7 +129,13 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
         messenger.show({error_title, "Зведення не складено: " + *table.problem + "."});
         return false;
     }
-    const DistrictFilesResult written = write_district_files(out, table);
+    std::vector<std::filesystem::path> beside;  // the statements that share the table's folder
+    for (const SchoolRow& s : district.schools) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(s.file.parent_path().empty() ? "." : s.file.parent_path(), out, ec))
+            beside.push_back(s.file);
+    }
+    const DistrictFilesResult written = write_district_files(out, table, beside);
     for (const std::string& problem : written.problems) messenger.show({error_title, problem});
     if (!written.problems.empty()) return false;
     messenger.show({notice_title, "Зведену тарифікацію записано у файли " + quoted(written.written[0].filename()) +

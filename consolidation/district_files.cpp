@@ -130,14 +130,15 @@ std::string district_csv(const DistrictTable& table) {
     return out + csv_line(fields);
 }
 
-DistrictFilesResult write_district_files(const std::filesystem::path& folder, const DistrictTable& table) {
+DistrictFilesResult write_district_files(const std::filesystem::path& folder, const DistrictTable& table,
+                                         std::span<const std::filesystem::path> beside) {
     DistrictFilesResult result;
     const std::pair<std::filesystem::path, std::string> files[] = {
         {district_document_path(folder), district_html(table)},
         {district_sheet_path(folder), district_csv(table)},
     };
     for (const auto& [path, bytes] : files) {
-        if (auto failure = write_file_atomically(path, bytes))
+        if (auto failure = write_derived_file(path, bytes, beside))
             result.problems.push_back(
                 "Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +
                 ". Файли тарифікації шкіл не змінено; усуньте причину і складіть зведення ще раз.");

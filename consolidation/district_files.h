@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DistrictFilesResult {
 
 // Writes both files, each replacing the one before so that a reader sees the
 // old file or the new one; one that fails keeps the other.
-DistrictFilesResult write_district_files(const std::filesystem::path& folder, const DistrictTable& table);
+// The statements read from `folder` itself bound the files' permissions
+// (`write_derived_file`): a district table beside private statements stays private.
+DistrictFilesResult write_district_files(const std::filesystem::path& folder, const DistrictTable& table,
+                                         std::span<const std::filesystem::path> beside = {});
 
 }  // namespace tariff

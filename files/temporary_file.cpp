@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -148,6 +149,14 @@ std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, 
     return WriteFailure{system_reason(code, file)};
 }
 
+std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(const std::filesystem::path& folder,
+                                                                          std::string_view bytes,
+                                                                          const std::filesystem::path& file,
+                                                                          std::span<const std::filesystem::path>,
+                                                                          Flush flush) {
+    return write_temporary(folder, bytes, file, flush);
+}
+
 bool replacement_pending(const std::filesystem::path& folder, std::uint32_t mark) {
     const std::wstring pattern = L"~tar-*-*-" + std::to_wstring(mark) + L".tmp";
     WIN32_FIND_DATAW found{};
@@ -184,20 +193,20 @@ NewName rename_to_new(const std::filesystem::path& temporary, const std::filesys
 
 #else
 
-std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
-                                                                  std::string_view bytes,
-                                                                  const std::filesystem::path& like, Flush flush,
-                                                                  std::optional<std::uint32_t> mark) {
+namespace {
+
+// Gives the new file its owner, group and mode before a byte of it is written.
+using Ownership = std::function<void(int fd)>;
+
+std::variant<std::filesystem::path, WriteFailure> write_owned_temporary(const std::filesystem::path& folder,
+                                                                        std::string_view bytes, const Ownership& own,
+                                                                        Flush flush,
+                                                                        std::optional<std::uint32_t> mark) {
     const std::filesystem::path temporary = temporary_in(folder, mark);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // a file to be given a mode is made private first: no one may open it before it has its own
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, own ? 0600 : 0666);
     if (fd < 0) return WriteFailure{system_reason(errno)};
-    struct stat model {};
-    if (!like.empty() && ::lstat(like.c_str(), &model) == 0 && S_ISREG(model.st_mode)) {
-        // the owner and group are kept where the system lets us; the mode after
-        // them, since a change of owner clears the set-id bits
-        (void)!::fchown(fd, model.st_uid, model.st_gid);
-        (void)!::fchmod(fd, model.st_mode & 07777);
-    }
+    if (own) own(fd);
     std::optional<WriteFailure> failure;
     for (std::size_t done = 0; done < bytes.size() && !failure;) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -214,6 +223,65 @@ std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::fil
         return std::move(*failure);
     }
     return temporary;
+}
+
+std::optional<struct stat> regular_file(const std::filesystem::path& file) {
+    struct stat st {};
+    if (file.empty() || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st;
+}
+
+// The owner and group are kept where the system lets us; the mode after
+// them, since a change of owner clears the set-id bits.
+Ownership owned_as(const struct stat& model, mode_t mode) {
+    return [uid = model.st_uid, gid = model.st_gid, mode](int fd) {
+        if (::fchown(fd, uid, gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), gid);
+        (void)!::fchmod(fd, mode);
+    };
+}
+
+}  // namespace
+
+std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::filesystem::path& folder,
+                                                                  std::string_view bytes,
+                                                                  const std::filesystem::path& like, Flush flush,
+                                                                  std::optional<std::uint32_t> mark) {
+    const auto model = regular_file(like);
+    return write_owned_temporary(folder, bytes, model ? owned_as(*model, model->st_mode & 07777) : Ownership{}, flush,
+                                 mark);
+}
+
+std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(
+    const std::filesystem::path& folder, std::string_view bytes, const std::filesystem::path& file,
+    std::span<const std::filesystem::path> statements, Flush flush) {
+    std::optional<struct stat> from;  // what every statement allows, their owner and group where all share them
+    bool one_owner = true, one_group = true;
+    for (const std::filesystem::path& statement : statements) {
+        const auto st = regular_file(statement);
+        if (!st) continue;
+        if (!from) {
+            from = st;
+            continue;
+        }
+        from->st_mode &= st->st_mode | ~static_cast<mode_t>(0777);
+        one_owner = one_owner && from->st_uid == st->st_uid;
+        one_group = one_group && from->st_gid == st->st_gid;
+    }
+    if (!from) return write_temporary(folder, bytes, file, flush);
+    if (const auto own = regular_file(file))
+        return write_owned_temporary(folder, bytes, owned_as(*own, own->st_mode & (07000 | (from->st_mode & 0777))),
+                                     flush, std::nullopt);
+    const Ownership as_statements = [st = *from, one_owner, one_group](int fd) {
+        mode_t mode = st.st_mode & 0666;
+        const auto uid = one_owner ? st.st_uid : static_cast<uid_t>(-1);
+        const auto gid = one_group ? st.st_gid : static_cast<gid_t>(-1);
+        if (::fchown(fd, uid, gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), gid);
+        // a group of the writer's own would read what the statements' group reads
+        struct stat now {};
+        if (!one_group || ::fstat(fd, &now) != 0 || now.st_gid != st.st_gid) mode &= ~static_cast<mode_t>(070);
+        (void)!::fchmod(fd, mode);
+    };
+    return write_owned_temporary(folder, bytes, as_statements, flush, std::nullopt);
 }
 
 std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, const std::filesystem::path& file) {

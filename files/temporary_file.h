@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -27,6 +28,17 @@ std::variant<std::filesystem::path, WriteFailure> write_temporary(const std::fil
                                                                   std::string_view bytes,
                                                                   const std::filesystem::path& like, Flush flush,
                                                                   std::optional<std::uint32_t> mark = std::nullopt);
+
+// Writes as write_temporary does a file made from `statements`, to stand as
+// `file`: a new one takes the read and write permissions all of them give
+// and, where the system permits, their owner and group (without any group
+// permission when the group cannot be theirs); a file already there keeps its
+// owner, group and mode, less any permission a statement lacks. Statements
+// that are not there count for nothing; with none, it is write_temporary.
+// Windows keeps the file's attributes; its permissions come from the folder.
+std::variant<std::filesystem::path, WriteFailure> write_derived_temporary(
+    const std::filesystem::path& folder, std::string_view bytes, const std::filesystem::path& file,
+    std::span<const std::filesystem::path> statements, Flush flush);
 
 #ifdef _WIN32
 // Whether another process stands ready to replace the file of this mark: a

@@ -247,9 +247,13 @@ void Commands::forget() {
 }
 
 ListHeading Commands::list_heading() const {
-    if (settings_file_.empty()) return {};
     // the damaged lines were told when the window opened
-    return tariff::list_heading(read_settings(settings_file_).settings);
+    ListHeading kept =
+        settings_file_.empty() ? ListHeading{} : tariff::list_heading(read_settings(settings_file_).settings);
+    if (!answered_heading_) return kept;
+    ListHeading answered = *answered_heading_;
+    answered.grades = kept.grades;  // the grid's, chosen since or not
+    return answered;
 }
 
 std::vector<std::filesystem::path> Commands::write_list(const ListHeading& heading) {

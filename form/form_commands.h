@@ -74,8 +74,12 @@ public:
     std::vector<FirstRankFrom> first_rank_table() const;
     // The grades of Text110 to Text115 as the settings keep them.
     RateGrades rate_grades() const;
-    // The list's heading as the settings file keeps it; blank lines to sign without one.
+    // The list's heading: the one answered in this window, else the one the
+    // settings file keeps; blank lines to sign without either.
     ListHeading list_heading() const;
+    // The heading answered for "Тарифікаційний список…", as the settings keep
+    // it: it stands for the rest of the window whether or not they could be written.
+    void keep_heading(ListHeading heading) { answered_heading_ = std::move(heading); }
     // "Файл → Тарифікаційний список…" under the heading: the files written.
     std::vector<std::filesystem::path> write_list(const ListHeading& heading);
 
@@ -126,6 +130,7 @@ private:
     std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
     std::optional<std::filesystem::path> kept_copy_;
     std::filesystem::path settings_file_;
+    std::optional<ListHeading> answered_heading_;
     std::optional<ListedStatement> listed_;  // the list as "Вчителі списку…" last read it
     std::optional<std::size_t> picked_;      // the index of the teacher on the form for correcting
     StatementCounter counter_;

@@ -88,10 +88,12 @@ void write_list_asked(Commands& commands, DialogAnswerer& answerer, Messenger& m
     ListHeading heading = heading_of(*answer);
     heading.grades = kept.grades;  // the grid's, not the dialog's
 
+    ListHeading to_keep = heading;
+    if (to_keep.as_of == first_date) to_keep.as_of.clear();  // next season's list takes its own date
+    // the summary's list and the next dialog take it, the settings written or not
+    commands.keep_heading(to_keep);
     if (const std::filesystem::path& settings = commands.settings_file(); !settings.empty()) {
         SettingsRead read = read_settings(settings);
-        ListHeading to_keep = heading;
-        if (to_keep.as_of == first_date) to_keep.as_of.clear();  // next season's list takes its own date
         keep_list_heading(read.settings, to_keep);
         if (const auto failure = write_settings(settings, read.settings))
             messenger.show({error_title, *failure + " Шапку списку взято лише до кінця цього запуску."});

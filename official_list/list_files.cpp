@@ -50,7 +50,8 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         {list_sheet_path(folder, heading.school), list_csv(table)},
     };
     for (const auto& [path, bytes] : files) {
-        if (auto failure = write_file_atomically(path, bytes)) {
+        // the pay of a private statement stays private in the files made from it
+        if (auto failure = write_derived_file(path, bytes, tariffication_path(folder, heading.school))) {
             result.problems.push_back("Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +
                                       ". Файл тарифікації не змінено; усуньте причину і складіть список ще раз.");
         } else {

@@ -28,10 +28,11 @@ DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, dou
         const Duty& duty = duties[d];
         const DutyInput& input = teacher.duties[d];
         if (!input.ticked) continue;
-        const double rate = duty.rule == DutyRule::ClubHours ? club_rate(teacher, scale, working_rate, block) : 0;
         const std::string& typed = block.copied(field(FieldKind::DutyText, d), input.text);
         switch (duty.rule) {
-            case DutyRule::ClubHours: pays[d] = club_pay(text_to_num(typed), rate); break;
+            case DutyRule::ClubHours:
+                pays[d] = club_pay(text_to_num(typed), club_rate(teacher, scale, working_rate, block));
+                break;
             case DutyRule::PercentOfWorkingRate: pays[d] = text_to_num(typed) / 100 * working_rate; break;
         }
         block.line(std::string(duty.label) + typed + std::string(duty.end));

@@ -5,6 +5,7 @@
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "settings/grid_settings.h"
+#include "settings/setting_keys.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths.h"
 
@@ -17,6 +18,7 @@ std::optional<std::string> read_folder(const std::filesystem::path& file, Settin
     SettingsRead read = read_settings(file);
     problems.add(read.problems);
     grid_problems(read.settings, path_to_utf8(file), problems);
+    key_problems(read.settings, path_to_utf8(file), problems);
     return read.settings.value(data_folder_key);
 }
 

@@ -75,17 +75,25 @@ std::vector<FirstRankFrom> first_rank_table(const std::vector<const Settings*>& 
 
 std::optional<RateGrades> kept_grades(const Settings& settings, const std::string& file_name,
                                       SettingsProblems& problems) {
-    const auto lines = settings.starting_with(grades_key);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->key != grades_key) continue;
-        if (const auto grades = grades_of(line->value)) return grades;
-        problems.add(line_problem(file_name, line->line,
-                                  "«grades=" + line->value +
+    std::optional<RateGrades> kept;
+    for (const Settings::Numbered& line : settings.starting_with(grades_key)) {
+        if (line.key != grades_key) continue;
+        if (const auto grades = grades_of(line.value)) {
+            kept = grades;
+            continue;
+        }
+        problems.add(line_problem(file_name, line.line,
+                                  "«grades=" + line.value +
                                       "» — це не шість розрядів сітки від 1 до 25 через кому (наприклад, "
                                       "grades=10,11,12,13,14,15)"));
-        return std::nullopt;
     }
-    return std::nullopt;
+    return kept;
+}
+
+bool grid_line_taken(std::string_view key, std::string_view value) {
+    if (key == grades_key) return grades_of(value).has_value();
+    if (!key.starts_with(first_rank_prefix)) return true;
+    return iso_key_date(key.substr(std::string_view(first_rank_prefix).size())) && is_amount(value);
 }
 
 std::string grades_text(const RateGrades& grades) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_file.h"
@@ -26,11 +27,15 @@ std::vector<FirstRankFrom> first_rank_lines(const Settings& settings, const std:
 // line for a date corrects an earlier one.
 std::vector<FirstRankFrom> first_rank_table(const std::vector<const Settings*>& files);
 
-// The grades the settings keep; none when they keep none or a damaged line,
-// which `problems` tells.
+// The grades the settings keep: the last line of them that reads, each
+// damaged one told in `problems` and passed over; none when no line reads.
 std::optional<RateGrades> kept_grades(const Settings& settings, const std::string& file_name,
                                       SettingsProblems& problems);
 std::string grades_text(const RateGrades& grades);
+
+// Whether the program takes a line of this key and value: a grid line that
+// does not read is left out (and told); a line of any other key is taken.
+bool grid_line_taken(std::string_view key, std::string_view value);
 
 // The problems of both kinds of line in a settings file, for the start-up's message.
 void grid_problems(const Settings& settings, const std::string& file_name, SettingsProblems& problems);

@@ -323,6 +323,60 @@ TEST(ReplaySettings, WhatStandsInTheFilesPlaceIsToldNotWaitedOn) {
     }
 }
 
+// One file in two minds is told at start-up, naming its lines, and the value
+// the message says is used is the one the grid dialog fills the boxes with.
+TEST(ReplaySettings, DisagreeingLinesAreToldAndTheLastGoodOneCounts) {
+    TempFolder home, data;
+    const fs::path named = home.path() / "replay.ini";
+    std::ofstream(named) << "first_rank.2027-01-01=3744\nfirst_rank.2027-01-01=3800\nFIRST_RANK.2028-01-01=4018\n"
+                            "first_rank=9999\ncolour=red\ncolour=blue\n";
+    const std::string file = "Файл налаштувань «" + named.string() + "», ";
+    const std::string skipped = ", тому рядок пропущено. Виправте або видаліть цей рядок.";
+    const RunEnd run = run_program({"--dir", QString::fromStdString(data.path().string()), "--settings",
+                                    QString::fromStdString(named.string()), "--replay", "-"},
+                                   home.path(), "{\"menu\": \"mnuRates\"}\n{\"answer\": {\"date\": \"01.03.2028\"}}\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string told = notice_line(
+        file +
+        "рядки 1 і 2: «first_rank.2027-01-01» задано двічі з різними значеннями («3744» і «3800»), тож програма "
+        "бере останнє — «3800» з рядка 2. Залиште один із цих рядків.\\n" +
+        file +
+        "рядок 3: назва «FIRST_RANK.2028-01-01» відрізняється від назви «first_rank.2028-01-01», яку читає "
+        "програма, лише великими літерами" +
+        skipped + "\\n" + file +
+        "рядок 4: «first_rank=9999» не каже, з якої дати діє оклад першого розряду: назва має бути "
+        "first_rank.РРРР-ММ-ДД (наприклад, first_rank.2027-01-01=3744)" +
+        skipped);
+    EXPECT_TRUE(run.out.starts_with(told)) << run.out;
+    EXPECT_NE(run.out.find("Розряди заповнено за тарифною сіткою на 01.03.2028 (оклад першого розряду 3800 грн)"),
+              std::string::npos)
+        << run.out;
+}
+
+// The heading answered in a run heads the summary's list of that run, though
+// the settings that were to keep it could not be written.
+TEST(ReplaySettings, TheSummaryKeepsTheHeadingAnsweredInTheRun) {
+    TempFolder home, data;
+    std::ofstream(home.path() / "blocker") << "a file where the settings' folder would be";
+    const fs::path named = home.path() / "blocker" / "settings.ini";
+    const RunEnd run = run_program(
+        {"--dir", QString::fromStdString(data.path().string()), "--settings", QString::fromStdString(named.string()),
+         "--replay", "-"},
+        home.path(),
+        "{\"set\": \"Text1\", \"text\": \"ЗОШ № 5\"}\n{\"click\": \"Command1\"}\n"
+        "{\"set\": \"Text2\", \"text\": \"Петренко Ольга Іванівна\"}\n{\"click\": \"Command2\"}\n"
+        "{\"menu\": \"mnuList\"}\n"
+        "{\"answer\": {\"head\": \"Коваленко Марія Петрівна\", \"chair\": \"Сидоренко С. С.\", \"commission\": "
+        "[\"Кравченко Н. П.\", \"Левченко І. М.\"]}}\n"
+        "{\"click\": \"Command3\"}\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Шапку списку взято лише до кінця цього запуску."), std::string::npos) << run.out;
+    const std::string html = read_bytes(data.path() / path_from_utf8("Тарифікаційний список ЗОШ № 5.html"));
+    EXPECT_NE(html.find("Петренко"), std::string::npos) << "the list holds the summary's run";
+    for (const char* name : {"Коваленко Марія Петрівна", "Сидоренко С. С.", "Кравченко Н. П.", "Левченко І. М."})
+        EXPECT_NE(html.find(name), std::string::npos) << name;
+}
+
 // A bare name is a file of the current folder.
 TEST(ReplaySettings, ABareFileNameIsWrittenInTheCurrentFolder) {
     TempFolder home, data;

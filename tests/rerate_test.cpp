@@ -156,7 +156,10 @@ struct Unchanged {
     bool add_teacher;
     bool change_rates;
     const char* text;
+    bool summed = false;  // the list closed with its summary before the re-rating
 };
+
+void PrintTo(const Unchanged& u, std::ostream* out) { *out << u.name; }
 
 class RerateRefusal : public ::testing::TestWithParam<Unchanged> {};
 
@@ -164,6 +167,7 @@ TEST_P(RerateRefusal, WritesNothingAndSaysWhy) {
     TempFolder folder;
     Sitting s(folder.path());
     s.add_list(GetParam().add_teacher ? varied_teachers(2) : std::vector<TeacherInput>{});
+    if (GetParam().summed) s.commands.click("Command3");
     if (GetParam().change_rates) s.new_rates();
     const std::string before = s.file();
     s.messages.shown.clear();
@@ -179,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unchanged{"SameRates", true, false,
                                 "Список «Тарифікація ЗОШ № 8.txt» уже складено за розрядами форми: жоден блок "
                                 "вчителя не змінився, тож файл не переписано."},
+                      // the re-rated bytes never hold the summary: the blocks alone tell that nothing changes
+                      Unchanged{"SameRatesWithTheSummary", true, false,
+                                "Список «Тарифікація ЗОШ № 8.txt» уже складено за розрядами форми: жоден блок "
+                                "вчителя не змінився, тож файл не переписано.",
+                                true},
                       Unchanged{"NoTeacher", false, true,
                                 "Список не перераховано: у файлі «Тарифікація ЗОШ № 8.txt» немає вчителів після "
                                 "останнього заголовка. Нічого не змінено."}),

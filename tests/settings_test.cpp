@@ -2,12 +2,17 @@
 // left out, the atomic write, where the files lie and the data folder's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
+#include "commands/list_heading_settings.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
+#include "form/remembered_form.h"
 #include "settings/data_folder_choice.h"
+#include "settings/grid_settings.h"
+#include "settings/setting_keys.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths.h"
 #include "tests/support.h"
@@ -142,6 +147,84 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"EmptyCountsAsNone", {std::nullopt, "", "/machine"}, "/machine"},
                       FolderCase{"ThenTheDefault", {std::nullopt, std::nullopt, std::nullopt}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What one file says in two minds: each case a file and the problems told, in order.
+struct KeyCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> told;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyProblems : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyProblems, AreToldNamingTheLines) {
+    SettingsProblems problems;
+    const Settings s = Settings::parse(GetParam().text, "s.ini", problems);
+    grid_problems(s, "s.ini", problems);
+    key_problems(s, "s.ini", problems);
+    EXPECT_EQ(problems.first(), GetParam().told);
+}
+
+const std::string file = "Файл налаштувань «s.ini», ";
+const std::string skipped = ", тому рядок пропущено. Виправте або видаліть цей рядок.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeyProblems,
+    ::testing::Values(
+        KeyCase{"TwoAmountsForADate",
+                "first_rank.2027-01-01=3744\n# bis\nfirst_rank.2027-01-01=3800\n",
+                {file + "рядки 1 і 3: «first_rank.2027-01-01» задано двічі з різними значеннями («3744» і «3800»), "
+                        "тож програма бере останнє — «3800» з рядка 3. Залиште один із цих рядків."}},
+        KeyCase{"TheSameValueTwiceIsNoProblem", "grades=8,9,10,11,12,15\nschool=ЗОШ\ngrades=8,9,10,11,12,15\n", {}},
+        KeyCase{"ThreeLinesTwoValues",
+                "grades=10,11,12,13,14,15\ngrades=8,9,10,11,12,15\ngrades=10,11,12,13,14,15\n",
+                {file + "рядки 1, 2 і 3: «grades» задано кілька разів з різними значеннями "
+                        "(«10,11,12,13,14,15» і «8,9,10,11,12,15»), тож програма бере останнє — "
+                        "«10,11,12,13,14,15» з рядка 3. Залиште один із цих рядків."}},
+        // a damaged line is told as such and passed over: the good one before it counts, and disagrees with none
+        KeyCase{"ADamagedRepeatIsPassedOver",
+                "grades=8,9,10,11,12,15\ngrades=8,9\n",
+                {file +
+                 "рядок 2: «grades=8,9» — це не шість розрядів сітки від 1 до 25 через кому (наприклад, "
+                 "grades=10,11,12,13,14,15)" +
+                 skipped}},
+        KeyCase{"OtherCapitals",
+                "FIRST_RANK.2027-01-01=3744\nSchool=ЗОШ\n",
+                {file +
+                     "рядок 1: назва «FIRST_RANK.2027-01-01» відрізняється від назви «first_rank.2027-01-01», "
+                     "яку читає програма, лише великими літерами" +
+                     skipped,
+                 file +
+                     "рядок 2: назва «School» відрізняється від назви «school», яку читає програма, лише "
+                     "великими літерами" +
+                     skipped}},
+        KeyCase{"FirstRankWithoutItsDate",
+                "first_rank=3744\n",
+                {file +
+                 "рядок 1: «first_rank=3744» не каже, з якої дати діє оклад першого розряду: назва має бути "
+                 "first_rank.РРРР-ММ-ДД (наприклад, first_rank.2027-01-01=3744)" +
+                 skipped}},
+        // a key of another version is not the program's to judge, repeated or not
+        KeyCase{"UnknownKeysStaySilent", "colour=red\ncolour=blue\nlist_heading=x\nFolders=y\n", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every key the program writes is one it reads, so that none is taken for another version's.
+TEST(SettingKeys, AreEveryKeyTheProgramWrites) {
+    Settings s;
+    remember_form(Form(), s);
+    keep_list_heading(s, ListHeading{});
+    s.set(grades_key, "10,11,12,13,14,15");
+    s.set(data_folder_key, "/x");
+    std::vector<std::string> written;
+    for (const Settings::Numbered& line : s.starting_with("")) {
+        EXPECT_TRUE(known_setting_key(line.key)) << line.key;
+        written.push_back(line.key);
+    }
+    for (const std::string_view key : known_setting_keys())
+        EXPECT_NE(std::find(written.begin(), written.end(), key), written.end()) << key << " is read but never written";
+}
 
 }  // namespace
 }  // namespace tariff
