@@ -127,6 +127,12 @@ void show_text(QWidget* w, Kind kind, const QString& text) {
         }
         case Kind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(w);
+            // the list's current item follows a text the form sets (none for a text of no item),
+            // so that Down and Up count from what the box shows; the operator's own typing is left alone
+            const int item = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const bool stale = combo->currentIndex() != item && !combo->hasFocus() && !combo->lineEdit()->hasFocus();
+            if (combo->currentText() == text && !stale) break;
+            combo->setCurrentIndex(item);
             if (combo->currentText() != text) combo->setEditText(text);
             break;
         }

@@ -13,8 +13,6 @@ namespace tariff {
 
 namespace {
 
-constexpr const char* no_teacher_text = "Задайте дані вчителя!";
-
 TeacherEntry refusal(Message message) {
     TeacherEntry entry;
     entry.messages.push_back(std::move(message));

@@ -42,6 +42,11 @@ std::string lock_held_text(const std::string& file) {
 
 Message write_failure_message(const std::filesystem::path& file, const WriteFailure& failure) {
     if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file))};
+    if (failure.foreign)
+        return {error_title, "Файл «" + path_to_utf8(file) + "» не такий, який могла записати ця програма (" +
+                                 failure.reason +
+                                 "), тож до нього нічого не дописано, а сам файл не змінено й не скопійовано. "
+                                 "Виправте цей рядок і натисніть кнопку ще раз."};
     const std::filesystem::path folder = file.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))

@@ -11,6 +11,7 @@
 namespace tariff {
 
 inline constexpr const char* no_school_text = "Задайте школу!";
+inline constexpr const char* no_teacher_text = "Задайте дані вчителя!";
 
 inline constexpr const char* try_again_text = " Усуньте причину і натисніть кнопку ще раз.";
 

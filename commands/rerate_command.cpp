@@ -34,10 +34,12 @@ std::string done_text(const std::filesystem::path& file, const ReratedList& list
 
 }  // namespace
 
-std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error) {
+std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error,
+                                         bool* torn) {
     const Statement statement = read_statement(bytes);
     if (statement.error) {
         error = statement.error->message();
+        if (torn) *torn = statement.error->torn;
         return std::nullopt;
     }
     std::size_t first = 0;  // the first block of the list: after the last title
@@ -88,7 +90,8 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (const auto refusal = school_files_message(school, out)) return refuse(*refusal);
     const std::filesystem::path file = tariffication_path(out.folder, school);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    // a link, even one that leads nowhere, is refused by the open below in its own words
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
         return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
                                         " не знайдено. Перевірте назву школи й папку даних. Нічого не змінено."});
     // the sheet follows the statement: what stands where no sheet can go stops both
@@ -97,7 +100,14 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     if (auto* refusal = std::get_if<Message>(&opened)) return refuse(*refusal);
     LockedBytes& statement = std::get<LockedBytes>(opened);
     std::string error;
-    const auto list = rerated_bytes(statement.bytes, scale, error);
+    bool torn = false;
+    const auto list = rerated_bytes(statement.bytes, scale, error, &torn);
+    if (!list && torn)
+        return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
+                                        " обривається посеред запису (" + error +
+                                        "), як лишає перерваний запис. Нічого не змінено: додайте вчителя чи "
+                                        "запишіть підсумок — програма збереже неповний запис у копії й прибере його "
+                                        "з файлу, — а тоді перерахуйте список."});
     if (!list)
         return refuse({error_title, "Список не перераховано: файл " + quoted_file(file) +
                                         " не такий, який могла записати ця програма (" + error +

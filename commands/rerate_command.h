@@ -30,7 +30,8 @@ struct ReratedList {
 
 // None for a statement this program could not have written: the error then
 // names its line.
-std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error);
+std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error,
+                                         bool* torn = nullptr);
 
 // "Правка → Перерахувати список за розрядами форми": every teacher of the
 // school's list after its last title block composed again from the inputs

@@ -9,8 +9,9 @@ namespace tariff {
 
 namespace {
 
+// Looked at under the rewrite's own lock.
 bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    const auto read = read_regular_file(file, statement_limit);
+    const auto read = read_regular_file(file, statement_limit, ReadLock::HeldByCaller);
     const auto* now = std::get_if<std::string>(&read);
     return now && *now == bytes;
 }
@@ -33,7 +34,8 @@ std::optional<WriteFailure> write_in_place(LockedFile& locked, std::string_view 
 std::string quoted_file(const std::filesystem::path& file) { return "«" + path_to_utf8(file.filename()) + "»"; }
 
 Message rewrite_failed(const std::filesystem::path& file, const WriteFailure& failure) {
-    if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file.filename()))};
+    // the whole path, as the add, create-new and the summary name it
+    if (failure.busy) return {error_title, lock_held_text(path_to_utf8(file))};
     return {error_title,
             "Не вдалося переписати файл " + quoted_file(file) + ": " + failure.reason + ". Нічого не змінено."};
 }

@@ -11,7 +11,7 @@ namespace {
 
 Message failure_message(const std::filesystem::path& file, const WriteFailure& failure) {
     Message m = write_failure_message(file, failure);
-    if (!failure.busy) m.text += try_again_text;
+    if (!failure.busy && !failure.foreign) m.text += try_again_text;
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include "consolidation/district_files.h"
 #include "consolidation/district_table.h"
 #include "consolidation/processors.h"
+#include "consolidation/same_statements.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 
@@ -60,6 +61,8 @@ District read_district(std::span<const std::filesystem::path> folders, unsigned 
     std::vector<std::jthread> threads;
     for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
     work();
+    threads.clear();
+    mark_same_statements(district.schools);
     return district;
 }
 
@@ -88,6 +91,12 @@ std::optional<Message> school_message(const SchoolRow& s) {
             text = "Файл " + file + " не такий, який могла записати ця програма (" + s.reason + "), тож школу «" +
                    s.school + "» не враховано. Виправте цей рядок і складіть зведення ще раз.";
             break;
+        case FileState::Duplicate:
+            title = notice_title;
+            text = "Файл " + file + (s.same_file ? " — той самий файл, що й " : " має ті самі байти, що й файл ") +
+                   quoted(s.same_as) + (s.same_file ? " (до нього веде інший шлях)" : " (це його копія)") +
+                   ", тож школу «" + s.school + "» враховано один раз, за файлом " + quoted(s.same_as) + ".";
+            break;
         case FileState::Busy:
             text = "Файл " + file + " зараз змінює інша програма або інше вікно цієї програми, тож школу «" + s.school +
                    "» не враховано. Складіть зведення ще раз, коли запис закінчиться.";
@@ -102,6 +111,15 @@ std::optional<Message> school_message(const SchoolRow& s) {
         text += (text.empty() ? "" : " ") + std::string("У файлі ") + file + " блоки вчителів " + names(s.edited) +
                 " не складаються знову з того, що в них показано (їх, мабуть, виправлено вручну), тож їхні суми "
                 "взято так, як їх записано.";
+    }
+    if (!s.namesakes.empty()) {
+        if (text.empty()) title = notice_title;
+        std::string others;
+        for (const auto& f : s.namesakes) others += ", " + quoted(f);
+        text += (text.empty() ? "" : " ") + std::string("Школа «") + s.school +
+                "» стоїть у зведенні не раз, з різними списками: у файлах " + file + others +
+                ". Враховано кожен: це, можливо, різні школи з однією назвою; якщо ж це та сама школа, залиште "
+                "в папках лише один її файл і складіть зведення ще раз.";
     }
     if (text.empty()) return std::nullopt;
     return Message{title, text};
@@ -122,7 +140,9 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
         return false;
     }
     if (table.counted == 0) {
-        messenger.show({error_title, "Зведення не складено: жодного файлу тарифікації не вдалося прочитати."});
+        messenger.show(
+            {error_title,
+             "Зведення не складено: жоден файл тарифікації не враховано (чому — сказано про кожен файл окремо)."});
         return false;
     }
     if (table.problem) {
@@ -137,7 +157,13 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
     }
     const DistrictFilesResult written = write_district_files(out, table, beside);
     for (const std::string& problem : written.problems) messenger.show({error_title, problem});
-    if (!written.problems.empty()) return false;
+    if (!written.problems.empty()) {
+        // the file that was written is named, so that no one takes it for the whole table
+        for (const std::filesystem::path& file : written.written)
+            messenger.show({notice_title, "Файл " + quoted(file.filename()) + " у папці " + quoted(out) +
+                                              " записано, але зведення не складено цілком: другого файлу немає."});
+        return false;
+    }
     messenger.show({notice_title, "Зведену тарифікацію записано у файли " + quoted(written.written[0].filename()) +
                                       " і " + quoted(written.written[1].filename()) + " у папці " + quoted(out) +
                                       ": закладів освіти " + std::to_string(table.rows.size()) +

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "encoding/path_text.h"
+
 namespace tariff {
 
 namespace {
@@ -47,6 +49,7 @@ std::vector<ColumnRule> build_rules() {
     std::vector<ColumnRule> rules{
         ColumnRule{{{}, "№", DistrictKind::Text, 18}},
         ColumnRule{{{}, "Заклад освіти", DistrictKind::Text, 110}},
+        ColumnRule{{{}, "Папка", DistrictKind::Text, 70}},
         ColumnRule{{{}, "Вчителів", DistrictKind::Count, 30}, [](const SchoolRow& s) { return s.teachers; }},
         ColumnRule{{by_category, categories[0].text, DistrictKind::Count, 32}, category_count<0>},
         ColumnRule{{by_category, categories[1].text, DistrictKind::Count, 32}, category_count<1>},
@@ -80,6 +83,7 @@ const std::vector<ColumnRule>& column_rules() {
 }
 
 constexpr std::size_t name_column = 1;
+constexpr std::size_t folder_column = 2;
 
 std::string without_soft_hyphens(std::string_view text) {
     constexpr std::string_view soft_hyphen = "\u00AD";
@@ -92,6 +96,12 @@ std::string without_soft_hyphens(std::string_view text) {
 std::string quoted_names(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& n : names) text += (text.empty() ? "«" : ", «") + n + "»";
+    return text;
+}
+
+std::string quoted_paths(const std::vector<std::filesystem::path>& files) {
+    std::string text;
+    for (const auto& f : files) text += (text.empty() ? "«" : ", «") + path_to_utf8(f) + "»";
     return text;
 }
 
@@ -120,9 +130,14 @@ std::string state_text(const SchoolRow& s) {
         case FileState::NotStatement:
             text = "не такий, який могла записати ця програма (" + s.reason + "): не враховано";
             break;
+        case FileState::Duplicate:
+            text = (s.same_file ? "той самий файл, що й «" : "ті самі байти, що й у «") + path_to_utf8(s.same_as) +
+                   "»: враховано там";
+            break;
         case FileState::Busy: text = "зайнятий іншою програмою (" + s.reason + "): не враховано"; break;
         case FileState::Unreadable: text = "не прочитано (" + s.reason + "): не враховано"; break;
     }
+    if (!s.namesakes.empty()) text += "; та сама назва школи в інших файлах: " + quoted_paths(s.namesakes);
     if (!s.edited.empty()) text += "; виправлено вручну, суми взято як записано: " + quoted_names(s.edited);
     return text;
 }
@@ -137,6 +152,7 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
         std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
         row[0].text = std::to_string(n + 1);
         row[name_column].text = s.school;
+        row[folder_column].text = path_to_utf8(s.file.parent_path());
         row[state_column].text = state_text(s);
         table.counted_rows.push_back(s.counted());
         if (!s.counted()) continue;

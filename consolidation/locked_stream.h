@@ -18,6 +18,10 @@ public:
 
     // Why a read failed; the stream then ends early.
     const std::optional<WriteFailure>& failure() const { return failure_; }
+    // The bytes read so far: how many, and a digest that tells two files of
+    // the same bytes, to be compared whole before they are taken for one.
+    std::uint64_t bytes_read() const { return next_; }
+    std::uint64_t digest() const { return digest_; }
 
 protected:
     int_type underflow() override;
@@ -26,6 +30,7 @@ private:
     const LockedFile& file_;
     std::array<char, std::size_t{64} * 1024> buffer_{};
     std::uint64_t next_ = 0;  // where the next read starts
+    std::uint64_t digest_ = 14695981039346656037ULL;
     std::optional<WriteFailure> failure_;
 };
 

@@ -50,9 +50,9 @@ std::variant<std::vector<SchoolFile>, std::string> school_files(const std::files
             found.push_back({file, std::move(*school)});
     }
 #ifdef _WIN32
-    if (ec) return system_reason(static_cast<unsigned long>(ec.value()), folder);
+    if (ec) return read_reason(static_cast<unsigned long>(ec.value()), {});
 #else
-    if (ec) return system_reason(ec.value());
+    if (ec) return read_reason(ec.value());
 #endif
     std::ranges::sort(found,
                       [](const SchoolFile& a, const SchoolFile& b) { return school_before(a.school, b.school); });

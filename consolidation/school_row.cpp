@@ -73,8 +73,8 @@ SchoolRow read_school(const SchoolFile& school) {
     SchoolRow row;
     row.school = school.school;
     row.file = school.file;
-    auto opened = LockedFile::open(school.file, IfMissing::Fail, Flush::No);
-    if (auto* failed = std::get_if<WriteFailure>(&opened)) {
+    auto opened = LockedFile::open_to_read(school.file);
+    if (auto* failed = std::get_if<ReadFailure>(&opened)) {
         not_counted(row, failed->busy ? FileState::Busy : FileState::Unreadable, failed->reason);
         return row;
     }
@@ -105,6 +105,9 @@ SchoolRow read_school(const SchoolFile& school) {
         not_counted(row, FileState::Unreadable, buffer.failure()->reason);
         return row;
     }
+    row.identity = file.identity();
+    row.size = buffer.bytes_read();
+    row.digest = buffer.digest();
     row.error = reader.error();
     if (row.error && !row.error->torn) {
         not_counted(row, FileState::NotStatement, row.error->message());

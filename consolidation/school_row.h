@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "consolidation/school_files.h"
+#include "files/locked_file.h"
 #include "official_list/kopecks.h"
 #include "statement/statement_reader.h"
 #include "teacher/categories.h"
@@ -22,6 +23,7 @@ enum class FileState : std::uint8_t {
     NoTeachers,    // whole, no teacher after its last title
     TornTail,      // ends inside a line or a block, as a cut-off write leaves it: its whole blocks counted
     NotStatement,  // a line this program could not have written, or a figure the list cannot sum: counted nowhere
+    Duplicate,     // the file of a row before it (another path to it, or the same bytes): counted there only
     Busy,          // another writer held its lock for the whole wait: counted nowhere
     Unreadable,    // not opened or not read (missing, a link, a FIFO, a read failure): counted nowhere
 };
@@ -43,10 +45,20 @@ struct SchoolRow {
     std::size_t senior = 0;               // "старший вчитель"
     std::vector<Hundredths> list_totals;  // the list's "Разом", column by column
 
+    // What tells the same statement met in two places: the file itself, or its bytes.
+    std::optional<FileIdentity> identity;
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;
+    std::filesystem::path same_as;  // a duplicate's row counted in its place
+    bool same_file = false;         // a duplicate that is that very file, not a copy of its bytes
+    // On the first counted row of a school's name: the other counted files
+    // under the same name, whose lists differ (two schools, or two versions).
+    std::vector<std::filesystem::path> namesakes;
+
     bool counted() const { return state < FileState::NotStatement; }
 };
 
-// Reads the statement under its lock, one block held at a time.
+// Reads the statement under the lock that readers share, one block held at a time.
 SchoolRow read_school(const SchoolFile& file);
 
 }  // namespace tariff

@@ -15,6 +15,9 @@ enum class Flush { ToDisk, No };
 struct WriteFailure {
     std::string reason;
     bool busy = false;  // another writer held the file's lock for the whole wait: nothing was done
+    // the file has a line this program could not have written (the reason
+    // names it): nothing was done, nothing moved or copied
+    bool foreign = false;
 };
 
 // Appends the bytes at the end of the file (created when missing) under its

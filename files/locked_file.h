@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "files/file_output.h"
+#include "files/read_file.h"
 
 namespace tariff {
 
@@ -22,6 +23,17 @@ inline constexpr std::chrono::seconds lock_wait{5};
 
 // The reason of a failure whose lock stayed held for the whole wait.
 inline constexpr const char* lock_held = "файл зараз змінює інша програма або інше вікно цієї програми";
+// The reason of a failure that met a new file under the name at every try.
+inline constexpr const char* constantly_replaced = "інша програма весь час замінює цей файл";
+
+// Which file a handle holds, whatever name led to it: the same on two paths
+// (a folder mounted twice, a linked folder) is one file.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // A school's file, open for change and locked against every other instance
 // of the program from its opening to its closing. Only a regular file with
@@ -35,6 +47,13 @@ public:
     // writer let go of only to replace it.
     static std::variant<LockedFile, WriteFailure> open(const std::filesystem::path& file, IfMissing if_missing,
                                                        Flush flush = Flush::ToDisk);
+    // Opens the file for reading only, under a lock that readers share and a
+    // writer's excludes: so a read-only disk, or another user's file the
+    // program may only read, is read, and a reader still waits `lock_wait` at
+    // most for a writer to finish (then a `busy` failure). Only the reading
+    // calls below are for such a handle.
+    static std::variant<LockedFile, ReadFailure> open_to_read(const std::filesystem::path& file,
+                                                              ReadLock lock = ReadLock::Shared);
 
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&&) = delete;
@@ -46,6 +65,7 @@ public:
     bool created() const { return created_; }  // the open made it
 
     std::variant<std::uint64_t, WriteFailure> size() const;
+    std::optional<FileIdentity> identity() const;
     // The bytes from `from` to the end.
     std::variant<std::string, WriteFailure> read_from(std::uint64_t from) const;
     // Up to `into.size()` bytes from `at`; fewer only at the end of the file.
@@ -76,10 +96,11 @@ private:
 #else
     using Handle = int;
 #endif
-    LockedFile(std::filesystem::path file, Handle handle, bool created)
-        : file_(std::move(file)), handle_(handle), created_(created) {}
+    LockedFile(std::filesystem::path file, Handle handle, bool created, bool reading = false)
+        : file_(std::move(file)), handle_(handle), created_(created), reading_(reading) {}
 
-    std::optional<WriteFailure> refusal() const;
+    // What stands in the file's place, when it is not a regular file of one name.
+    std::optional<std::string> refusal() const;
     std::optional<WriteFailure> lock();
     bool still_named() const;
 #ifdef _WIN32
@@ -90,6 +111,7 @@ private:
     std::filesystem::path file_;
     Handle handle_;
     bool created_ = false;
+    bool reading_ = false;  // opened for reading only, under a shared lock
 };
 
 // A new name reaches the disk only with its folder (nothing to do on Windows).

@@ -29,7 +29,20 @@ constexpr std::chrono::milliseconds replace_poll{5};
 // FileRenameInfoEx, which mingw-w64's headers declare only past any _WIN32_WINNT a system has
 constexpr auto rename_info_ex = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
-WriteFailure failure(const std::filesystem::path& file) { return WriteFailure{system_reason(GetLastError(), file)}; }
+WriteFailure failure(const std::filesystem::path& file, bool reading = false) {
+    const DWORD code = GetLastError();
+    return WriteFailure{reading ? read_reason(code, file) : system_reason(code, file)};
+}
+
+ReadFailure read_failure(const std::filesystem::path& file) {
+    const DWORD code = GetLastError();
+    return ReadFailure{read_reason(code, file), code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND};
+}
+
+HANDLE open_reading(const std::filesystem::path& file, DWORD flags) {
+    return CreateFileW(file.c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | flags,
+                       nullptr);
+}
 
 HANDLE open_handle(const std::filesystem::path& file, DWORD disposition, DWORD flags) {
     return CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, share_all, nullptr, disposition,
@@ -116,7 +129,7 @@ std::variant<LockedFile, WriteFailure> LockedFile::open(const std::filesystem::p
             if (h == INVALID_HANDLE_VALUE) return failure(file);
         }
         LockedFile opened(file, h, created);
-        if (auto refused = opened.refusal()) return std::move(*refused);
+        if (auto refused = opened.refusal()) return WriteFailure{std::move(*refused)};
         if (auto failed = opened.lock()) return std::move(*failed);
         if (!opened.still_named()) {
             ++attempt;
@@ -129,14 +142,49 @@ std::variant<LockedFile, WriteFailure> LockedFile::open(const std::filesystem::p
             std::this_thread::sleep_for(lock_poll);
             continue;
         }
-        if (auto refused = opened.refusal()) return std::move(*refused);
+        if (auto refused = opened.refusal()) return WriteFailure{std::move(*refused)};
         return opened;
     }
-    return WriteFailure{"інша програма весь час замінює цей файл"};
+    return WriteFailure{constantly_replaced};
+}
+
+std::variant<LockedFile, ReadFailure> LockedFile::open_to_read(const std::filesystem::path& file, ReadLock lock) {
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    for (int attempt = 0; attempt < open_attempts;) {
+        HANDLE h = open_reading(file, FILE_FLAG_OPEN_REPARSE_POINT);
+        if (h == INVALID_HANDLE_VALUE) return read_failure(file);
+        if (leads_elsewhere(h)) {
+            CloseHandle(h);
+            return ReadFailure{symlink_read_in_place};
+        }
+        if (is_reparse_point(h)) {
+            CloseHandle(h);
+            h = open_reading(file, 0);
+            if (h == INVALID_HANDLE_VALUE) return read_failure(file);
+        }
+        LockedFile opened(file, h, false, true);
+        if (auto refused = opened.refusal()) return ReadFailure{std::move(*refused)};
+        if (lock == ReadLock::HeldByCaller) return opened;
+        if (auto failed = opened.lock()) return ReadFailure{std::move(failed->reason), false, failed->busy};
+        if (!opened.still_named()) {
+            ++attempt;
+            continue;
+        }
+        // a writer let go of this file only to replace it: its new bytes are the ones to read
+        if (replacement_pending(file.parent_path(), opened.mark())) {
+            opened.drop();
+            if (std::chrono::steady_clock::now() >= deadline) return ReadFailure{lock_held, false, true};
+            std::this_thread::sleep_for(lock_poll);
+            continue;
+        }
+        if (auto refused = opened.refusal()) return ReadFailure{std::move(*refused)};
+        return opened;
+    }
+    return ReadFailure{constantly_replaced};
 }
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
-    : file_(std::move(other.file_)), handle_(other.handle_), created_(other.created_) {
+    : file_(std::move(other.file_)), handle_(other.handle_), created_(other.created_), reading_(other.reading_) {
     other.handle_ = INVALID_HANDLE_VALUE;
 }
 
@@ -147,12 +195,12 @@ void LockedFile::drop() {
     handle_ = INVALID_HANDLE_VALUE;
 }
 
-std::optional<WriteFailure> LockedFile::refusal() const {
-    if (GetFileType(handle_) != FILE_TYPE_DISK) return WriteFailure{device_in_place};
+std::optional<std::string> LockedFile::refusal() const {
+    if (GetFileType(handle_) != FILE_TYPE_DISK) return device_in_place;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(handle_, &info)) return failure(file_);
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return WriteFailure{folder_in_place};
-    if (info.nNumberOfLinks > 1) return WriteFailure{hard_link_in_place};
+    if (!GetFileInformationByHandle(handle_, &info)) return failure(file_, reading_).reason;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return folder_in_place;
+    if (info.nNumberOfLinks > 1) return reading_ ? hard_link_read_in_place : hard_link_in_place;
     return std::nullopt;
 }
 
@@ -161,9 +209,10 @@ std::optional<WriteFailure> LockedFile::lock() {
     const auto deadline = std::chrono::steady_clock::now() + lock_wait;
     for (;;) {
         OVERLAPPED whole{};
-        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
-            return std::nullopt;
-        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return failure(file_);
+        const DWORD kind = reading_ ? 0 : LOCKFILE_EXCLUSIVE_LOCK;
+        if (LockFileEx(handle_, kind | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) return std::nullopt;
+        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
+            return failure(file_, reading_);
         if (std::chrono::steady_clock::now() >= deadline) return WriteFailure{lock_held, true};
         std::this_thread::sleep_for(lock_poll);
     }
@@ -218,8 +267,14 @@ std::optional<WriteFailure> LockedFile::replace(std::string_view bytes, Flush fl
 
 std::variant<std::uint64_t, WriteFailure> LockedFile::size() const {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle_, &size)) return failure(file_);
+    if (!GetFileSizeEx(handle_, &size)) return failure(file_, reading_);
     return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::optional<FileIdentity> LockedFile::identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle_, &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
 std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from) const {
@@ -234,7 +289,7 @@ std::variant<std::string, WriteFailure> LockedFile::read_from(std::uint64_t from
         at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         DWORD n = 0;
         if (!ReadFile(handle_, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &n, &at))
-            return failure(file_);
+            return failure(file_, reading_);
         if (n == 0) {
             bytes.resize(done);
             break;
@@ -254,7 +309,7 @@ std::variant<std::size_t, WriteFailure> LockedFile::read_at(std::uint64_t at, st
         DWORD n = 0;
         if (!ReadFile(handle_, into.data() + done, static_cast<DWORD>(into.size() - done), &n, &where)) {
             if (GetLastError() == ERROR_HANDLE_EOF) break;
-            return failure(file_);
+            return failure(file_, reading_);
         }
         if (n == 0) break;
         done += n;

@@ -29,6 +29,7 @@ constexpr const char* quota = "вичерпано дозволене вам мі
 constexpr const char* invalid = "файлова система не дозволяє такого запису";
 
 constexpr const char* no_folder = "немає такої папки";
+constexpr const char* no_read_permission = "немає дозволу на читання";
 constexpr const char* busy = "файл зайнято іншою програмою";
 constexpr const char* too_long = "задовга назва файлу";
 
@@ -90,6 +91,15 @@ std::string system_reason(unsigned long code, const std::filesystem::path& file)
     return system_text(code);
 }
 
+std::string read_reason(unsigned long code, const std::filesystem::path& file) {
+    std::error_code ec;
+    // a folder opened as a file is denied too
+    if (code == ERROR_ACCESS_DENIED && (file.empty() || !std::filesystem::is_directory(file, ec)))
+        return no_read_permission;
+    if (code == ERROR_CANT_RESOLVE_FILENAME) return symlink_read_in_place;
+    return system_reason(code, file);
+}
+
 #else
 
 constexpr std::array reasons{
@@ -122,6 +132,17 @@ std::string system_reason(int code) {
     for (const Reason& r : reasons)
         if (r.code == static_cast<unsigned long>(code)) return r.text;
     return std::strerror(code);
+}
+
+std::string read_reason(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM: return no_read_permission;
+        case ELOOP:
+        case EMLINK: return symlink_read_in_place;
+        case EINTR: return "читання перервано";
+        default: return system_reason(code);
+    }
 }
 
 #endif

@@ -1,9 +1,12 @@
 #include "files/whole_append.h"
 
+#include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "files/backup.h"
+#include "files/line_ends.h"
 #include "files/locked_file.h"
 #include "files/temporary_file.h"
 #include "files/torn_tail.h"
@@ -31,12 +34,91 @@ std::optional<WriteFailure> cut_locked(LockedFile& f, const AppendedBlock& block
     return std::nullopt;
 }
 
+// How far this process has found a statement's lines as it writes them: the
+// bytes up to `size` of that very file, ending with `tail`. The next append
+// looks only at what came after, so that an add costs the same for a list of
+// any length; another file under the name, a shorter one or other bytes
+// before `size` are looked at whole again.
+struct CheckedLines {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::size_t lines = 0;
+    std::string tail;
+};
+
+constexpr std::size_t checked_tail = 64;
+
+std::mutex checked_guard;
+
+std::map<std::filesystem::path, CheckedLines>& checked_files() {
+    static std::map<std::filesystem::path, CheckedLines> checked;
+    return checked;
+}
+
+// Where the look at a file's lines can start: after the bytes found whole before.
+CheckedLines known_lines(const LockedFile& f, std::uint64_t size) {
+    CheckedLines known;
+    {
+        const std::lock_guard lock(checked_guard);
+        const auto at = checked_files().find(f.file());
+        if (at == checked_files().end()) return {};
+        known = at->second;
+    }
+    const auto identity = f.identity();
+    if (!identity || *identity != known.identity || known.size > size || known.tail.size() > known.size) return {};
+    std::string now(known.tail.size(), '\0');
+    const auto read = f.read_at(known.size - known.tail.size(), now);
+    if (failed(read) || std::get<std::size_t>(read) != now.size() || now != known.tail) return {};
+    return known;
+}
+
+void remember_lines(const std::filesystem::path& file, std::optional<CheckedLines> checked) {
+    const std::lock_guard lock(checked_guard);
+    if (checked)
+        checked_files()[file] = std::move(*checked);
+    else
+        checked_files().erase(file);
+}
+
+// A line whose ends this program could not have written, anywhere in the
+// file, read a piece at a time: such a file is not a statement with a torn
+// tail, and nothing of it is moved. Otherwise the lines ended, when the file
+// ends with one.
+std::variant<std::optional<std::size_t>, WriteFailure> whole_lines(const LockedFile& f, std::uint64_t size) {
+    const CheckedLines known = known_lines(f, size);
+    LineEnds ends(known.lines + 1);
+    std::string piece(std::size_t{64} * 1024, '\0');
+    for (std::uint64_t at = known.size; !ends.fault();) {
+        const auto read = f.read_at(at, piece);
+        if (const auto* failure = failed(read)) return *failure;
+        const std::size_t n = std::get<std::size_t>(read);
+        if (n == 0) break;
+        ends.feed(std::string_view(piece).substr(0, n));
+        at += n;
+    }
+    const std::size_t lines = ends.lines_ended();
+    ends.end();
+    const auto& fault = ends.fault();
+    if (!fault) return std::optional<std::size_t>(lines);
+    if (fault->torn) return std::optional<std::size_t>();
+    WriteFailure foreign{"рядок " + std::to_string(fault->line) + ": " + fault->expected};
+    foreign.foreign = true;
+    return foreign;
+}
+
 // Keeps a torn tail in a copy and cuts it off; returns the new length.
-std::optional<WriteFailure> heal(LockedFile& f, std::uint64_t& size, AppendResult& result, Flush flush) {
+// `lines` are those of a file found whole, none after a heal.
+std::optional<WriteFailure> heal(LockedFile& f, std::uint64_t& size, AppendResult& result, Flush flush,
+                                 std::optional<std::size_t>& lines) {
+    auto seen = whole_lines(f, size);
+    if (const auto* failure = failed(seen)) return *failure;
     const std::uint64_t from = size > tail_window ? size - tail_window : 0;
     const auto tail = f.read_from(from);
     if (const auto* failure = failed(tail)) return *failure;
-    if (ends_whole(std::get<std::string>(tail), from == 0)) return std::nullopt;
+    if (ends_whole(std::get<std::string>(tail), from == 0)) {
+        lines = std::get<std::optional<std::size_t>>(seen);
+        return std::nullopt;
+    }
     const auto all = f.read_from(0);
     if (const auto* failure = failed(all)) return *failure;
     const std::string& bytes = std::get<std::string>(all);
@@ -107,12 +189,13 @@ AppendResult append_locked(const std::filesystem::path& file, const AppendPlan& 
     if (uncertain) uncertain->reset();
     const bool already_there = earlier && earlier->bytes.ends_with(plan.bytes) && ends_with_block(f, size, *earlier);
 
+    std::optional<std::size_t> lines_before;
     AppendedBlock block;
     if (already_there) {
         block = std::move(*earlier);
     } else {
         if (plan.heals_torn_tail)
-            if (auto failure = heal(f, size, result, plan.flush)) {
+            if (auto failure = heal(f, size, result, plan.flush, lines_before)) {
                 result.failure = std::move(failure);
                 return result;
             }
@@ -129,8 +212,15 @@ AppendResult append_locked(const std::filesystem::path& file, const AppendPlan& 
         block = AppendedBlock{file, size, (opens ? std::string(plan.opening) : std::string()) + bytes,
                               f.created() && size == 0};
     }
+    const auto identity = f.identity();
     write_block(f, block, already_there, plan, result);
     if (result.cut_back_failure && uncertain) *uncertain = block;
+    std::optional<CheckedLines> checked;
+    if (result.block && lines_before && identity)
+        checked = CheckedLines{*identity, block.length_before + block.bytes.size(),
+                               *lines_before + static_cast<std::size_t>(std::ranges::count(block.bytes, '\n')),
+                               block.bytes.substr(block.bytes.size() - std::min(block.bytes.size(), checked_tail))};
+    if (plan.heals_torn_tail) remember_lines(file, std::move(checked));
     return result;
 }
 

@@ -260,7 +260,12 @@ std::vector<std::filesystem::path> Commands::write_list(const ListHeading& headi
     return save_list_files(form_.text("Text1"), heading, out_);
 }
 
-void Commands::save_sheet() { save_statement_sheet(form_.text("Text1"), out_); }
+void Commands::save_sheet() {
+    const std::string school = form_.text("Text1");
+    const bool saved = save_statement_sheet(school, out_);
+    const std::filesystem::path sheet = spreadsheet_path(out_.folder, school);
+    done(saved ? sheet_saved_status(file_name(sheet), path_to_utf8(out_.folder)) : sheet_not_saved_status, "");
+}
 
 void Commands::rerate() {
     watch_.clear();

@@ -62,4 +62,8 @@ std::string list_status(std::string_view document, std::string_view folder, bool
     return text + " (відкрийте його в браузері); файли списку — у папці «" + std::string(folder) + "»";
 }
 
+std::string sheet_saved_status(std::string_view sheet, std::string_view folder) {
+    return "Таблицю «" + std::string(sheet) + "» збережено в папці «" + std::string(folder) + "».";
+}
+
 }  // namespace tariff

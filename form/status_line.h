@@ -25,6 +25,10 @@ inline constexpr const char* restored_status = "Повернуто у форму
 inline constexpr const char* nothing_restored_status = "Нічого не повернуто: введеного не збережено.";
 inline constexpr const char* not_created_status = "Нову тарифікацію не утворено: файл не змінено.";
 inline constexpr const char* unchanged_status = "Файл не змінено.";
+inline constexpr const char* sheet_not_saved_status = "Таблицю не збережено: файл тарифікації не змінено.";
+
+// "Таблицю «…» збережено в папці «…»."
+std::string sheet_saved_status(std::string_view sheet, std::string_view folder);
 
 // "Зведення шкіл записано в папку «…»: …" when the district's table was
 // written into `folder`, "Зведення шкіл не складено: …" when it was not.

@@ -22,19 +22,16 @@ LineRead LineSource::next(StatementLine& line, LineFault& fault) {
     line.offset = offset_;
     offset_ += bytes.size() + (ends_with_lf ? 1 : 0);
     line.end = offset_;
-    if (!ends_with_lf) {
-        fault = {"очікувано CR LF у кінці рядка: файл обривається посеред рядка", true};
-        return LineRead::Bad;
-    }
-    if (bytes.empty() || bytes.back() != '\r') {
-        fault = {"очікувано CR LF у кінці рядка, а не лише LF", false};
+    ends_.feed(bytes);
+    if (ends_with_lf)
+        ends_.feed("\n");
+    else
+        ends_.end();
+    if (const auto& bad = ends_.fault()) {
+        fault = {bad->expected, bad->torn};
         return LineRead::Bad;
     }
     bytes.remove_suffix(1);
-    if (bytes.find('\r') != std::string_view::npos) {
-        fault = {"очікувано CR лише перед LF у кінці рядка", false};
-        return LineRead::Bad;
-    }
     if (bytes.find(unassigned) != std::string_view::npos) {
         fault = {"очікувано знаки Windows-1251, а не байт 0x98", false};
         return LineRead::Bad;

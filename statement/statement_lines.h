@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/line_ends.h"
+
 namespace tariff {
 
 // One line of a statement, decoded to UTF-8 and without its CR LF.
@@ -43,6 +45,7 @@ protected:
 private:
     std::size_t number_ = 0;
     std::uint64_t offset_ = 0;
+    LineEnds ends_;
 };
 
 class ByteLines : public LineSource {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -202,7 +203,8 @@ TEST_F(Consolidation, TotalsAreTheSumsOfTheCountedRowsAndASchoolNotCountedHasNoF
     const CsvRecord& totals = district.rows.back();
     const CsvRecord& foreign = district.row_named("Чужа школа");
     std::size_t figures = 0;
-    for (std::size_t c = 2; c + 1 < district.header.size(); ++c) {
+    // after the number, the school and its folder; before the file's state
+    for (std::size_t c = district.column("Папка") + 1; c + 1 < district.header.size(); ++c) {
         long long sum = 0;
         for (std::size_t r = 0; r + 1 < district.rows.size(); ++r)
             if (!district.rows[r][c].empty()) sum += figure(district.rows[r][c]);
@@ -276,6 +278,122 @@ TEST(ConsolidationRefusal, AFileBusyPastTheLocksWaitIsToldAndCountedNowhere) {
     const CsvRecord& busy = district.row_named("Гімназія № 3");
     EXPECT_TRUE(busy[district.column("Стан файлу")].starts_with("зайнятий")) << busy.back();
     EXPECT_EQ(busy[district.column("Вчителів")], "");
+}
+
+// A school's statement written by the program into a folder.
+void write_school(const fs::path& folder, const std::string& school, const std::vector<std::string>& teachers) {
+    fs::create_directories(folder);
+    TempFolder logs;
+    std::ofstream replay(logs.path() / "school.jsonl");
+    replay << "{\"set\": \"Text1\", \"text\": \"" << school << "\"}\n{\"click\": \"Command1\"}\n";
+    for (const std::string& t : teachers)
+        replay << "{\"set\": \"Text2\", \"text\": \"" << t << "\"}\n{\"click\": \"Command2\"}\n";
+    replay.close();
+    ProgramRun({"--dir", folder.string(), "--replay", (logs.path() / "school.jsonl").string()}, logs.path()).wait();
+}
+
+fs::path statement_of(const fs::path& folder, const std::string& school) {
+    return folder / path_from_utf8("Тарифікація " + school + ".txt");
+}
+
+// The folders' district: what the program said, and its spreadsheet.
+struct DistrictRun {
+    RunEnd end;
+    Sheet table;
+};
+
+DistrictRun district_of(const std::vector<fs::path>& folders, const fs::path& out) {
+    std::vector<std::string> args{"--consolidate"};
+    for (const fs::path& f : folders) args.push_back(path_to_utf8(f));
+    args.insert(args.end(), {"--out", path_to_utf8(out)});
+    TempFolder logs;
+    RunEnd end = ProgramRun(args, logs.path()).wait();
+    return {std::move(end), sheet(out / path_from_utf8("Зведена тарифікація.csv"))};
+}
+
+std::string quoted_path(const fs::path& p) { return "«" + path_to_utf8(p) + "»"; }
+
+// The same statements in two folders count once, each row naming its folder.
+TEST(DistrictTwice, ACopyOfTheSameBytesCountsOnceAndBothPlacesAreNamed) {
+    TempFolder root;
+    const fs::path north = root.path() / "north", copy = root.path() / "copy";
+    write_school(north, "Ліцей № 1", {"Антоненко Анна", "Бондаренко Богдан"});
+    write_school(north, "Гімназія № 2", {"Власенко Віра"});
+    fs::create_directories(copy);
+    for (const std::string school : {"Ліцей № 1", "Гімназія № 2"})
+        fs::copy_file(statement_of(north, school), statement_of(copy, school));
+    const DistrictRun once = district_of({north}, root.path());
+    const DistrictRun twice = district_of({north, copy}, root.path());
+
+    ASSERT_EQ(twice.end.status, 0) << twice.end.out;
+    EXPECT_NE(twice.end.out.find("закладів освіти 4, враховано в підсумку 2"), std::string::npos) << twice.end.out;
+    EXPECT_EQ(twice.table.rows.back(), once.table.rows.back()) << "the totals are those of one folder";
+    const std::string first = quoted_path(statement_of(north, "Ліцей № 1"));
+    EXPECT_NE(
+        twice.end.out.find("Файл " + quoted_path(statement_of(copy, "Ліцей № 1")) + " має ті самі байти, що й файл " +
+                           first + " (це його копія), тож школу «Ліцей № 1» враховано один раз, за файлом " + first),
+        std::string::npos)
+        << twice.end.out;
+    const std::size_t folder = twice.table.column("Папка");
+    for (std::size_t r = 0; r + 1 < twice.table.rows.size(); ++r)
+        EXPECT_EQ(twice.table.rows[r][folder], path_to_utf8(r < 2 ? north : copy)) << r;
+    EXPECT_EQ(twice.table.rows.back()[folder], "");
+}
+
+// The same file through a second mount of its folder is the same inode: counted once.
+TEST(DistrictTwice, TheSameFileThroughAnotherMountCountsOnce) {
+    if (std::system("unshare -m true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no private mount here";
+    TempFolder root;
+    const fs::path north = root.path() / "north", again = root.path() / "again";
+    write_school(north, "Ліцей № 1", {"Антоненко Анна"});
+    fs::create_directories(again);
+    const fs::path said = root.path() / "said";
+    const std::string command = "unshare -m sh -c \"mount --bind '" + north.string() + "' '" + again.string() +
+                                "' && exec '" + TARIFF_PROGRAM + "' --consolidate '" + north.string() + "' '" +
+                                again.string() + "' --out '" + root.path().string() + "'\" > '" + said.string() +
+                                "' 2> /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string out = read_bytes(said);
+    EXPECT_NE(out.find("закладів освіти 2, враховано в підсумку 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("Файл " + quoted_path(statement_of(again, "Ліцей № 1")) + " — той самий файл, що й " +
+                       quoted_path(statement_of(north, "Ліцей № 1")) + " (до нього веде інший шлях)"),
+              std::string::npos)
+        << out;
+}
+
+// Two different lists under one school's name may be two schools: both counted, both named.
+TEST(DistrictTwice, TwoDifferentStatementsOfOneNameAreBothCountedAndNamed) {
+    TempFolder root;
+    const fs::path north = root.path() / "north", south = root.path() / "south";
+    write_school(north, "Ліцей № 1", {"Антоненко Анна", "Бондаренко Богдан"});
+    write_school(south, "Ліцей № 1", {"Власенко Віра"});
+    const DistrictRun run = district_of({north, south}, root.path());
+    ASSERT_EQ(run.end.status, 0) << run.end.out;
+    EXPECT_NE(run.end.out.find("закладів освіти 2, враховано в підсумку 2"), std::string::npos) << run.end.out;
+    EXPECT_NE(run.end.out.find("Школа «Ліцей № 1» стоїть у зведенні не раз, з різними списками: у файлах " +
+                               quoted_path(statement_of(north, "Ліцей № 1")) + ", " +
+                               quoted_path(statement_of(south, "Ліцей № 1")) + ". Враховано кожен"),
+              std::string::npos)
+        << run.end.out;
+    EXPECT_EQ(run.table.rows.back()[run.table.column("Вчителів")], "3");
+}
+
+// A statement with a second name, in the same folders or not, is counted nowhere.
+TEST(DistrictTwice, AHardLinkIsRefusedUnderBothNames) {
+    TempFolder root;
+    const fs::path north = root.path() / "north", south = root.path() / "south";
+    write_school(north, "Ліцей № 1", {"Антоненко Анна"});
+    write_school(north, "Гімназія № 2", {"Власенко Віра"});
+    fs::create_directories(south);
+    fs::create_hard_link(statement_of(north, "Ліцей № 1"), statement_of(south, "Ліцей № 1"));
+    const DistrictRun run = district_of({north, south}, root.path());
+    ASSERT_EQ(run.end.status, 0) << run.end.out;
+    EXPECT_NE(run.end.out.find("закладів освіти 3, враховано в підсумку 1"), std::string::npos) << run.end.out;
+    for (const fs::path& f : {statement_of(north, "Ліцей № 1"), statement_of(south, "Ліцей № 1")})
+        EXPECT_NE(run.end.out.find("Файл " + quoted_path(f) +
+                                   " не вдалося прочитати (у файлу є ще одна назва (жорстке посилання)"),
+                  std::string::npos)
+            << run.end.out;
 }
 
 }  // namespace

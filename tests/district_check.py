@@ -14,6 +14,7 @@ from decimal import Decimal
 from official_list_check import fail, sheet_cells
 
 STATE = -1  # the last column: the file's state
+FIGURES = 3  # the first column of figures, after the number, the school and its folder
 
 
 def table(path):
@@ -35,7 +36,7 @@ def check_pdf(info, text, sheet):
     for row in schools:
         if "".join(row[1].split()) not in plain:
             fail(f"{row[1]} is not printed")
-    for cell in totals[2:STATE]:
+    for cell in totals[FIGURES:STATE]:
         if cell not in plain:
             fail(f"the total {cell} is not printed")
     if "Разом" not in plain or "Зведенатарифікація" not in plain:
@@ -50,7 +51,7 @@ def check_calc(xlsx, sheet):
         fail("a typed text became a formula")
     if len(cells) != len(schools) + 2:
         fail(f"{len(cells)} rows for a header, {len(schools)} schools and the totals")
-    for c in range(2, len(header) - 1):
+    for c in range(FIGURES, len(header) - 1):
         column = [r.get(c, ("", None)) for r in cells[1:]]
         written = [row[c] != "" for row in schools + [totals]]
         if any(v is not None for (_, v), w in zip(column, written) if not w):

@@ -2,10 +2,13 @@
 // a regular file of its own: the real program refuses it, names the file,
 // does not hang, and changes nothing outside the data folder.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +78,20 @@ const auto symlink_to = [](const fs::path& place, const fs::path& outside) { fs:
 const auto hard_link_to = [](const fs::path& place, const fs::path& outside) { fs::create_hard_link(outside, place); };
 const auto fifo = [](const fs::path& place, const fs::path&) { ASSERT_EQ(::mkfifo(place.c_str(), 0666), 0); };
 const auto folder = [](const fs::path& place, const fs::path&) { fs::create_directory(place); };
+// bound under a short name (a socket's path has a hundred bytes at most), then renamed into the place
+const auto socket_at = [](const fs::path& place, const fs::path&) {
+    TempFolder short_home;
+    const fs::path bound = short_home.path() / "s";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(bound.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, bound.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    fs::rename(bound, place);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     InPlaceOfTheFile, NotARegularFile,
@@ -84,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         InPlace{"StatementHardLink", false, hard_link_to, "у файлу є ще одна назва (жорстке посилання)"},
         InPlace{"StatementFifo", false, fifo, "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
         InPlace{"StatementFolder", false, folder, "на місці файлу стоїть папка"},
+        InPlace{"StatementSocket", false, socket_at, "на місці файлу стоїть сокет, а не звичайний файл"},
         InPlace{"SpreadsheetSymlink", true, symlink_to, "на місці файлу стоїть символьне посилання"},
         // renamed over the other name, the outside file keeps its bytes
         InPlace{"SpreadsheetHardLink", true, hard_link_to, nullptr},
@@ -128,6 +146,9 @@ TEST_P(ReadOfNotARegularFile, IsRefusedAtOnceNamingTheReason) {
     ASSERT_EQ(end.status, 0) << "signal " << end.signal << " " << end.err;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_NE(end.out.find(r.reason), std::string::npos) << end.out << "\nwanted: " << r.reason;
+    // a read is refused in the words of a read
+    EXPECT_EQ(end.out.find("програма пише"), std::string::npos) << end.out;
+    EXPECT_EQ(end.out.find("запис змінив би"), std::string::npos) << end.out;
     EXPECT_EQ(end.out.find("Чужий Учитель"), std::string::npos) << end.out;
     EXPECT_EQ(read_bytes(other), other_bytes);
     for (const auto& e : fs::directory_iterator(data))
@@ -146,8 +167,12 @@ std::vector<ReadInPlace> read_cases() {
         for (const auto& [kind, make, reason] :
              {std::tuple{"Fifo", std::function<void(const fs::path&, const fs::path&)>(fifo), channel},
               std::tuple{"SymlinkToZero", std::function<void(const fs::path&, const fs::path&)>(symlink_to_zero), link},
-              std::tuple{"SymlinkElsewhere", std::function<void(const fs::path&, const fs::path&)>(symlink_to),
-                         link}}) {
+              std::tuple{"SymlinkElsewhere", std::function<void(const fs::path&, const fs::path&)>(symlink_to), link},
+              std::tuple{"Socket", std::function<void(const fs::path&, const fs::path&)>(socket_at),
+                         "на місці файлу стоїть сокет, а не звичайний файл"},
+              std::tuple{"HardLink", std::function<void(const fs::path&, const fs::path&)>(hard_link_to),
+                         "у файлу є ще одна назва (жорстке посилання), а програма читає тарифікацію лише з файлу "
+                         "однієї назви"}}) {
             cases.push_back({std::string(what) + kind, command, make, reason});
         }
     return cases;

@@ -302,8 +302,10 @@ TEST(ReplaySettings, WhatStandsInTheFilesPlaceIsToldNotWaitedOn) {
     const std::vector<Place> places{
         {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
          "на місці файлу стоїть канал (FIFO), а не звичайний файл"},
+        // a file only read is not refused in the words of a write
         {"zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         "на місці файлу стоїть символьне посилання, а програма пише лише у звичайні файли папки даних"},
+         "на місці файлу стоїть символьне посилання, а програма читає лише звичайні файли, не переходячи за "
+         "посиланнями"},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "на місці файлу стоїть папка"},
     };
     for (const Place& place : places) {

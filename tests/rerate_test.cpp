@@ -193,5 +193,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 "останнього заголовка. Нічого не змінено."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list cut off inside a block is told as an interrupted write, and a link in
+// the statement's place, even one that leads nowhere, as a link.
+TEST(RerateList, TellsATornTailAndALinkForWhatTheyAre) {
+    TempFolder folder;
+    Sitting s(folder.path());
+    s.add_list(varied_teachers(1));
+    const fs::path file = tariffication_path(folder.path(), school);
+    std::ofstream(file, std::ios::binary | std::ios::app) << to_cp1251("Вчитель: Бойко Ігор\r\nСтаж роб").bytes;
+    s.new_rates();
+    s.messages.shown.clear();
+    s.commands.rerate();
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_TRUE(s.messages.shown[0].text.starts_with(
+        "Список не перераховано: файл «Тарифікація ЗОШ № 8.txt» обривається посеред запису (рядок "))
+        << s.messages.shown[0].text;
+    EXPECT_NE(s.messages.shown[0].text.find("програма збереже неповний запис у копії"), std::string::npos);
+
+    fs::remove(file);
+    std::error_code no_links;  // wine makes none
+    fs::create_symlink(folder.path() / "nowhere.txt", file, no_links);
+    if (no_links) return;
+    s.messages.shown.clear();
+    s.commands.rerate();
+    ASSERT_EQ(s.messages.shown.size(), 1U);
+    EXPECT_EQ(s.messages.shown[0].text.find("не знайдено"), std::string::npos) << s.messages.shown[0].text;
+    EXPECT_NE(s.messages.shown[0].text.find("посилання"), std::string::npos) << s.messages.shown[0].text;
+}
+
 }  // namespace
 }  // namespace tariff::testing

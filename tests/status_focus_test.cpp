@@ -13,7 +13,7 @@ namespace {
 constexpr const char* school_file_name = "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt";
 
 // A command of the menu, by what a test calls it.
-enum class Menu { None, TakeBack };
+enum class Menu { None, TakeBack, SaveSheet };
 
 struct CommandCase {
     const char* name;
@@ -54,15 +54,25 @@ std::vector<CommandCase> command_cases() {
          not_added_status,
          "Text4"},
         {"nothing_to_take_back", {}, Menu::TakeBack, unchanged_status, ""},
+        {"sheet_without_a_file", {}, Menu::SaveSheet, sheet_not_saved_status, ""},
     };
 }
 
 class StatusAndFocus : public ::testing::TestWithParam<CommandCase> {};
 
+TEST(StatusAndFocus, ASavedSheetIsNamedWithItsFolder) {
+    Desk desk;
+    play(desk, {click("Command1"), set("Text2", "Іваненко"), click("Command2")});
+    desk.commands.save_sheet();
+    EXPECT_EQ(desk.commands.status(), "Таблицю «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.csv» збережено в папці «" +
+                                          path_to_utf8(desk.commands.folder()) + "».");
+}
+
 TEST_P(StatusAndFocus, SaysWhatItDidAndPutsTheFocusWhereTheNextWordGoes) {
     Desk desk;
     play(desk, GetParam().steps);
     if (GetParam().menu == Menu::TakeBack) desk.commands.take_back();
+    if (GetParam().menu == Menu::SaveSheet) desk.commands.save_sheet();
     EXPECT_EQ(desk.commands.status(), GetParam().status);
     EXPECT_EQ(desk.commands.take_focus(), GetParam().focus);
     EXPECT_EQ(desk.commands.take_focus(), "") << "asked once";

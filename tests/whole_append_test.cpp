@@ -112,5 +112,44 @@ TEST(NotARegularFile, HardLinkIsRefusedAndTheOtherNameKeepsItsBytes) {
     EXPECT_EQ(read_bytes(other), title);
 }
 
+// An append looks at every line once: what it found whole before is not read
+// again, but what another program wrote since, or a file put in its place, is.
+TEST(WholeAppend, FindsOtherLineEndsWrittenBetweenTwoAppends) {
+    struct Between {
+        const char* name;
+        void (*change)(const std::filesystem::path& file);
+        const char* says;
+    };
+    const Between cases[] = {
+        {"a bare LF appended by another program",
+         [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::app) << "x\n"; },
+         "рядок 6: очікувано CR LF у кінці рядка, а не лише LF"},
+        {"the same bytes with LF only, put in its place",
+         [](const std::filesystem::path& f) {
+             std::string bytes = read_bytes(f);
+             for (auto at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at))
+                 bytes.erase(at, 1);
+             const auto other = f.parent_path() / "other";
+             std::ofstream(other, std::ios::binary) << bytes;
+             std::filesystem::rename(other, f);
+         },
+         "рядок 1: очікувано CR LF у кінці рядка, а не лише LF"},
+    };
+    for (const Between& c : cases) {
+        TempFolder folder;
+        const auto file = statement_in(folder);
+        std::ofstream(file, std::ios::binary) << title;
+        ASSERT_TRUE(append(file, block).block) << c.name;
+        c.change(file);
+        const std::string changed = read_bytes(file);
+        const AppendResult refused = append(file, block);
+        ASSERT_TRUE(refused.failure) << c.name;
+        EXPECT_TRUE(refused.failure->foreign) << c.name;
+        EXPECT_EQ(refused.failure->reason, c.says) << c.name;
+        EXPECT_FALSE(refused.healed) << c.name;
+        EXPECT_EQ(read_bytes(file), changed) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tariff::testing

@@ -50,6 +50,21 @@ TEST(WindowKeys, TabReachesWhatTheTogglesShowAndEnable) {
         EXPECT_FALSE(desk.window.form().ticked(option)) << option;
 }
 
+// The category's list counts Down and Up from the item its box shows, also
+// after a reset put the first category back in the box.
+TEST(WindowKeys, TheCategoryListCountsFromTheItemItsBoxShows) {
+    WindowDesk desk;
+    SetFocus(desk["Combo1"]);
+    for (int down = 0; down < 3; ++down) desk.press(VK_DOWN);
+    ASSERT_EQ(desk.window.form().text("Combo1"), "І категорія");
+    desk.type("Text2", "Іваненко");
+    desk.click("Command2");
+    ASSERT_EQ(desk.window.form().text("Combo1"), "спеціаліст(1)");
+    SetFocus(desk["Combo1"]);
+    desk.press(VK_DOWN);
+    EXPECT_EQ(desk.window.form().text("Combo1"), "спеціаліст(2)");
+}
+
 TEST(WindowKeys, ShiftTabWalksBack) {
     WindowDesk desk;
     std::vector<std::string> order = reachable(desk);

@@ -68,6 +68,23 @@ TEST(WindowKeys, TwoTeachersWithTheKeyboardAloneAndTheStatusLineCountingThem) {
               desk.window.scroll_area()->mapTo(&desk.window, QPoint()).y() + desk.window.scroll_area()->height());
 }
 
+// The category's list counts Down and Up from the item its box shows, also
+// after a reset put the first category back in the box.
+TEST(WindowKeys, TheCategoryListCountsFromTheItemItsBoxShows) {
+    WindowDesk desk;
+    auto* combo = static_cast<QComboBox*>(desk.widget("Combo1"));
+    combo->setFocus();
+    for (int down = 0; down < 3; ++down) QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("І категорія"));
+    desk.type("Text2", QStringLiteral("Іваненко"));
+    desk.click("Command2");
+    ASSERT_EQ(combo->currentText(), QStringLiteral("спеціаліст(1)"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("спеціаліст(2)"));
+    EXPECT_EQ(desk.look("Combo1").text, "спеціаліст(2)");
+}
+
 TEST(WindowKeys, AGroupsLetterMovesTheFocusWithoutTickingAndAltTypesNothing) {
     WindowDesk desk;
     alt(QStringLiteral("к"));

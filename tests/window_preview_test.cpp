@@ -69,7 +69,10 @@ TEST(WindowPreview, FollowsTheFormAndWritesNothing) {
     WindowDesk desk;
     press_f5(desk);
     ASSERT_TRUE(preview_shows(desk, [&] { return label(desk, "PreviewMessages")->isVisible(); }));
-    EXPECT_EQ(label(desk, "PreviewMessages")->text(), QStringLiteral("Помилка! Задайте дані вчителя!"));
+    // an empty form is no error: the preview says what to type first
+    EXPECT_EQ(label(desk, "PreviewMessages")->text(),
+              QStringLiteral("Повідомлення! Впишіть ПІП вчителя (Text2): з нього починається блок, і тоді тут стануть "
+                             "рядки, які допише «Додати в тарифікацію»."));
     EXPECT_EQ(label(desk, "PreviewHeading")->text(), QStringLiteral("Нічого не буде дописано."));
     EXPECT_TRUE(desk.window.preview()->lines().isEmpty());
 

@@ -72,9 +72,40 @@ HWND typing_box(HWND window, Kind kind) {
     return GetComboBoxInfo(window, &info) && info.hwndItem ? info.hwndItem : window;
 }
 
+namespace {
+
+// The list's item whose text is exactly this one (CB_FINDSTRINGEXACT ignores
+// case, and the form compares categories exactly), or CB_ERR.
+LRESULT exact_item(HWND combo, const std::wstring& text) {
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        item.resize(
+            static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+        if (item == text) return i;
+    }
+    return CB_ERR;
+}
+
+// The list's current item follows a text the form sets (none for a text of
+// no item), so that Down and Up count from what the box shows; the
+// operator's own typing is left alone.
+void show_category(HWND combo, const std::wstring& text) {
+    const LRESULT item = exact_item(combo, text);
+    const HWND focus = GetFocus();
+    const bool typing = focus == combo || IsChild(combo, focus);
+    const bool stale = SendMessageW(combo, CB_GETCURSEL, 0, 0) != item && !typing;
+    if (window_text(combo) == text && !stale) return;
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    if (window_text(combo) != text) SetWindowTextW(combo, text.c_str());
+}
+
+}  // namespace
+
 void show_state(HWND w, const Control& control, const ControlState& state) {
     const Kind kind = control.kind;
-    if (kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::Label) {
+    if (kind == Kind::ComboBox) show_category(w, wide(state.text));
+    if (kind == Kind::TextBox || kind == Kind::Label) {
         const std::wstring text = kind == Kind::Label ? shown_caption(control, state.text) : wide(state.text);
         if (window_text(w) != text) SetWindowTextW(w, text.c_str());
     }
