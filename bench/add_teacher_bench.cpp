@@ -21,9 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files grow by a block an iteration; they are emptied now and then,
-// outside the timing, so that a long run does not fill the disk.
-constexpr benchmark::IterationCount empty_every = 2000;
+// The files grow by a block an iteration; they are removed now and then,
+// outside the timing, so that a long run does not fill the disk. Removed, not
+// emptied: an add into an empty statement tells the school its header is gone.
+constexpr benchmark::IterationCount remove_every = 2000;
 
 fs::path data_folder() {
     const char* dir = std::getenv("TAR_BENCH_DIR");
@@ -40,11 +41,10 @@ public:
     }
 };
 
-void empty_files(benchmark::State& state, std::initializer_list<fs::path> files, benchmark::IterationCount done) {
-    if (done % empty_every != 0) return;
+void remove_files(benchmark::State& state, std::initializer_list<fs::path> files, benchmark::IterationCount done) {
+    if (done % remove_every != 0) return;
     state.PauseTiming();
-    for (const fs::path& file : files)
-        if (fs::exists(file)) fs::resize_file(file, 0);
+    for (const fs::path& file : files) fs::remove(file);
     state.ResumeTiming();
 }
 
@@ -75,7 +75,7 @@ void add_command(benchmark::State& state, tariff::Flush flush) {
         form = filled;
         state.ResumeTiming();
         commands.click("Command2");
-        empty_files(state, {file, sheet}, ++done);
+        remove_files(state, {file, sheet}, ++done);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
@@ -91,7 +91,7 @@ void appends(benchmark::State& state, tariff::Flush flush, bool with_row) {
     for (auto _ : state) {
         append(file, entry.bytes, flush);
         if (with_row) append(sheet, row, flush);
-        empty_files(state, {file, sheet}, ++done);
+        remove_files(state, {file, sheet}, ++done);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entry.bytes.size()));
 }

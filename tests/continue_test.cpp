@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <random>
+#include <string>
 
 #include "commands/continue_command.h"
 #include "encoding/cp1251.h"
@@ -59,10 +60,17 @@ TeacherInput plain_teacher(std::mt19937& random, const RateScale& scale, const f
     }
 }
 
-TEST(ContinueList, OverRandomSittingsWritesTheSummaryOfOneSitting) {
-    std::mt19937 random(20261224);
+// A thousand random lists in four quarters of 250, each quarter from a seed
+// of its own, so that the quarters run side by side (under wine a quarter
+// alone takes a minute on a small machine).
+constexpr int lists_per_quarter = 250;
+
+class ContinueQuarter : public ::testing::TestWithParam<int> {};
+
+TEST_P(ContinueQuarter, OverRandomSittingsWritesTheSummaryOfOneSitting) {
+    std::mt19937 random(20261224 + GetParam());
     TempFolder work;
-    for (int list = 0; list < 1000; ++list) {
+    for (int list = 0; list < lists_per_quarter; ++list) {
         const RateScale scale = random_teacher(random).scale;
         const int count = std::uniform_int_distribution<int>(0, 6)(random);
         std::vector<TeacherInput> teachers;
@@ -92,9 +100,15 @@ TEST(ContinueList, OverRandomSittingsWritesTheSummaryOfOneSitting) {
             }
             sitting->commands.click("Command3");
         }
-        ASSERT_EQ(school_file(split, school), school_file(whole, school)) << "list " << list;
+        ASSERT_EQ(school_file(split, school), school_file(whole, school))
+            << "list " << GetParam() * lists_per_quarter + list;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ContinueList, ContinueQuarter, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& quarter) {
+                             return "Quarter" + std::to_string(quarter.param + 1);
+                         });
 
 // Day two in a new window, its rate strip at the built-in rates: continuing
 // the list puts on the form the rates day one was composed with, so the same

@@ -26,10 +26,16 @@ namespace fs = std::filesystem;
 constexpr std::string_view school = "Школа № 7";
 constexpr std::string_view other_school = "Гімназія № 2";
 
-std::string replaced(std::string bytes, std::string_view from, std::string_view to) {
-    for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
-        bytes.replace(at, from.size(), to);
-    return bytes;
+// built anew rather than replaced in place, which GCC 12 at -O2 takes for an
+// overlapping copy (-Wrestrict)
+std::string replaced(const std::string& bytes, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, start)) {
+        out.append(bytes, start, at - start).append(to);
+        start = at + from.size();
+    }
+    return out.append(bytes, start);
 }
 
 std::string random_bytes(std::size_t n) {
@@ -116,7 +122,9 @@ TEST_P(LineEndsOfTheStatement, EveryReaderTakesTheSameRule) {
     for (const char* command : {"{\"menu\": \"mnuContinue\"}\n", "{\"menu\": \"mnuRerate\"}\n"}) {
         const RunEnd end = run(command);
         EXPECT_EQ(end.status, 0) << command << end.err;
-        if (b.expected) EXPECT_NE(end.out.find(named), std::string::npos) << command << end.out;
+        if (b.expected) {
+            EXPECT_NE(end.out.find(named), std::string::npos) << command << end.out;
+        }
         EXPECT_NE(end.out.find("«Тарифікація " + std::string(school) + ".txt»"), std::string::npos)
             << command << end.out;
         EXPECT_EQ(read_bytes(statement()), bytes_) << command;

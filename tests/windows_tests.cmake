@@ -25,7 +25,9 @@ function(tariff_win32_test name lock)
                          PROPERTIES TIMEOUT 120)
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${lock})
+    # CTest starts the dearest tests first; with no times of an earlier run (a
+    # fresh machine) the tests that run one at a time would otherwise come last
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${lock} COST 100)
   endif()
 endfunction()
 
@@ -58,6 +60,7 @@ set(TARIFF_TWIN_GENERATOR "" CACHE FILEPATH "twin_replays of a Linux build, for 
 if(TARIFF_TWIN_LINUX_PROGRAM AND TARIFF_TWIN_GENERATOR)
   add_test(NAME twin_check COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/twin_check.sh ${TARIFF_TWIN_GENERATOR}
                                    ${TARIFF_TWIN_LINUX_PROGRAM} $<TARGET_FILE:tarifikatsiya_win32> 200 1)
-  # a two-core machine takes about three times as long as a large one
-  set_tests_properties(twin_check PROPERTIES TIMEOUT 1200)
+  # a two-core machine takes about three times as long as a large one; the
+  # longest test of the suite, so started first
+  set_tests_properties(twin_check PROPERTIES TIMEOUT 1200 COST 1000)
 endif()
