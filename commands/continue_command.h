@@ -25,6 +25,7 @@ struct ContinuedRun {
     std::vector<std::string> names;       // of every teacher counted, in the file's order
     ListRates rates;                      // the rates its blocks were composed with
     std::optional<RateScale> scale;       // the form's rates with the list's in their place, where they differ
+    std::filesystem::path kept_copy;      // the copy of the file a rewrite kept; empty for none
 };
 
 // The run's totals gain a block's rate, hours and total as its lines write them.

@@ -163,6 +163,7 @@ std::optional<ContinuedRun> correct_teacher(const ListedStatement& listed, std::
     out.messenger.show({notice_title, done_text(listed.teachers[index], replacement.has_value(), listed, kept, dropped,
                                                 rows.unmatched) +
                                           as_written_text(std::get<ContinuedRun>(run).as_written)});
+    std::get<ContinuedRun>(run).kept_copy = kept;
     return std::get<ContinuedRun>(std::move(run));
 }
 

@@ -151,6 +151,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     run.run.blocks_of(file) = list->blocks;
     run.teachers = list->teachers;
     run.as_written = list->kept;
+    run.kept_copy = kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
     write_sheet(school, list->sheet, out);

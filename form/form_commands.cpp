@@ -67,6 +67,12 @@ void Commands::done(std::string status, std::string_view focus) {
     watch_.clear();
 }
 
+std::string Commands::with_copy(std::string status, const std::filesystem::path& copy) {
+    if (copy.empty()) return status;
+    facts_.backup_file = file_name(copy);
+    return status + "; попередній список збережено як «" + file_name(copy) + "»";
+}
+
 std::string Commands::take_focus() {
     std::string focus = focus_.empty() ? watch_.named_box().value_or("") : focus_;
     focus_.clear();
@@ -101,13 +107,9 @@ AfterCommand Commands::create_new() {
     } else {
         const std::filesystem::path file = tariffication_path(out_.folder, school);
         std::string status = file_status(FileChange::Created, {}, file_name(file), counter_.started(file));
-        if (copy) status += "; попередній список збережено як «" + file_name(*copy) + "»";
-        done(std::move(status), "Text2");
+        done(with_copy(std::move(status), copy.value_or(std::filesystem::path())), "Text2");
     }
-    if (copy) {
-        facts_.backup_file = path_to_utf8(copy->filename());
-        kept_copy_ = std::move(copy);
-    }
+    if (copy) kept_copy_ = std::move(copy);
     if (auto file = written_file(out_.folder, form_.text("Text1")); !file.empty()) {
         facts_.school_file = std::move(file);
         facts_.summary_pending = true;
@@ -275,7 +277,8 @@ void Commands::rerate() {
         return;
     }
     const std::filesystem::path file = tariffication_path(out_.folder, form_.text("Text1"));
-    done(file_status(FileChange::Rerated, {}, file_name(file), counter_.read(file)), "");
+    done(with_copy(file_status(FileChange::Rerated, {}, file_name(file), counter_.read(file)), continued->kept_copy),
+         "");
     run_ = continued->run;
     // every block after the title may have moved in the file
     history_.forget();

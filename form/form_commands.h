@@ -117,6 +117,8 @@ private:
 
     // A command's status and focus; a box a message named takes the focus.
     void done(std::string status, std::string_view focus);
+    // The copy a command kept of the file, named in the title and after the status.
+    std::string with_copy(std::string status, const std::filesystem::path& copy);
     std::string file_name(const std::filesystem::path& file) const;
 
     Form& form_;
@@ -129,6 +131,7 @@ private:
     TitleFacts facts_;
     std::optional<AppendedBlock> uncertain_;  // a block a failed cut-back may have left in its file
     std::optional<std::filesystem::path> kept_copy_;
+    std::filesystem::path corrected_copy_;  // the copy the last replace or remove kept
     std::filesystem::path settings_file_;
     std::optional<ListHeading> answered_heading_;
     std::optional<ListedStatement> listed_;    // the list as "Вчителі списку…" last read it

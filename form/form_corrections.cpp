@@ -92,7 +92,9 @@ void Commands::replace_teacher() {
     }
     form_.reset();
     kept_.keep(before);
-    done(file_status(FileChange::Replaced, now.teacher.name, file_name(file), counter_.read(file)), "Text2");
+    done(with_copy(file_status(FileChange::Replaced, now.teacher.name, file_name(file), counter_.read(file)),
+                   corrected_copy_),
+         "Text2");
 }
 
 void Commands::remove_teacher() {
@@ -112,13 +114,15 @@ void Commands::remove_teacher() {
     }
     form_.reset();
     kept_.keep(before);
-    done(file_status(FileChange::Removed, teacher, file_name(file), counter_.read(file)), "Text2");
+    done(with_copy(file_status(FileChange::Removed, teacher, file_name(file), counter_.read(file)), corrected_copy_),
+         "Text2");
 }
 
 bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {
     const auto continued = correct_teacher(*listed_, *picked_, replacement, values().scale, out_);
     if (!continued) return false;
     run_ = continued->run;
+    corrected_copy_ = continued->kept_copy;
     // the blocks the take-back knows of may have moved in the file
     history_.forget();
     added_.clear();

@@ -112,6 +112,9 @@ inline std::vector<Case> cases() {
     const std::string two_titled = "Тарифікація — файл «" + file +
                                    "» — додано вчителів: 2, останній: Петренко — "
                                    "підсумок ще не записано";
+    // a replace and a remove keep a copy of the file, which the title and the status name
+    const std::string copy = "Тарифікація " + school + " (копія 1).txt";
+    const std::string two_titled_with_copy = two_titled + " — резервна копія «" + copy + "»";
     const Shown listed{"Повідомлення!",
                        teachers_heading + "1. Іваненко — спеціаліст(1) — 0\n2. Петренко — спеціаліст(1) — 0"};
     return {
@@ -181,8 +184,11 @@ inline std::vector<Case> cases() {
           {"Повідомлення!", "Вчителя «Іваненко» замінено у файлі «" + file +
                                 "». Попередній вміст файлу збережено як «Тарифікація " + school + " (копія 1).txt»."}},
          {{file, nullptr, {"Вчитель: Іваненко Іван\r\n", "Вчитель: Петренко\r\n"}, {"Вчитель: Іваненко\r\n"}}},
-         two_titled,
-         "Замінено вчителя «Іваненко Іван» у файлі «" + file + "»: у файлі 2 вчителі, підсумку ще немає",
+         two_titled_with_copy,
+         "Замінено вчителя «Іваненко Іван» у файлі «" + file +
+             "»: у файлі 2 вчителі, підсумку ще немає; попередній "
+             "список збережено як «" +
+             copy + "»",
          "Text2"},
         {"picked_teacher_removed",
          then({menu("mnuTeachers"), pick(1), menu("mnuRemove")}),
@@ -191,8 +197,11 @@ inline std::vector<Case> cases() {
           {"Повідомлення!", "Вчителя «Іваненко» вилучено з файлу «" + file +
                                 "». Попередній вміст файлу збережено як «Тарифікація " + school + " (копія 1).txt»."}},
          {{file, nullptr, {"Вчитель: Петренко\r\n"}, {"Вчитель: Іваненко\r\n"}}},
-         two_titled,
-         "Вилучено вчителя «Іваненко» з файлу «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         two_titled_with_copy,
+         "Вилучено вчителя «Іваненко» з файлу «" + file +
+             "»: у файлі 1 вчитель, підсумку ще немає; попередній "
+             "список збережено як «" +
+             copy + "»",
          "Text2"},
         {"summary_ends_the_program",
          {type("Text2", "Іваненко Іван Іванович"), click("Command1"), click("Command2"), click("Command3")},
