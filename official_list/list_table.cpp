@@ -187,14 +187,16 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     Hundredths hours = 0;
     for (std::size_t c = 1; c < rules.size(); ++c) {
         if (texts && rules[c].text) row[c].text = rules[c].text(t, grades);
-        if (rules[c].figures)
-            if (auto problem = cell_value(t, rules[c].figures(t), row[c].value)) return refused(std::move(*problem));
+        if (rules[c].figures) {
+            const Figures figures = rules[c].figures(t);
+            if (auto problem = cell_value(t, figures, row[c].value)) return refused(std::move(*problem));
+            if (rules[c].column.accrued)
+                for (const std::string& figure : figures) table.rounded_figures += !figure.empty();
+        }
         if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value))
             return refused(refusal(too_big()));
         if (rules[c].column.accrued && !add_hundredths(row[list_total_column].value, row[c].value))
             return refused(refusal(too_big()));
-        if (rules[c].column.accrued && rules[c].figures)
-            for (const std::string& figure : rules[c].figures(t)) table.rounded_figures += !figure.empty();
     }
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
