@@ -164,23 +164,28 @@ TEST(KilledReplay, LeavesWholeBlocksOfTheFirstTeachers) {
     constexpr int teachers = 2000;
     TempFolder work;
     const auto replay = write_replay(work.path(), "Шевченко", teachers);
-    const auto started = std::chrono::steady_clock::now();
     const std::string whole = full_run(work, replay, "Шевченко", teachers);
-    const auto took = std::chrono::steady_clock::now() - started;
     ASSERT_FALSE(HasFailure());
 
     std::mt19937 random(std::random_device{}());
-    // kills within the run, after the window is up
+    // kills while the file grows: a clock measured on one run says little of
+    // the next when the machine's load changes between them
     std::uniform_real_distribution<double> share(0.1, 0.9);
     // a block torn by a kill needs the kill to land between the write calls
     // of one block rather than in a flush, so the kills are many
     int mid_run = 0;
     for (int run = 0; run < 10; ++run) {
-        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(took * share(random));
-        SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " µs");
+        const auto target = static_cast<std::uintmax_t>(static_cast<double>(whole.size()) * share(random));
+        SCOPED_TRACE("killed once the file held " + std::to_string(target) + " bytes");
         TempFolder data;
+        const auto file = school_file_path(data.path());
         ProgramRun program(replay_args(data.path(), replay), work.path());
-        std::this_thread::sleep_for(delay);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        std::error_code error;
+        while (std::filesystem::file_size(file, error) < target || error) {
+            if (std::chrono::steady_clock::now() > deadline) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
         program.kill();
         program.wait();
         const std::string left = school_file(data.path(), school);
