@@ -145,7 +145,7 @@ bool widest_document(const std::filesystem::path& folder, const tariff::ListHead
     tariff::ListTable table;
     const auto columns = tariff::list_columns();
     const auto cells = [&](std::string_view text) {
-        std::vector<tariff::ListCell> row;
+        tariff::ListRowCells row;
         for (const tariff::ListColumn& c : columns)
             row.push_back({c.kind == tariff::CellKind::Text ? std::string(text) : std::string(),
                            c.kind == tariff::CellKind::Money ? 999999999 : 9999});
