@@ -247,6 +247,7 @@ std::optional<Hundredths> monthly_total(const ListTeacher& teacher) {
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
     std::vector<std::string_view> names;
+    names.reserve(teachers.size());
     for (const ListTeacher& t : teachers) names.push_back(t.input.name);
     const std::vector<std::vector<std::size_t>> persons = persons_of(names);
     for (std::size_t p = 0; p < persons.size(); ++p) {
