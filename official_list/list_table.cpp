@@ -259,6 +259,10 @@ ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGr
             }
         join_person_rows(table, persons[p].size());
     }
+    // the blocks edited by hand in file order, as a list read a block at a time names them
+    table.edited.clear();
+    for (const ListTeacher& t : teachers)
+        if (!t.composes_again) table.edited.push_back(t.input.name);
     return table;
 }
 

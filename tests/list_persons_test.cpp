@@ -102,8 +102,19 @@ TEST(PersonRows, StandTogetherUnderOneNumberNameAndTotal) {
     EXPECT_FALSE(totals_difference(table)) << "the list's total is the statement's to the kopeck";
 }
 
+// A block with its total accrued made 1000 грн more, as by hand.
+std::string edited(std::string block) {
+    const std::string label =
+        "\xC2\xF1\xFC\xEE\xE3\xEE \xED\xE0\xF0\xE0\xF5\xEE\xE2\xE0\xED\xEE: ";  // "Всього нараховано: "
+    const std::size_t at = block.rfind(label) + label.size();
+    const std::size_t end = block.find('\r', at);
+    block.replace(at, end - at, " " + std::to_string(1000 + std::stoi(block.substr(at, end - at))));
+    return block;
+}
+
 // The list read a block at a time gathers a person's later blocks to her
-// first, as the list that holds every block does.
+// first, as the list that holds every block does, and names the blocks
+// edited by hand in file order all the same.
 TEST(PersonRows, AreTheSameReadABlockAtATime) {
     const std::string three = statement_of_three();
     const std::string title = "\xD2\xE0\xF0\xE8\xF4\xB3\xEA\xE0\xF6\xB3\xFF 1\r\n-----------\r\n";  // "Тарифікація 1"
@@ -114,6 +125,9 @@ TEST(PersonRows, AreTheSameReadABlockAtATime) {
         {"her blocks apart", three},
         {"her blocks apart and once more", three + compose_input(historian("  Коваль Іван"), {}).bytes},
         {"her first block before a title", compose_input(historian("Коваль Іван"), {}).bytes + title + three},
+        {"her later block and the one between edited", compose_input(historian("Коваль Іван"), {}).bytes +
+                                                           edited(compose_input(historian("Мороз Ольга"), {}).bytes) +
+                                                           edited(compose_input(historian("Коваль Іван"), {}).bytes)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +135,7 @@ TEST(PersonRows, AreTheSameReadABlockAtATime) {
         const ListTable table = list_in_kopecks(kept.teachers);
         const StreamedList streamed = stream_list(c.bytes, {.table = default_rate_grades});
         EXPECT_EQ(streamed.table.totals, table.totals);
+        EXPECT_EQ(streamed.table.edited, table.edited);
         std::vector<ListRowCells> rows;
         each_list_row(c.bytes, streamed, default_rate_grades, [&](const ListRowCells& row) { rows.push_back(row); });
         ASSERT_EQ(rows.size(), table.rows.size());
