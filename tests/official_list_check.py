@@ -242,7 +242,8 @@ def check_pdf(info, text, expected, pages):
     for n, page in enumerate(p for p in pages_text if p.strip()):
         if "Ставка, грн" not in page or "Доплати й надбавки, грн" not in page:
             fail(f"page {n + 1} has no heading of the table")
-    print(f"{len(rows)} teachers and the totals on {page_count} A4 landscape pages, the heading on each")
+    print(f"{len(rows)} blocks of {len(persons(rows))} teachers and the totals on {page_count} A4 landscape pages, "
+          "the heading on each")
 
 
 def read_pgm(path):
