@@ -91,6 +91,7 @@ void FormWindow::take_change(std::size_t control, WORD notification) {
             form_.set_text(c.name, narrow(window_text(w)));
             break;
         case Kind::ComboBox:
+            if (notification == CBN_SETFOCUS || notification == CBN_KILLFOCUS) show_status();
             if (notification == CBN_EDITCHANGE)
                 form_.set_text(c.name, narrow(window_text(w)));
             else if (notification == CBN_SELCHANGE)
@@ -115,6 +116,7 @@ void FormWindow::take_change(std::size_t control, WORD notification) {
         case Kind::Frame: return;
     }
     show_control(control);
+    if (marks_due_) show_marks();
 }
 
 LRESULT FormWindow::control_colour(UINT message, HDC dc, HWND window) {
