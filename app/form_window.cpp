@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -223,6 +224,14 @@ void FormWindow::show_status(const std::string&) {
 
 void FormWindow::focus_box(std::string_view box) {
     if (!widgets_.empty()) tariff::focus_box(widget(box));  // none while the window is being built
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!ended_ && !window_commands_.may_close()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void FormWindow::run_command(std::size_t control) {

@@ -72,6 +72,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A person's close is asked about while the summary is due.
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:

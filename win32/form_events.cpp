@@ -70,7 +70,10 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_PAINT:
             if (quit_after_paint_) PostMessageW(window_, WM_CLOSE, 0, 0);
             break;
-        case WM_CLOSE: close_window(); return 0;
+        case WM_CLOSE:
+            // a person's close is asked about while the summary is due
+            if (ended_ || window_commands_.may_close()) close_window();
+            return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: break;
     }
