@@ -99,6 +99,7 @@ bool Commands::confirmed(const std::vector<Slip>& slips) {
 
 void Commands::done(std::string status, std::string_view focus) {
     status_ = std::move(status);
+    if (const auto& count = counter_.last()) facts_.file_teachers = count->teachers;
     focus_ = watch_.named_box().value_or(std::string(focus));
     watch_.clear();
 }
