@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/form_entry.h"
+#include "pay/post_checks.h"
 #include "tests/duty_names.h"
 #include "tests/steps.h"
 
@@ -218,6 +219,52 @@ INSTANTIATE_TEST_SUITE_P(Duties, DutyAndSupplements,
                                            Duty{"Check32", "Text18", "5", false},
                                            Duty{"Check33", "Text19", "15", false}),
                          [](const auto& info) { return std::string(info.param.check); });
+
+// A post of the grade-15 rate paid at a box that holds no amount is found,
+// naming the box it is paid at: a deputy's own rate while it is typed, else
+// the director's; the organiser and the psychologist are paid of the working rate.
+struct PostRateCase {
+    const char* name;
+    std::size_t post;
+    const char* director_rate;
+    const char* deputies_rate;
+    std::optional<PostRateFinding> finding;
+};
+
+void PrintTo(const PostRateCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyPostRate : public ::testing::TestWithParam<PostRateCase> {};
+
+TEST_P(EmptyPostRate, IsFoundInTheBoxThePostIsPaidAt) {
+    const PostRateCase& c = GetParam();
+    TeacherInput teacher;
+    teacher.post = c.post;
+    RateScale scale;
+    scale.post_rate = c.director_rate;
+    scale.deputies_rate = c.deputies_rate;
+    EXPECT_EQ(empty_post_rate(teacher, scale), c.finding);
+}
+
+const PostRateFinding deputy_at_director{field(FieldKind::PostRate),
+                                         "ставка посади «ЗНВР» порожня, тож оклад посади буде 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyPostRate,
+    ::testing::Values(
+        PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
+        PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
+        PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
+        PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «абв» — не сума, тож оклад посади буде 0"}},
+        PostRateCase{"DeputysOwnZero", 2, "8953", "0",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «0» — не сума, тож оклад посади буде 0"}},
+        PostRateCase{"DirectorEmpty", 0, "", "8058",
+                     PostRateFinding{field(FieldKind::PostRate),
+                                     "ставка посади «Директор» порожня, тож оклад посади буде 0"}},
+        PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
+    [](const ::testing::TestParamInfo<PostRateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing
