@@ -28,8 +28,7 @@ inline std::optional<PostRateFinding> empty_post_rate(const TeacherInput& teache
     const bool own = post.deputy && !scale.deputies_rate.empty();
     const std::string what = rate.empty() ? "порожня" : "«" + rate + "» — не сума";
     return PostRateFinding{field(own ? FieldKind::DeputiesRate : FieldKind::PostRate),
-                           "ставка посади «" + std::string(post.caption) + "» " + what +
-                               ", тож оклад посади буде 0"};
+                           "ставка посади «" + std::string(post.caption) + "» " + what + ", тож оклад посади буде 0"};
 }
 
 }  // namespace tariff

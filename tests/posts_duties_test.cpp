@@ -250,20 +250,19 @@ const PostRateFinding deputy_at_director{field(FieldKind::PostRate),
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmptyPostRate,
-    ::testing::Values(
-        PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
-        PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
-        PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
-        PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
-                     PostRateFinding{field(FieldKind::DeputiesRate),
-                                     "ставка посади «ЗВР» «абв» — не сума, тож оклад посади буде 0"}},
-        PostRateCase{"DeputysOwnZero", 2, "8953", "0",
-                     PostRateFinding{field(FieldKind::DeputiesRate),
-                                     "ставка посади «ЗВР» «0» — не сума, тож оклад посади буде 0"}},
-        PostRateCase{"DirectorEmpty", 0, "", "8058",
-                     PostRateFinding{field(FieldKind::PostRate),
-                                     "ставка посади «Директор» порожня, тож оклад посади буде 0"}},
-        PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
+    ::testing::Values(PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
+                      PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
+                      PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
+                      PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
+                                   PostRateFinding{field(FieldKind::DeputiesRate),
+                                                   "ставка посади «ЗВР» «абв» — не сума, тож оклад посади буде 0"}},
+                      PostRateCase{"DeputysOwnZero", 2, "8953", "0",
+                                   PostRateFinding{field(FieldKind::DeputiesRate),
+                                                   "ставка посади «ЗВР» «0» — не сума, тож оклад посади буде 0"}},
+                      PostRateCase{"DirectorEmpty", 0, "", "8058",
+                                   PostRateFinding{field(FieldKind::PostRate),
+                                                   "ставка посади «Директор» порожня, тож оклад посади буде 0"}},
+                      PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
     [](const ::testing::TestParamInfo<PostRateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
