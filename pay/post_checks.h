@@ -27,8 +27,9 @@ inline std::optional<PostRateFinding> empty_post_rate(const TeacherInput& teache
     if (text_to_num(rate) > 0) return std::nullopt;
     const bool own = post.deputy && !scale.deputies_rate.empty();
     const std::string what = rate.empty() ? "порожня" : "«" + rate + "» — не сума";
-    return PostRateFinding{field(own ? FieldKind::DeputiesRate : FieldKind::PostRate),
-                           "ставка посади «" + std::string(post.caption) + "» " + what + ", тож оклад посади буде 0"};
+    return PostRateFinding{
+        field(own ? FieldKind::DeputiesRate : FieldKind::PostRate),
+        "ставка посади «" + std::string(post.caption) + "» " + what + ", тож оклад посади буде 0 грн"};
 }
 
 }  // namespace tariff
