@@ -251,19 +251,20 @@ const PostRateFinding deputy_at_director{field(FieldKind::PostRate),
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmptyPostRate,
-    ::testing::Values(PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
-                      PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
-                      PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
-                      PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
-                                   PostRateFinding{field(FieldKind::DeputiesRate),
-                                                   "ставка посади «ЗВР» «абв» — не сума, тож оклад посади буде 0 грн"}},
-                      PostRateCase{"DeputysOwnZero", 2, "8953", "0",
-                                   PostRateFinding{field(FieldKind::DeputiesRate),
-                                                   "ставка посади «ЗВР» «0» — не сума, тож оклад посади буде 0 грн"}},
-                      PostRateCase{"DirectorEmpty", 0, "", "8058",
-                                   PostRateFinding{field(FieldKind::PostRate),
-                                                   "ставка посади «Директор» порожня, тож оклад посади буде 0 грн"}},
-                      PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
+    ::testing::Values(
+        PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
+        PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
+        PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
+        PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «абв» читається як 0, тож оклад посади буде 0 грн"}},
+        PostRateCase{"DeputysOwnZero", 2, "8953", "0",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «0» читається як 0, тож оклад посади буде 0 грн"}},
+        PostRateCase{"DirectorEmpty", 0, "", "8058",
+                     PostRateFinding{field(FieldKind::PostRate),
+                                     "ставка посади «Директор» порожня, тож оклад посади буде 0 грн"}},
+        PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
     [](const ::testing::TestParamInfo<PostRateCase>& info) { return std::string(info.param.name); });
 
 // The add asks before it writes such a post, naming the box it is paid at;
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Поле «тарифікаційний розряд 15» (Text115): ставка посади «ЗНВР» порожня, тож оклад "
                              "посади буде 0 грн."},
         PostRateQuestionCase{"DeputysOwnRateNoAmount", "Option3", "8953", "абв",
-                             "Поле «ставка заступників» (Text123): ставка посади «ЗВР» «абв» — не сума, тож оклад "
+                             "Поле «ставка заступників» (Text123): ставка посади «ЗВР» «абв» читається як 0, тож оклад "
                              "посади буде 0 грн."},
         PostRateQuestionCase{"DirectorWithTheDeputiesRateOnly", "Option1", "", "8058",
                              "Поле «тарифікаційний розряд 15» (Text115): ставка посади «Директор» порожня, тож "
