@@ -58,7 +58,7 @@ public:
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // The settings file in which "Папка даних…" keeps its choice; empty for none.
-    void set_settings_file(std::filesystem::path file) { commands_.use_settings(std::move(file)); }
+    void set_settings_file(std::filesystem::path file) { window_commands_.use_settings(std::move(file)); }
     // Under a replay its answer lines answer the dialogs, and nothing is opened.
     void replay_with(DialogAnswerer* answers) { window_commands_.replay_with(answers); }
     // A command of the menu, as its shortcut runs it.

@@ -61,6 +61,7 @@ TeacherPreview Commands::preview() const {
     std::vector<MisreadBox> found = misread_boxes(form_);
     for (Slip& s : slips(now, true)) found.push_back({out_.box_of(s.field), std::move(s.words)});
     for (const MisreadBox& m : found) preview.readings.push_back(misread_line(m));
+    if (!rates_note_.empty() && strip_built_in()) preview.readings.push_back(rates_note_);
     return preview;
 }
 

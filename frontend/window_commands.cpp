@@ -89,6 +89,12 @@ void WindowCommands::show_title() {
     window_.show_status(commands_.status());
 }
 
+void WindowCommands::use_settings(std::filesystem::path file) {
+    commands_.use_settings(std::move(file));
+    commands_.note_rates(window_.today());
+    window_.show_status(commands_.status());
+}
+
 bool WindowCommands::may_close() {
     const TitleFacts& facts = commands_.title_facts();
     if (replaying() || !facts.summary_pending || facts.teachers_added == 0) return true;

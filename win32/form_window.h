@@ -64,7 +64,7 @@ public:
     void quit_after_first_paint() { quit_after_paint_ = true; }
     // The operator's settings file: the form takes the school and the scale
     // kept there, and "Запам'ятати школу й розряди" writes it.
-    void use_settings(std::filesystem::path file) { commands_.use_settings(std::move(file)); }
+    void use_settings(std::filesystem::path file) { window_commands_.use_settings(std::move(file)); }
 
     void show(int show_command);
     // Takes the keys of the menu's shortcuts and those that move between the
