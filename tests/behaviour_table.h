@@ -143,6 +143,17 @@ inline std::vector<Case> cases() {
          "Додано вчителя «Іваненко Іван Іванович» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
          "Text2",
          {{"Text2", ""}}},
+        {"deputy_paid_at_the_deputies_rate",
+         {type("Text123", "8058"), type("Text2", "Ткачук Ольга"), tick("Check1"), click("Option2"),
+          type("Text9", "100"), click("Command2")},
+         {},
+         {{file, nullptr, {"Посада: ЗНВР", "Ставка: 8058", "Оклад: 100% = 8058"}, {"Ставка: 2062"}}},
+         "Тарифікація — файл «" + file +
+             "» — додано вчителів: 1, останній: Ткачук Ольга — "
+             "підсумок ще не записано",
+         "Додано вчителя «Ткачук Ольга» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2",
+         {{"Text123", "8058"}, {"Text115", "2062"}}},
         // a slip is asked about before the add writes; «Ні» writes nothing and goes to the first box named
         {"slip_answered_no_writes_nothing",
          {click("Command1"), type("Text2", "Іваненко"), type("Combo1", "Вища"), type("Text10", "2"),
