@@ -37,6 +37,8 @@ std::string field_words(Field f) {
         case FieldKind::PostRate: return "тарифікаційний розряд 15";
         case FieldKind::PrestigePercent: return "доплата, %";
         case FieldKind::RaisePercent: return "підвищення, %";
+        case FieldKind::OtherPost: return "інша посада " + std::to_string(f.index % 2 + 1);
+        case FieldKind::OtherPostLoad: return "години чи частка ставки іншої посади " + std::to_string(f.index % 2 + 1);
         case FieldKind::Count: break;
     }
     return {};
