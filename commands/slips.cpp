@@ -1,6 +1,7 @@
 #include "commands/slips.h"
 
 #include "number_text/number_text.h"
+#include "pay/other_post_checks.h"
 #include "teacher/categories.h"
 #include "teacher/field_words.h"
 #include "teacher/posts.h"
@@ -25,7 +26,7 @@ void unpaid_hours(std::vector<Slip>& found, const StageTexts& hours, FieldKind k
 
 }  // namespace
 
-std::vector<Slip> slips_of(const TeacherInput& teacher) {
+std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale) {
     std::vector<Slip> found;
     if (!category_of(teacher.category))
         found.push_back({field(FieldKind::Category),
@@ -49,9 +50,14 @@ std::vector<Slip> slips_of(const TeacherInput& teacher) {
         found.push_back(
             {field(FieldKind::PrimaryHours),
              "«" + teacher.primary_hours + "»: «Початкові класи» не позначено, тож ці години не оплачуються"});
+    // the other posts' boxes stand before the other subject's hours, the rate strip after them
+    std::vector<Slip> rate_strip;
+    for (OtherPostFinding& f : other_post_findings(teacher, scale))
+        (f.box.kind == FieldKind::CategoryRate ? rate_strip : found).push_back({f.box, std::move(f.words)});
     if (!teacher.other.ticked)
         unpaid_hours(found, teacher.other.hours, FieldKind::OtherHours, 0,
                      "«Інше» не позначено, тож ці години не оплачуються");
+    found.insert(found.end(), rate_strip.begin(), rate_strip.end());
     return found;
 }
 

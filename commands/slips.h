@@ -21,8 +21,11 @@ struct Slip {
 
 // The slips of a teacher's typed values, in the focus order of their boxes:
 // a category none of the list's, hours in the boxes of an unticked subject,
-// a post chosen with no percentage of its rate.
-std::vector<Slip> slips_of(const TeacherInput& teacher);
+// a post chosen with no percentage of its rate, and of her other posts one
+// the table of posts does not hold, a share over one rate, more than 40
+// hours a week, or an empty box of the rate strip that pays one (the strip's
+// boxes are the last of the order).
+std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale = RateScale{});
 
 // "Поле «категорія» (Combo1): …", as the marks and the question say it.
 std::string slip_line(const Slip& slip, BoxOf box_of);

@@ -68,7 +68,7 @@ std::vector<MisreadBox> Commands::marks() const {
 }
 
 std::vector<Slip> Commands::slips(const FormValues& values, bool adding) const {
-    std::vector<Slip> found = slips_of(values.teacher);
+    std::vector<Slip> found = slips_of(values.teacher, values.scale);
     const auto trimmed = [](std::string_view name) {
         const auto first = name.find_first_not_of(' ');
         return first == std::string_view::npos ? std::string_view()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/slips.h"
 #include "pay/other_post_checks.h"
 
 namespace tariff {
@@ -79,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {{post_1, "посади «Психолог» немає в переліку посад: її не оплачено; виберіть посаду зі списку"},
                      {load_2, "частка ставки посади «Практичний психолог» — «2», більше за одну ставку"}}}),
     [](const ::testing::TestParamInfo<FindingCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff
+
+namespace tariff {
+namespace {
+
+// The other posts' findings join the operator's question in the focus order:
+// their boxes before the other subject's hours, the rate strip last.
+TEST(OtherPostSlips, StandInTheFocusOrderOfTheirBoxes) {
+    TeacherInput teacher;
+    teacher.category = "Вища категорія";
+    teacher.other_posts = {{{"Психолог", "1"}, {"Вихователь ГПД", "6"}}};
+    teacher.other.hours = {"5", "", ""};
+    RateScale scale;
+    scale.category_rates[4] = "";
+    std::vector<Field> boxes;
+    for (const Slip& s : slips_of(teacher, scale)) boxes.push_back(s.field);
+    EXPECT_EQ(boxes, (std::vector<Field>{field(FieldKind::OtherPost, 0), field(FieldKind::OtherHours, 0, 0),
+                                         field(FieldKind::CategoryRate, 4)}));
+}
 
 }  // namespace
 }  // namespace tariff
