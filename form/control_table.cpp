@@ -67,6 +67,7 @@ public:
                             true,
                             Background::Standard,
                             false,
+                            {},
                             {}});
         return controls.back();
     }

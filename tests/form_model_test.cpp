@@ -207,8 +207,9 @@ TEST(ControlTable, NoControlOverlapsAnotherOrLeavesTheCanvas) {
         EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client_width && a.bottom <= client_height)
             << all[i].name << " lies outside the canvas";
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            if (ever_shown(all[j]) && !may_overlap(all[i], all[j]))
+            if (ever_shown(all[j]) && !may_overlap(all[i], all[j])) {
                 EXPECT_FALSE(overlap(a, rect_of(all[j]))) << all[i].name << " overlaps " << all[j].name;
+            }
     }
 }
 

@@ -37,8 +37,11 @@ const Field load_1 = field(FieldKind::OtherPostLoad, 0), load_2 = field(FieldKin
 INSTANTIATE_TEST_SUITE_P(
     Rows, OtherPostFindings,
     ::testing::Values(
-        FindingCase{"EmptyRowsAreNoPosts", {}},
-        FindingCase{"AWholeRateAndFortyHoursAreAllowed", {{{"Практичний психолог", "1"}, {"Вихователь ГПД", "40"}}}},
+        FindingCase{"EmptyRowsAreNoPosts", {}, "Вища категорія", {}},
+        FindingCase{"AWholeRateAndFortyHoursAreAllowed",
+                    {{{"Практичний психолог", "1"}, {"Вихователь ГПД", "40"}}},
+                    "Вища категорія",
+                    {}},
         FindingCase{"WordsOfNoPost",
                     {{{"вихователь гпд", "10"}, {}}},
                     "Вища категорія",
