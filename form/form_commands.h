@@ -99,7 +99,7 @@ public:
     // What "Додати в тарифікацію" would do now.
     TeacherPreview preview() const;
     // The boxes the window marks, in the focus order: the numbers not read
-    // whole, then what an add would ask about (`Slip`), each in words.
+    // whole, then what an add would ask about in a box's text (`Slip`), each in words.
     std::vector<MisreadBox> marks() const;
     // Under a replay its answer lines answer the questions; nullptr: a person in the window does.
     void answer_questions_with(DialogAnswerer* answers) { questions_ = answers; }

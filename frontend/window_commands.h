@@ -81,6 +81,9 @@ public:
     void pick(std::size_t number);
     // After each command: the title, the status line and the focus.
     void show_title();
+    // Whether the window may close at a person's wish: asked when this window
+    // added teachers and no summary followed; nothing is written either way.
+    bool may_close();
 
     Commands& commands() override { return commands_; }
     void click(std::string_view button) override { window_.click(button); }
