@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "encoding/cp1251.h"
 #include "official_list/read_list.h"
 #include "sheet/sheet_columns.h"
+#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -41,6 +43,10 @@ bool decimal_points(std::string_view rows) {
 
 std::optional<std::string> corrected_sheet(std::string_view bytes, std::size_t index, std::size_t teachers,
                                            std::string_view row, std::string_view statement_after) {
+    // a sheet where someone holds another post has columns of its own: made whole again
+    static const std::string other_post = to_cp1251(labels::other_post).bytes;
+    if (statement_after.find(other_post) != std::string_view::npos)
+        return stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet;
     const std::string opening = sheet_opening();
     if (!bytes.starts_with(opening)) return std::nullopt;
     const std::string_view rows = bytes.substr(opening.size());

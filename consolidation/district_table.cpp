@@ -68,6 +68,7 @@ std::vector<ColumnRule> build_rules() {
     };
     add_duty_columns(rules);
     rules.insert(rules.end(), {
+        ColumnRule{{fund, "інші посади", DistrictKind::Money, 46, false, true}, nullptr, {list_other_post_columns[1]}},
         ColumnRule{{fund, "прести\u00ADжність", DistrictKind::Money, 46}, nullptr, {list_prestige_column}},
         ColumnRule{{fund, "вислуга років", DistrictKind::Money, 46}, nullptr, {list_seniority_column}},
         ColumnRule{{fund, "усього", DistrictKind::Money, 56}, nullptr, {list_total_column}},
@@ -118,6 +119,13 @@ std::span<const DistrictColumn> district_columns() {
     return columns;
 }
 
+std::vector<std::size_t> shown_district_columns(const DistrictTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < district_columns().size(); ++i)
+        if (table.other_posts || !district_columns()[i].other_posts) shown.push_back(i);
+    return shown;
+}
+
 std::string state_text(const SchoolRow& s) {
     std::string text;
     switch (s.state) {
@@ -157,6 +165,7 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
         table.counted_rows.push_back(s.counted());
         if (!s.counted()) continue;
         ++table.counted;
+        table.other_posts = table.other_posts || s.other_posts;
         for (std::size_t c = 0; c < rules.size(); ++c) {
             if (rules[c].count) row[c].value = static_cast<Hundredths>(rules[c].count(s));
             for (const std::size_t i : rules[c].list_columns)

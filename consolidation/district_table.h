@@ -23,6 +23,7 @@ struct DistrictColumn {
     DistrictKind kind;
     int width;
     bool blank_when_zero = false;  // a figure the blocks show only when there is one: the raise
+    bool other_posts = false;      // shown only where a counted school's list holds another post
 };
 
 // Whether a counted school's cell shows its figure.
@@ -41,7 +42,12 @@ struct DistrictTable {
     std::vector<Hundredths> totals;      // 0 under a text column
     std::size_t counted = 0;             // schools whose figures stand in the totals
     std::optional<std::string> problem;  // a total too large for kopecks
+    bool other_posts = false;            // a counted school's list holds another post
 };
+
+// The columns the table prints, in order: the other posts' only where a
+// counted school's list holds one, so that a district of none prints as before.
+std::vector<std::size_t> shown_district_columns(const DistrictTable& table);
 
 DistrictTable district_table(std::span<const SchoolRow> schools);
 

@@ -12,16 +12,16 @@ std::string figure_field(CellKind kind, Hundredths value) {
 
 }  // namespace
 
-std::string list_csv_opening() {
+std::string list_csv_opening(const ListTable& table) {
     std::vector<std::string> fields;
-    for (const ListColumn& c : list_columns()) fields.push_back(sheet_header(c));
+    for (const std::size_t i : shown_list_columns(table)) fields.push_back(sheet_header(list_columns()[i]));
     return csv_opening(fields);
 }
 
-void add_list_csv_row(std::string& out, const ListRowCells& row) {
+void add_list_csv_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown)
         fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
                          : i == list_total_column && row.person_rows == 0
                              ? std::string()  // her total stands on her first row
@@ -32,15 +32,16 @@ void add_list_csv_row(std::string& out, const ListRowCells& row) {
 std::string list_csv_closing(const ListTable& table) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown_list_columns(table))
         fields.push_back(columns[i].kind != CellKind::Text ? figure_field(columns[i].kind, table.totals[i])
                                                            : std::string(i == 1 ? "Разом" : ""));
     return csv_line(fields);
 }
 
 std::string list_csv(const ListTable& table) {
-    std::string out = list_csv_opening();
-    for (const ListRowCells& row : table.rows) add_list_csv_row(out, row);
+    std::string out = list_csv_opening(table);
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    for (const ListRowCells& row : table.rows) add_list_csv_row(out, row, shown);
     out += list_csv_closing(table);
     return out;
 }

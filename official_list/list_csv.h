@@ -15,8 +15,8 @@ std::string list_csv(const ListTable& table);
 
 // The same a row at a time: the header line, each row added to it, then the
 // totals row of a table whose totals are made.
-std::string list_csv_opening();
-void add_list_csv_row(std::string& out, const ListRowCells& row);
+std::string list_csv_opening(const ListTable& table);
+void add_list_csv_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown);
 std::string list_csv_closing(const ListTable& table);
 
 }  // namespace tariff

@@ -41,11 +41,11 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 // Widths in per mille of the table, column by column, from the columns'
 // shares: a money column holds "8 841,56" on one line, a wider figure breaks
 // between its thousands.
-std::vector<int> widths() {
+std::vector<int> widths(std::span<const std::size_t> shown) {
     int sum = 0;
-    for (const ListColumn& c : list_columns()) sum += c.width;
+    for (const std::size_t i : shown) sum += list_columns()[i].width;
     std::vector<int> per_mille;
-    for (const ListColumn& c : list_columns()) per_mille.push_back(c.width * 1000 / sum);
+    for (const std::size_t i : shown) per_mille.push_back(list_columns()[i].width * 1000 / sum);
     return per_mille;
 }
 
@@ -74,8 +74,9 @@ std::string heading_html(const ListHeading& h) {
 
 // Three rows: the bands over their columns, the columns under a band, and
 // the columns' numbers, as the official form has them.
-std::string table_head() {
-    const std::span<const ListColumn> columns = list_columns();
+std::string table_head(std::span<const std::size_t> shown) {
+    std::vector<ListColumn> columns;
+    for (const std::size_t i : shown) columns.push_back(list_columns()[i]);
     std::string top = "<tr>", under = "<tr>", numbers = "<tr class=\"numbers\">";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         numbers += "<th>" + std::to_string(i + 1) + "</th>";
@@ -149,25 +150,26 @@ std::string list_note(const ListTable& table) {
 
 }  // namespace
 
-std::string list_html_opening(const ListHeading& heading) {
+std::string list_html_opening(const ListHeading& heading, const ListTable& table) {
+    const std::vector<std::size_t> shown = shown_list_columns(table);
     std::string out = "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Тарифікаційний список " + html_escaped(heading.school) + "</title>\n<style>\n" + std::string(style) +
            "</style>\n</head>\n<body>\n";
     out += heading_html(heading);
     out += "<table>\n<colgroup>";
-    for (const int w : widths())
+    for (const int w : widths(shown))
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
-    return out + "</colgroup>\n" + table_head() + "<tbody>\n";
+    return out + "</colgroup>\n" + table_head(shown) + "<tbody>\n";
 }
 
-void add_list_html_row(std::string& out, const ListRowCells& row) {
+void add_list_html_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     // a person's rows stand on one page, her number, name and total over all of them
     const bool several = row.person_rows > 1;
     if (several) out += "</tbody>\n<tbody style=\"break-inside: avoid\">\n";
     const std::string span = several ? " rowspan=\"" + std::to_string(row.person_rows) + "\"" : "";
     out += "<tr>";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (const std::size_t i : shown) {
         const bool once = i <= 1 || i == list_total_column;
         if (once && row.person_rows == 0) continue;
         std::string cell = columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
@@ -177,14 +179,14 @@ void add_list_html_row(std::string& out, const ListRowCells& row) {
     }
     out += "</tr>\n";
     if (!row.note.empty())
-        out += "<tr class=\"person\"><td colspan=\"" + std::to_string(columns.size()) + "\">" + html_escaped(row.note) +
+        out += "<tr class=\"person\"><td colspan=\"" + std::to_string(shown.size()) + "\">" + html_escaped(row.note) +
                "</td></tr>\n</tbody>\n<tbody>\n";
 }
 
 std::string list_html_closing(const ListHeading& heading, const ListTable& table) {
     const std::span<const ListColumn> columns = list_columns();
     std::string out = "<tr class=\"totals\">";
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown_list_columns(table))
         out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
                                                  : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
     out += "</tr>\n</tbody>\n</table>\n";
@@ -194,8 +196,9 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 }
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
-    std::string out = list_html_opening(heading);
-    for (const ListRowCells& row : table.rows) add_list_html_row(out, row);
+    std::string out = list_html_opening(heading, table);
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    for (const ListRowCells& row : table.rows) add_list_html_row(out, row, shown);
     out += list_html_closing(heading, table);
     return out;
 }

@@ -22,6 +22,7 @@ constexpr std::string_view lessons = "Тижневе навантаження, �
 constexpr std::string_view load = "Тижневе навантаження, годин";
 constexpr std::string_view monthly = "Оплата за місяць, грн";
 constexpr std::string_view extra = "Доплати й надбавки, грн";
+constexpr std::string_view others = "Інші посади";
 
 std::string name_text(const ListTeacher& t) { return t.input.name; }
 
@@ -97,6 +98,9 @@ constexpr std::array<ColumnRule, list_columns_before_duties> before_duties{{
 constexpr std::array<ColumnRule, list_columns_after_duties> after_duties{{
     {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::prestige>},
     {{extra, "вислуга років", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::seniority>},
+    {{others, "посада, наван\u00ADтаження", others, "посади", CellKind::Text, false, 60, true}, text<other_posts_text>,
+     nullptr},
+    {{others, "оплата, грн", others, {}, CellKind::Money, true, 34, true}, nullptr, other_post_pay},
     {{.heading = "Всього на місяць, грн", .kind = CellKind::Money, .width = 42}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on
@@ -126,6 +130,9 @@ static_assert(rules[list_checking_column].figures == checking_pay);
 static_assert(rules[list_class_teacher_column].figures == one<&WrittenFigures::class_teacher>);
 static_assert(rules[list_prestige_column].figures == one<&WrittenFigures::prestige>);
 static_assert(rules[list_seniority_column].figures == one<&WrittenFigures::seniority>);
+static_assert(rules[list_other_post_columns[1]].figures == other_post_pay &&
+              rules[list_other_post_columns[0]].column.other_posts &&
+              rules[list_other_post_columns[1]].column.other_posts);
 static_assert([] {
     for (std::size_t d = 0; d < duty_count; ++d)
         if (rules[list_duty_column(d)].figures != duty_pays[d]) return false;
@@ -158,6 +165,13 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 }  // namespace
 
 std::span<const ListColumn> list_columns() { return columns; }
+
+std::vector<std::size_t> shown_list_columns(const ListTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (table.other_posts || !columns[i].other_posts) shown.push_back(i);
+    return shown;
+}
 
 std::string sheet_header(const ListColumn& column) {
     std::string text = column.group.empty() ? std::string() : std::string(column.group) + ": ";
@@ -202,6 +216,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
     if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big()));
+    if (!add_hundredths(row[list_rates_column].value, other_post_rates(t))) return refused(refusal(too_big()));
+    for (const OtherPostInput& other : t.input.other_posts) table.other_posts = table.other_posts || other.filled();
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
             return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +

@@ -28,12 +28,13 @@ struct ListColumn {
     std::string_view sheet_heading{};
     CellKind kind = CellKind::Text;
     bool accrued = false;
-    int width = 34;  // its share of the printed table's width
+    int width = 34;            // its share of the printed table's width
+    bool other_posts = false;  // shown only in a list where someone holds another post
 };
 
 // The columns before the duties' and after them; each duty has one of its own.
 inline constexpr std::size_t list_columns_before_duties = 22;
-inline constexpr std::size_t list_columns_after_duties = 3;
+inline constexpr std::size_t list_columns_after_duties = 5;
 inline constexpr std::size_t list_column_count = list_columns_before_duties + duty_count + list_columns_after_duties;
 
 std::span<const ListColumn> list_columns();
@@ -71,6 +72,8 @@ inline constexpr std::size_t list_checking_column = 20;
 inline constexpr std::size_t list_class_teacher_column = 21;
 inline constexpr std::size_t list_prestige_column = list_columns_before_duties + duty_count;
 inline constexpr std::size_t list_seniority_column = list_prestige_column + 1;
+inline constexpr std::array<std::size_t, 2> list_other_post_columns{list_seniority_column + 1,
+                                                                    list_seniority_column + 2};  // posts, pay
 inline constexpr std::size_t list_total_column = list_column_count - 1;
 
 // A duty's column: the duties stand in the order of their list ranks.
@@ -93,7 +96,12 @@ struct ListTable {
     // kopecks from the list's teachers' own
     std::optional<std::string> other_summary;
     std::optional<std::string> problem;  // why no list can be made, for the operator
+    bool other_posts = false;            // someone of the list holds another post
 };
+
+// The columns a list prints, in order: the other posts' only where someone
+// holds one, so that a list of none prints as it always has.
+std::vector<std::size_t> shown_list_columns(const ListTable& table);
 
 // The one rounding rule of the list, the figures a school's list and any
 // consolidation of lists share to the kopeck: every pay item is rounded half

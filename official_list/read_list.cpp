@@ -29,11 +29,19 @@ ListTeacher list_teacher(ReadTeacher&& block) {
     return t;
 }
 
-std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
+namespace {
+
+RowFigures exact_figures(const TeacherBlock& composed) {
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
         exact.shown.push_back({c.field, std::string(c.text)});
-    return sheet_row(exact, input);
+    return exact;
+}
+
+}  // namespace
+
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
+    return sheet_row(exact_figures(composed), input);
 }
 
 std::string written_sheet_row(const ReadTeacher& block) {
@@ -41,18 +49,28 @@ std::string written_sheet_row(const ReadTeacher& block) {
     return sheet_row(teacher_figures(teacher), teacher.input);
 }
 
+void add_composed_sheet_row(SheetText& sheet, const TeacherBlock& composed, const TeacherInput& input) {
+    sheet.add(exact_figures(composed), input);
+}
+
+void add_written_sheet_row(SheetText& sheet, const ReadTeacher& block) {
+    const ListTeacher teacher = list_teacher(block);
+    sheet.add(teacher_figures(teacher), teacher.input);
+}
+
 namespace {
 
 // A block that composes again to its own bytes gives the row its add would
 // have written, the base pay (which no line shows) to its last digit; one
 // edited by hand gives the row of its figures as written, and the list says so.
-std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
+void add_sheet_row(SheetText& sheet, const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
+    if (!composed.out_of_range && encodes_as(composed.lines, written))
+        return add_composed_sheet_row(sheet, composed, block.input);
     teacher.composes_again = false;
-    return sheet_row(teacher_figures(teacher), teacher.input);
+    sheet.add(teacher_figures(teacher), teacher.input);
 }
 
 }  // namespace
@@ -63,14 +81,14 @@ ReadList read_list(std::string_view statement_bytes) {
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.teachers.clear();
-            list.sheet_rows.clear();
+            list.sheet.clear();
             list.closing_salaries.reset();
         } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
             list.closing_salaries = summary->totals[salaries_total];
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
             list.closing_salaries.reset();
             list.teachers.push_back(list_teacher(*teacher));
-            list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
+            add_sheet_row(list.sheet, *teacher, list.teachers.back(), statement_bytes);
         }
     }
     list.error = reader.error();
@@ -79,13 +97,14 @@ ReadList read_list(std::string_view statement_bytes) {
 
 StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts) {
     StreamedList list;
+    SheetText sheet;
     // each person's blocks; the names alone are held, never a row
     std::unordered_map<std::string, std::vector<BlockPlace>> persons;
     const auto restart = [&] {
         persons.clear();
         list.teachers = 0;
         list.as_of.clear();
-        list.sheet = parts.sheet ? sheet_opening() : std::string();
+        sheet.clear();
         list.table = empty_list_table();
         list.closing_salaries.reset();
     };
@@ -106,8 +125,9 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
             }
             if (parts.table) persons[std::string(person_name(teacher->input.name))].push_back(teacher->place);
             ListTeacher t = list_teacher(*teacher);
-            const std::string row = sheet_row_of(*teacher, t, statement_bytes);
-            if (parts.sheet) list.sheet += row;
+            // a block edited by hand is told by composing it again, which the sheet's row needs anyway
+            SheetText unused;
+            add_sheet_row(parts.sheet ? sheet : unused, *teacher, t, statement_bytes);
             // a row refused keeps the problem alone, as list_in_kopecks gives it
             if (parts.table && !list.table.problem && !add_list_totals(list.table, t, *parts.table)) {
                 ListTable refused;
@@ -117,6 +137,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
         }
     }
     list.error = reader.error();
+    if (parts.sheet) list.sheet = sheet.text();
     for (auto& [name, places] : persons)
         if (places.size() > 1) list.repeated.push_back(std::move(places));
     return list;
@@ -156,10 +177,6 @@ void each_list_row(std::string_view statement_bytes, const StreamedList& list, c
     }
 }
 
-std::string statement_sheet(const ReadList& list) {
-    std::string out = sheet_opening();
-    for (const std::string& row : list.sheet_rows) out += row;
-    return out;
-}
+std::string statement_sheet(const ReadList& list) { return list.sheet.text(); }
 
 }  // namespace tariff

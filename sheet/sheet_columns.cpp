@@ -252,6 +252,59 @@ std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher) {
     return csv_line(sheet_fields(figures, teacher));
 }
 
+std::vector<std::string> sheet_other_posts_header() {
+    std::vector<std::string> header;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        const std::string number = std::to_string(r + 1);
+        header.push_back("Інша посада " + number);
+        header.push_back("Години чи частка ставки іншої посади " + number);
+        header.push_back("Оплата іншої посади " + number);
+    }
+    return header;
+}
+
+std::vector<std::string> sheet_other_posts_fields(const RowFigures& figures, const TeacherInput& teacher) {
+    if (std::ranges::none_of(teacher.other_posts, &OtherPostInput::filled)) return {};
+    std::vector<std::string> fields;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        const OtherPostInput& row = teacher.other_posts[r];
+        fields.push_back(row.filled() ? typed_cell(row.post) : std::string());
+        fields.push_back(row.filled() ? number_cell(row.load) : std::string());
+        fields.push_back(comma_amount(amount_text(figures.items.other_posts[r])));
+    }
+    return fields;
+}
+
+void SheetText::add(const RowFigures& figures, const TeacherInput& teacher) {
+    rows_ += sheet_row(figures, teacher);
+    ends_.push_back(rows_.size());
+    if (auto fields = sheet_other_posts_fields(figures, teacher); !fields.empty())
+        other_posts_.emplace_back(ends_.size() - 1, std::move(fields));
+}
+
+std::string SheetText::text() const {
+    if (other_posts_.empty()) return sheet_opening() + rows_;
+    std::vector<std::string> header = sheet_header();
+    for (std::string& h : sheet_other_posts_header()) header.push_back(std::move(h));
+    std::string out = csv_opening(header);
+    const std::vector<std::string> none = [] {
+        std::vector<std::string> fields;
+        for (std::size_t r = 0; r < other_post_rows; ++r) fields.insert(fields.end(), {"", "", "0"});
+        return fields;
+    }();
+    std::size_t next = 0, start = 0;
+    for (std::size_t row = 0; row < ends_.size(); ++row) {
+        const bool holds = next < other_posts_.size() && other_posts_[next].first == row;
+        const std::vector<std::string>& fields = holds ? other_posts_[next++].second : none;
+        // the row's own line without its CR LF, then the other posts' fields
+        out.append(rows_, start, ends_[row] - start - 2);
+        for (const std::string& f : fields) out += ";" + csv_field(f);
+        out += "\r\n";
+        start = ends_[row];
+    }
+    return out;
+}
+
 std::string amount_text(double amount) {
     std::string text = num_to_text(amount);
     if (text.starts_with(' ')) text.erase(0, 1);

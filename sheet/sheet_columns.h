@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pay/teacher_block.h"
@@ -45,6 +47,28 @@ std::string sheet_opening();
 
 // The row of a teacher whose block is written.
 std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher);
+
+// The columns of a person's other posts, after the others: only a sheet in
+// which someone holds one has them, so that a sheet of none stays as it was.
+std::vector<std::string> sheet_other_posts_header();
+// A row's fields in those columns: each row's post, load and pay; none when
+// the teacher holds no other post.
+std::vector<std::string> sheet_other_posts_fields(const RowFigures& figures, const TeacherInput& teacher);
+
+// A whole spreadsheet made row by row: the rows as sheet_row writes them, and
+// the other posts' columns after them where someone holds one.
+class SheetText {
+public:
+    void add(const RowFigures& figures, const TeacherInput& teacher);
+    void clear() { *this = SheetText(); }
+    // the opening and the rows
+    std::string text() const;
+
+private:
+    std::string rows_;
+    std::vector<std::size_t> ends_;                                              // where each row ends, CR LF included
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> other_posts_;  // by row
+};
 
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);
