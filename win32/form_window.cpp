@@ -212,9 +212,10 @@ void FormWindow::show_control(std::size_t control) {
 void FormWindow::show_mark(std::size_t control) {
     const ControlState& state = form_.state(control);
     const bool misread = state.visible && state.enabled && misreading(state.text);
-    if (misread == is_marked(controls_[control])) return;
+    const bool changed = misread != is_marked(controls_[control]);
     mark_number_box(controls_[control], misread);
-    if (GetFocus() == controls_[control]) show_status();
+    // a box marked before ("1,") reads otherwise now ("21,5"): the frame stays, the words change
+    if ((changed || misread) && GetFocus() == controls_[control]) show_status();
 }
 
 void FormWindow::show_status() {
