@@ -200,7 +200,6 @@ TEST_P(ConsolidationKeys, AnswerTheKeysAsADialog) {
 }
 
 const Seen on_add{"Додати папку…", "Додати папку…"};
-const Seen on_list_empty{"ListBox", "Додати папку…"};
 const Seen on_list{"ListBox", "Скласти зведення"};
 const Seen on_remove{"Вилучити", "Вилучити"};
 const Seen on_ok{"Скласти зведення", "Скласти зведення"};
@@ -213,41 +212,41 @@ Seen with_picker(Seen s) {
 INSTANTIATE_TEST_SUITE_P(Win32, ConsolidationKeys,
                          ::testing::Values(
                              // the first thing to do is to add a folder, and Enter does it, never closes with none
-                             DialogCase{"EmptyStartsOnAddAndEnterAdds",
+                             DialogCase{"StartsOnAddAndEnterAdds",
                                         {},
                                         {VK_RETURN, VK_ESCAPE},
                                         {on_add, with_picker(on_add), closed},
                                         DialogButton::Cancel},
-                             // a disabled OK is skipped by Tab and never pressed by Enter
-                             DialogCase{"EmptyListEnterStillAdds",
+                             // a disabled OK is passed over by Tab and never pressed by Enter
+                             DialogCase{"WithNoFolderEnterOnTheListPressesNothing",
                                         {},
                                         {VK_TAB, VK_TAB, VK_RETURN, VK_ESCAPE},
-                                        {on_add, on_cancel, on_list_empty, with_picker(on_list_empty), closed},
+                                        {on_add, on_cancel, on_list, on_list, closed},
                                         DialogButton::Cancel},
-                             DialogCase{"FoldersStartOnTheListAndEnterConsolidates",
-                                        {"C:\\a", "C:\\b"},
-                                        {VK_RETURN},
-                                        {on_list, closed},
-                                        DialogButton::Ok,
-                                        {"C:\\a", "C:\\b"}},
-                             // the default follows the focus round the buttons
-                             DialogCase{"TheFocusedButtonIsTheDefaultAndEnterPressesIt",
+                             // the default follows the focus round the buttons and back to OK on the list
+                             DialogCase{"TheFocusedButtonIsTheDefault",
                                         {"C:\\a", "C:\\b"},
                                         {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN},
-                                        {on_list, on_add, on_remove, on_ok, on_cancel, closed},
+                                        {on_add, on_remove, on_ok, on_cancel, on_list, closed},
+                                        DialogButton::Ok,
+                                        {"C:\\a", "C:\\b"}},
+                             DialogCase{"EnterOnCancelCancels",
+                                        {"C:\\a", "C:\\b"},
+                                        {VK_TAB, VK_TAB, VK_TAB, VK_RETURN},
+                                        {on_add, on_remove, on_ok, on_cancel, closed},
                                         DialogButton::Cancel},
                              DialogCase{"RemoveByEnterKeepsTheFocusOnRemove",
                                         {"C:\\a", "C:\\b"},
-                                        {VK_TAB, VK_TAB, VK_RETURN, VK_TAB, VK_RETURN},
-                                        {on_list, on_add, on_remove, on_remove, on_ok, closed},
+                                        {VK_TAB, VK_RETURN, VK_TAB, VK_RETURN},
+                                        {on_add, on_remove, on_remove, on_ok, closed},
                                         DialogButton::Ok,
                                         {"C:\\a"}},
                              // removing the last folder disables the focused button: the focus goes
                              // to adding one, and Tab, Enter and Escape work on
                              DialogCase{"RemovingTheLastFolderHandsTheFocusToAdd",
                                         {"C:\\a"},
-                                        {VK_TAB, VK_TAB, VK_RETURN, VK_TAB, VK_TAB, VK_TAB, VK_RETURN, VK_ESCAPE},
-                                        {on_list, on_add, on_remove, on_add, on_cancel, on_list_empty, on_add,
+                                        {VK_TAB, VK_RETURN, VK_TAB, VK_TAB, VK_RETURN, VK_TAB, VK_RETURN, VK_ESCAPE},
+                                        {on_add, on_remove, on_add, on_cancel, on_list, on_list, on_add,
                                          with_picker(on_add), closed},
                                         DialogButton::Cancel}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -386,9 +386,8 @@ DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std:
         EnableWindow(ok, count > 0);
     };
     show();
-    // with no folder yet the operator starts by adding one, so Enter adds
-    modal.default_id = [&] { return folders.folders().empty() ? add_id : IDOK; };
-    modal.start = [&] { return folders.folders().empty() ? add : list; };
+    // the operator starts by adding a folder: the focus on «Додати папку…», which Enter presses
+    modal.start = [add] { return add; };
     modal.command = [&](int id) {
         if (id == add_id) {
             const auto chosen = choose_folder(window, path_from_utf8(folders.start(path_to_utf8(start))),

@@ -30,9 +30,9 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
 void show_text_window(HWND owner, const Message& text, int dpi);
 
 // "Зведення шкіл…": the list of folders, each added with the system's folder
-// picker, the current one removed; the `folders` and the button. With no
-// folder yet the focus starts on «Додати папку…», which Enter presses; with
-// folders, on the list, where Enter consolidates.
+// picker, the current one removed; the `folders` and the button. The focus
+// starts on «Додати папку…», which Enter presses; on the list Enter presses
+// «Скласти зведення», and nothing while no folder is there.
 DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std::filesystem::path& start, int dpi);
 
 // The system's folder picker, starting at `start` when it is given.
