@@ -2,6 +2,7 @@
 // a teacher, the options kept exclusive, and the messages in boxes with one OK.
 #include <gtest/gtest.h>
 
+#include "commands/slips.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
 #include "win32/wide_text.h"
@@ -64,7 +65,12 @@ TEST(WindowReset, AfterATeacherTheFormIsReadyForTheNext) {
     desk.type("Text28", "18");
     desk.type("Text45", "Хореографія");
     desk.click("Command2");
-    EXPECT_TRUE(answerer.answered().empty());
+    // the category typed is none of the list's: the add asks first, and «Так» (the box's first button) writes it
+    const std::vector<Message> asked = answerer.answered();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, question_title);
+    EXPECT_NE(asked[0].text.find("(Combo1): «свій текст» — не категорія зі списку"), std::string::npos)
+        << asked[0].text;
     EXPECT_NE(school_file(desk.folder.path(), "ЗОШ № 5").find("\xf1\xe2\xB3\xe9 \xf2\xe5\xea\xf1\xf2"),
               std::string::npos)
         << "the typed category reached the model";
