@@ -19,6 +19,7 @@
 
 #include "commands/dialog_answer.h"
 #include "commands/messages.h"
+#include "commands/slips.h"
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "replay/replay_answers.h"
@@ -36,11 +37,14 @@ struct Act {
     // without one the dialog is not answered, and guide, about and the teachers' list come as messages
     std::optional<DialogAnswer> answer;
     std::size_t number = 0;  // a Pick's teacher of the list, from 1
+    // a Click's or a Menu's reply to the question its command asks, as a replay's answer line gives it
+    std::optional<Reply> reply = {};
 };
 
 inline Act type(std::string box, std::string text) { return {Act::Kind::Type, std::move(box), std::move(text), {}}; }
 inline Act tick(std::string box) { return {Act::Kind::Tick, std::move(box), {}, {}}; }
 inline Act click(std::string button) { return {Act::Kind::Click, std::move(button), {}, {}}; }
+inline Act click(std::string button, Reply reply) { return {Act::Kind::Click, std::move(button), {}, {}, 0, reply}; }
 inline Act key(std::string keys) { return {Act::Kind::Key, std::move(keys), {}, {}}; }
 inline Act menu(std::string command, std::optional<DialogAnswer> answer = {}) {
     return {Act::Kind::Menu, std::move(command), {}, std::move(answer)};
@@ -110,11 +114,15 @@ inline std::vector<Case> cases() {
         return acts;
     };
     const std::string two_titled = "Тарифікація — файл «" + file +
-                                   "» — додано вчителів: 2, останній: Петренко — "
+                                   "» — у файлі вчителів: 2, останній доданий: Петренко — "
                                    "підсумок ще не записано";
     // a replace and a remove keep a copy of the file, which the title and the status name
     const std::string copy = "Тарифікація " + school + " (копія 1).txt";
-    const std::string two_titled_with_copy = two_titled + " — резервна копія «" + copy + "»";
+    // after a correction the title counts the file as the status line does; the last added may be gone
+    const auto corrected_titled = [&copy](int teachers) {
+        return "Тарифікація — файл «" + file + "» — у файлі вчителів: " + std::to_string(teachers) +
+               " — підсумок ще не записано — резервна копія «" + copy + "»";
+    };
     const Shown listed{"Повідомлення!",
                        teachers_heading + "1. Іваненко — спеціаліст(1) — 0\n2. Петренко — спеціаліст(1) — 0"};
     return {
@@ -130,11 +138,47 @@ inline std::vector<Case> cases() {
          {},
          {{file, "window/added.txt"}},
          "Тарифікація — файл «" + file +
-             "» — додано вчителів: 1, останній: Іваненко Іван Іванович — "
+             "» — у файлі вчителів: 1, останній доданий: Іваненко Іван Іванович — "
              "підсумок ще не записано",
          "Додано вчителя «Іваненко Іван Іванович» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
          "Text2",
          {{"Text2", ""}}},
+        {"deputy_paid_at_the_deputies_rate",
+         {type("Text123", "8058"), type("Text2", "Ткачук Ольга"), tick("Check1"), click("Option2"),
+          type("Text9", "100"), click("Command2")},
+         {},
+         {{file, nullptr, {"Посада: ЗНВР", "Ставка: 8058", "Оклад: 100% = 8058"}, {"Ставка: 2062"}}},
+         "Тарифікація — файл «" + file +
+             "» — у файлі вчителів: 1, останній доданий: Ткачук Ольга — "
+             "підсумок ще не записано",
+         "Додано вчителя «Ткачук Ольга» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2",
+         {{"Text123", "8058"}, {"Text115", "2062"}}},
+        // a slip is asked about before the add writes; «Ні» writes nothing and goes to the first box named
+        {"slip_answered_no_writes_nothing",
+         {click("Command1"), type("Text2", "Іваненко"), type("Combo1", "Вища"), type("Text10", "2"),
+          click("Command2", Reply::No)},
+         {{question_title,
+           "Перевірте, перш ніж записати вчителя:\n\n— Поле «категорія» (Combo1): «Вища» — не категорія зі списку "
+           "(спеціаліст(1), спеціаліст(2), ІІ категорія, І категорія, Вища категорія), тож ставка без надбавок буде "
+           "0 грн.\n— Поле «Укр. мова і літ., уроки І ст.» (Text10): «2»: предмет не позначено, тож ці години не "
+           "оплачуються.\n\nЗаписати вчителя так? «Ні» нічого не записує й ставить курсор у перше назване поле."}},
+         {{file, "window/created.txt"}},
+         created_title,
+         // the box with the keyboard is marked: the line under the form says why
+         "Поле «категорія» (Combo1): «Вища» — не категорія зі списку (спеціаліст(1), спеціаліст(2), ІІ категорія, І "
+         "категорія, Вища категорія), тож ставка без надбавок буде 0 грн",
+         "Combo1",
+         {{"Text2", "Іваненко"}, {"Combo1", "Вища"}, {"Text10", "2"}}},
+        {"slip_answered_yes_writes_as_before",
+         {type("Text2", "Іваненко"), type("Text10", "2"), click("Command2", Reply::Yes)},
+         {{question_title, "Перевірте, перш ніж записати вчителя:\n\n— Поле «Укр. мова і літ., уроки І ст.» (Text10)",
+           false}},
+         {{file, nullptr, {"Вчитель: Іваненко"}, {"Уроки укр. мови і літ. в І ст.:   2"}}},
+         "Тарифікація — файл «" + file +
+             "» — у файлі вчителів: 1, останній доданий: Іваненко — підсумок ще не записано",
+         "Додано вчителя «Іваненко» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2"},
         {"add_without_name",
          {type("Text6", "5"), click("Command2")},
          {no_teacher},
@@ -184,7 +228,7 @@ inline std::vector<Case> cases() {
           {"Повідомлення!", "Вчителя «Іваненко» замінено у файлі «" + file +
                                 "». Попередній вміст файлу збережено як «Тарифікація " + school + " (копія 1).txt»."}},
          {{file, nullptr, {"Вчитель: Іваненко Іван\r\n", "Вчитель: Петренко\r\n"}, {"Вчитель: Іваненко\r\n"}}},
-         two_titled_with_copy,
+         corrected_titled(2),
          "Замінено вчителя «Іваненко Іван» у файлі «" + file +
              "»: у файлі 2 вчителі, підсумку ще немає; попередній "
              "список збережено як «" +
@@ -197,7 +241,7 @@ inline std::vector<Case> cases() {
           {"Повідомлення!", "Вчителя «Іваненко» вилучено з файлу «" + file +
                                 "». Попередній вміст файлу збережено як «Тарифікація " + school + " (копія 1).txt»."}},
          {{file, nullptr, {"Вчитель: Петренко\r\n"}, {"Вчитель: Іваненко\r\n"}}},
-         two_titled_with_copy,
+         corrected_titled(1),
          "Вилучено вчителя «Іваненко» з файлу «" + file +
              "»: у файлі 1 вчитель, підсумку ще немає; попередній "
              "список збережено як «" +
@@ -218,7 +262,7 @@ inline std::vector<Case> cases() {
          {},
          {{"Тарифікаційний список " + school + ".html", nullptr, {"Коваленко Марія Петрівна"}}},
          "Тарифікація — файл «" + file +
-             "» — додано вчителів: 1, останній: Петренко Ольга Іванівна — "
+             "» — у файлі вчителів: 1, останній доданий: Петренко Ольга Іванівна — "
              "підсумок ще не записано",
          "Список записано: «Тарифікаційний список " + school +
              ".html» (відкрийте його в браузері); файли "
@@ -232,7 +276,7 @@ inline std::vector<Case> cases() {
          {{file, nullptr, {"Вчитель: Іваненко Іван\r\n"}, {"Вчитель: Петренко Петро\r\n"}},
           {"Нова папка/" + file, nullptr, {"Вчитель: Петренко Петро\r\n"}}},
          "Тарифікація — файл «" + file +
-             "» — додано вчителів: 2, останній: Петренко Петро — "
+             "» — у файлі вчителів: 1, останній доданий: Петренко Петро — "
              "підсумок ще не записано",
          "Додано вчителя «Петренко Петро» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
          "Text2"},
@@ -274,6 +318,13 @@ inline std::vector<ReplayAction> answered_menu(const Act& act, const std::filesy
         if (auto* text = std::get_if<std::string>(&f.value); text && text->starts_with("<data>"))
             *text = path_to_utf8(data / path_from_utf8(text->substr(std::string_view("<data>/").size())));
     lines.push_back({2, ReplayVerb::Answer, act.name, {}, 0, std::move(answer)});
+    return lines;
+}
+
+// A click and the answer line to its question, when the act gives one.
+inline std::vector<ReplayAction> replied_click(const Act& act) {
+    std::vector<ReplayAction> lines{{1, ReplayVerb::Click, act.name, {}, 0, {}}};
+    if (act.reply) lines.push_back({2, ReplayVerb::Reply, act.name, {}, 0, {}, *act.reply});
     return lines;
 }
 

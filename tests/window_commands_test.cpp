@@ -81,16 +81,16 @@ TEST(WindowTitle, FollowsTheCommands) {
         desk.click("Command2");
     }
     EXPECT_EQ(title(),
-              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 2, останній: Іваненко І. І. — "
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — у файлі вчителів: 2, останній доданий: Іваненко І. І. — "
               "підсумок ще не записано");
     desk.window.action("mnuTakeBack")->trigger();
     EXPECT_EQ(title(),
-              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 1, останній: Коваль О. М. — "
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — у файлі вчителів: 1, останній доданий: Коваль О. М. — "
               "підсумок ще не записано");
     // a teacher refused adds nothing
     desk.type("Text2", "");
     desk.click("Command2");
-    EXPECT_NE(title().find("додано вчителів: 1,"), std::string::npos);
+    EXPECT_NE(title().find("у файлі вчителів: 1,"), std::string::npos);
     EXPECT_EQ(desk.window.size(), size);
 }
 
@@ -103,6 +103,27 @@ TEST(WindowClose, WritesNothing) {
     EXPECT_FALSE(desk.window.ended());
     EXPECT_TRUE(std::filesystem::is_empty(desk.folder.path()));
     EXPECT_TRUE(desk.messages.shown.empty());
+}
+
+// A person closing a window whose teachers wait for their summary is asked
+// first; a window that added none, or wrote the summary, closes at once.
+TEST(WindowClose, AsksWhileTheSummaryOfItsTeachersIsDue) {
+    WindowDesk desk;
+    desk.type("Text2", "Іваненко Іван Іванович");
+    desk.click("Command2");
+    ASSERT_TRUE(desk.messages.shown.empty());
+    EXPECT_TRUE(desk.window.close());  // the recorder answers «Так»
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].text,
+              "Підсумок ще не записано: у файл «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» це вікно додало "
+              "вчителів: 1, а рядків підсумку («Сума всіх зарплат» та інших) після них немає. Файл лишиться, як є: "
+              "підсумок можна дописати й пізніше — «Файл → Продовжити тарифікацію…», потім «Підсумок».\n\n"
+              "Закрити вікно?");
+
+    WindowDesk created;
+    created.click("Command1");
+    EXPECT_TRUE(created.window.close());
+    EXPECT_TRUE(created.messages.shown.empty()) << "no teacher of this window waits";
 }
 
 // Without an answerer a person sees a modal box with the title, the text and one OK.
