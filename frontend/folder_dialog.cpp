@@ -1,5 +1,8 @@
 #include "frontend/folder_dialog.h"
 
+#include <cerrno>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #ifdef _WIN32
@@ -16,18 +19,37 @@ namespace tariff {
 
 namespace {
 
+constexpr const char* file_in_place_of_folder = "на місці однієї з папок шляху стоїть файл";
+
+#ifdef _WIN32
+// A drive letter this machine has no drive for; the library words that as a
+// name too long, and Windows as a folder not found.
+std::optional<std::string> missing_drive(const std::filesystem::path& folder) {
+    const std::wstring drive = folder.root_name().wstring();
+    if (drive.size() != 2 || drive[1] != L':') return std::nullopt;
+    if (GetDriveTypeW((drive + L"\\").c_str()) != DRIVE_NO_ROOT_DIR) return std::nullopt;
+    return "диска " + path_to_utf8(folder.root_name()) +
+           " на цьому комп'ютері немає (його не під'єднано, або флешку чи диск вийнято)";
+}
+#endif
+
 std::string folder_reason(const std::error_code& ec, const std::filesystem::path& folder) {
 #ifdef _WIN32
+    if (const auto drive = missing_drive(folder)) return *drive;
+    if (ec.category() == std::system_category()) return system_reason(static_cast<unsigned long>(ec.value()), folder);
     // the library words some failures in the C library's numbers
-    unsigned long code = static_cast<unsigned long>(ec.value());
-    if (ec.category() != std::system_category())
-        code = ec == std::errc::permission_denied           ? ERROR_ACCESS_DENIED
-               : ec == std::errc::no_space_on_device        ? ERROR_DISK_FULL
-               : ec == std::errc::no_such_file_or_directory ? ERROR_PATH_NOT_FOUND
-                                                            : ERROR_DIRECTORY;
-    return system_reason(code, folder);
+    if (ec == std::errc::not_a_directory || ec == std::errc::file_exists) return file_in_place_of_folder;
+    const std::errc known[] = {std::errc::permission_denied,         std::errc::no_space_on_device,
+                               std::errc::no_such_file_or_directory, std::errc::filename_too_long,
+                               std::errc::read_only_file_system,     std::errc::invalid_argument};
+    const unsigned long codes[] = {ERROR_ACCESS_DENIED,        ERROR_DISK_FULL,     ERROR_PATH_NOT_FOUND,
+                                   ERROR_FILENAME_EXCED_RANGE, ERROR_WRITE_PROTECT, ERROR_INVALID_NAME};
+    for (std::size_t i = 0; i < std::size(known); ++i)
+        if (ec == known[i]) return system_reason(codes[i], folder);
+    return "системна помилка: " + ec.message();
 #else
     (void)folder;
+    if (ec.value() == ENOTDIR || ec.value() == EEXIST) return file_in_place_of_folder;
     return system_reason(ec.value());
 #endif
 }

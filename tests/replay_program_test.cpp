@@ -98,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Replays, ReplayProgram, ::testing::ValuesIn(replay_case
 
 struct FolderAnswer {
     const char* name;
-    const char* answer;   // the answer's keys after "folder", the new folder's path
-    bool moved;           // the next teacher goes into the new folder
-    const char* message;  // what the only message begins with, or nullptr for none
+    const char* answer;          // the answer's keys after "folder", the new folder's path
+    bool moved;                  // the next teacher goes into the new folder
+    const char* message;         // what the only message begins with, or nullptr for none
+    bool file_in_place = false;  // a file stands where the new folder would
 };
 
 void PrintTo(const FolderAnswer& c, std::ostream* out) { *out << c.name; }
@@ -113,6 +114,7 @@ TEST_P(ReplayDataFolder, AddsTheNextTeacherWhereTheAnswerSays) {
     const FolderAnswer& c = GetParam();
     TempFolder data, home, root;
     const fs::path other = root.path() / "Нова папка";
+    if (c.file_in_place) std::ofstream(other) << "";
     const std::string replay =
         "{\"set\": \"Text2\", \"text\": \"Іваненко Іван\"}\n{\"click\": \"Command2\"}\n"
         "{\"menu\": \"mnuDataFolder\"}\n{\"answer\": {\"folder\": " +
@@ -128,15 +130,19 @@ TEST_P(ReplayDataFolder, AddsTheNextTeacherWhereTheAnswerSays) {
     EXPECT_EQ(first.find("Петренко") != std::string::npos, !c.moved);
     if (c.message)
         EXPECT_TRUE(run.out.starts_with(std::string("{\"title\": \"Помилка!\", \"text\": \"") + c.message)) << run.out;
-    else
-        EXPECT_EQ(run.out, "");
+    if (c.file_in_place)
+        EXPECT_NE(run.out.find("»: на місці однієї з папок шляху стоїть файл. Виберіть іншу папку."), std::string::npos)
+            << run.out;
+    if (!c.message) EXPECT_EQ(run.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReplayDataFolder,
                          ::testing::Values(FolderAnswer{"NewFolderMade", ", \"create\": true", true, nullptr},
                                            FolderAnswer{"MissingNotMade", "", false, "Папки «"},
                                            FolderAnswer{"Cancelled", ", \"create\": true, \"button\": \"cancel\"",
-                                                        false, nullptr}),
+                                                        false, nullptr},
+                                           FolderAnswer{"FileWhereTheFolderWouldBe", ", \"create\": true", false,
+                                                        "Не вдалося створити папку «", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // "Зведення шкіл…" answered with two folders: the district's two files in the

@@ -117,6 +117,34 @@ TEST(WindowDay, ANumberBoxNotReadWholeIsFramedInRed) {
     EXPECT_EQ(edge_colour(desk["Text10"]), plain);
 }
 
+// The status line tells how the focused box reads after every key typed, also
+// while its frame stays red from one misread text to another.
+TEST(WindowDay, TheStatusFollowsAMisreadBoxAsItIsTyped) {
+    WindowDesk desk;
+    desk.click("Check2");
+    SetFocus(desk["Text10"]);
+    desk.pump();
+    const std::string plain = status(desk);
+    struct Typed {
+        const char* text;
+        const char* status_ends;  // nullptr: the status of the commands, as before the typing
+    };
+    for (const Typed& t :
+         {Typed{"1,", "«1,» читається як 1: десятковий знак — крапка «.»"},
+          Typed{"21,5", "«21,5» читається як 21: десятковий знак — крапка «.»"},
+          Typed{"21,75", "«21,75» читається як 21: десятковий знак — крапка «.»"}, Typed{"21.75", nullptr},
+          Typed{"7год", "«7год» читається як 7: «год» після числа не читається"}}) {
+        // one key at a time, as typed, where the box's text changes under the focus
+        SendMessageW(desk["Text10"], EM_SETSEL, 0, -1);
+        SendMessageW(desk["Text10"], EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(win32::wide(t.text).c_str()));
+        desk.pump();
+        if (t.status_ends)
+            EXPECT_TRUE(status(desk).ends_with(t.status_ends)) << t.text << ": " << status(desk);
+        else
+            EXPECT_EQ(status(desk), plain) << t.text;
+    }
+}
+
 // Hours of an unticked subject are framed as a misread number is, until the subject is ticked.
 TEST(WindowDay, HoursOfAnUntickedSubjectAreFramedInRed) {
     WindowDesk desk;

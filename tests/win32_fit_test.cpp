@@ -144,6 +144,34 @@ TEST_P(WindowOnScreen, FitsTheWorkAreaAndShowsWhatTheKeyboardReaches) {
     EXPECT_EQ(screen_rect(desk.window.handle()).right - screen_rect(desk.window.handle()).left, narrow);
 }
 
+// An add by the keyboard, Enter on «Додати» after Tab brought it into view,
+// gives the next teacher's first box with the rates' strip above it in view,
+// teacher after teacher.
+TEST_P(WindowOnScreen, AnAddLeavesTheRatesInView) {
+    const Screen& s = GetParam();
+    const ScreenMode mode(s.width, s.height);
+    ASSERT_TRUE(mode.switched()) << "the display has no mode " << s.width << "x" << s.height;
+    WindowDesk desk;
+    RECT suggested = screen_rect(desk.window.handle());
+    SendMessageW(desk.window.handle(), WM_DPICHANGED, MAKEWPARAM(s.dpi, s.dpi), reinterpret_cast<LPARAM>(&suggested));
+    desk.pump();
+    desk.type("Text1", "ЗОШ № 5");
+    for (const char* teacher : {"Іваненко Іван Іванович", "Петренко Ольга Іванівна"}) {
+        desk.type("Text2", teacher);
+        SetFocus(desk["Text1"]);
+        desk.pump();
+        for (std::size_t step = 0; step < focus_order().size() && desk.focused() != "Command2"; ++step)
+            desk.press(VK_TAB);
+        ASSERT_EQ(desk.focused(), "Command2");
+        ASSERT_GT(desk.window.form_area_scrolled().y, 0) << "the form fits: nothing to prove";
+        desk.press(VK_RETURN);
+        EXPECT_EQ(desk.window.form().text("Text2"), "") << teacher << " was not added";
+        EXPECT_EQ(desk.window.form_area_scrolled(), (ScrollPoint{0, 0})) << teacher;
+        for (const char* rate : {"Text110", "Text115", "Text116", "Text117"}) EXPECT_TRUE(in_view(desk, rate));
+        EXPECT_TRUE(in_view(desk, desk.focused()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen,
                          ::testing::Values(Screen{"Laptop", 96, 1366, 768}, Screen{"FullHdAt150", 144, 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -85,7 +85,6 @@ struct Installed {
 
 TEST(Installer, InstallsSilentlyAndUninstallsAllButTheData) {
     TempFolder place;
-    // the installer's own switches take no quotes, so the folder has no blank
     const fs::path data = place.path() / L"Дані";
     const Installed installed;
     ASSERT_EQ(installed.install({L"/S", L"/DATA=" + data.wstring()}), 0);
@@ -115,6 +114,45 @@ TEST(Installer, InstallsSilentlyAndUninstallsAllButTheData) {
     EXPECT_EQ(registry_text(L"DisplayName"), L"(none)");
     EXPECT_EQ(school_file(data, "ЗОШ № 5"), written) << "the school's statements stay";
 }
+
+struct DataSwitch {
+    const char* name;
+    std::vector<std::wstring> switches;  // after /S, for the folder "…\Дані школи\Tar"
+};
+
+void PrintTo(const DataSwitch& d, std::ostream* out) { *out << d.name; }
+
+class InstallerDataFolder : public ::testing::TestWithParam<DataSwitch> {};
+
+// A data folder with a blank, written bare or quoted whole, is the one named,
+// never the installer's own choice.
+TEST_P(InstallerDataFolder, TakesAFolderWithABlankInEitherQuoting) {
+    TempFolder place;
+    const fs::path data = place.path() / L"Дані школи" / "Tar";
+    std::vector<std::wstring> switches{L"/S"};
+    for (const std::wstring& s : GetParam().switches) {
+        std::wstring with_place = s;
+        if (const std::size_t at = with_place.find(L"<place>"); at != std::wstring::npos)
+            with_place.replace(at, 7, place.path().wstring());
+        switches.push_back(with_place);
+    }
+    const Installed installed;
+    ASSERT_EQ(installed.install(switches), 0);
+    EXPECT_EQ(read_bytes(installed.settings), "data_folder=" + data.string() + "\r\n");
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_TRUE(installed.uninstall());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotings, InstallerDataFolder,
+                         ::testing::Values(
+                             // one argument with a blank is quoted whole: "/DATA=…\Дані школи\Tar"
+                             DataSwitch{"QuotedWhole", {L"/DATA=<place>\\Дані школи\\Tar"}},
+                             // two bare words: /DATA=…\Дані школи\Tar
+                             DataSwitch{"Bare", {L"/DATA=<place>\\Дані", L"школи\\Tar"}},
+                             DataSwitch{"BareBeforeAnotherSwitch",
+                                        {L"/DATA=<place>\\Дані", L"школи\\Tar", L"/DESKTOP"}},
+                             DataSwitch{"QuotedBeforeAnotherSwitch", {L"/DATA=<place>\\Дані школи\\Tar", L"/DESKTOP"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // D:\Tar where D: is a fixed disk of the machine, C:\Tar where it is not.
 TEST(Installer, ChoosesTheDataFolderByDriveD) {

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
 #include "files/locked_file.h"
+#include "replay/json_line.h"
 #include "tests/consolidation_replay.h"
 #include "tests/replay_cases.h"
 #include "tests/support.h"
@@ -111,6 +114,59 @@ TEST(WindowsProgram, ConsolidatesTheTwoFoldersAnswered) {
     EXPECT_TRUE(files.contains("Зведена тарифікація.html"));
     EXPECT_FALSE(files_in(south.path()).contains("Зведена тарифікація.csv"));
 }
+
+// A drive letter with no drive behind it, none of those the machine has.
+std::wstring missing_drive() {
+    const DWORD drives = GetLogicalDrives();
+    for (wchar_t letter = L'Q'; letter <= L'Y'; ++letter)
+        if (!(drives & (1u << (letter - L'A'))) &&
+            GetDriveTypeW((std::wstring(1, letter) + L":\\").c_str()) == DRIVE_NO_ROOT_DIR)
+            return std::wstring(1, letter) + L":";
+    return L"";
+}
+
+struct UnmadeFolder {
+    const char* name;
+    std::function<fs::path(const fs::path& data)> folder;  // the folder answered, made ready for the case
+    std::string reason;                                    // as the message gives it, after "«folder»: "
+};
+
+void PrintTo(const UnmadeFolder& c, std::ostream* out) { *out << c.name; }
+
+class WindowsDataFolderNotMade : public ::testing::TestWithParam<UnmadeFolder> {};
+
+// "Папка даних…" asked to make a folder it cannot says truly why, not that
+// a folder stands in a file's place.
+TEST_P(WindowsDataFolderNotMade, SaysWhy) {
+    TempFolder data;
+    const fs::path folder = GetParam().folder(data.path());
+    ASSERT_FALSE(folder.empty()) << "every drive letter has a drive";
+    const std::string replay =
+        "{\"menu\": \"mnuDataFolder\"}\n{\"answer\": {\"folder\": " + json_quote(path_to_utf8(folder)) +
+        ", \"create\": true}}\n";
+    const ProcessEnd run = run_windows_program(program, {L"--dir", data.path().wstring(), L"--replay", L"-"}, replay);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string text =
+        "Не вдалося створити папку «" + path_to_utf8(folder) + "»: " + GetParam().reason + ". Виберіть іншу папку.";
+    EXPECT_EQ(run.out, "{\"title\": \"Помилка!\", \"text\": " + json_quote(text) + "}\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, WindowsDataFolderNotMade,
+    ::testing::Values(UnmadeFolder{"MissingDrive",
+                                   [](const fs::path&) {
+                                       const std::wstring drive = missing_drive();
+                                       return drive.empty() ? fs::path() : fs::path(drive + L"\\Tar\\Школа");
+                                   },
+                                   "диска " + path_to_utf8(missing_drive()) +
+                                       " на цьому комп'ютері немає (його не під'єднано, або флешку чи диск вийнято)"},
+                      UnmadeFolder{"FileOnThePath",
+                                   [](const fs::path& data) {
+                                       std::ofstream(data / "Дані") << "";
+                                       return data / "Дані" / "Tar";
+                                   },
+                                   "на місці однієї з папок шляху стоїть файл"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowsProgram, HelpNamesTheOptions) {
     const ProcessEnd run = run_windows_program(program, {L"--help"});

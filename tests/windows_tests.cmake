@@ -37,9 +37,11 @@ tariff_win32_test(win32_commands_test display win32_commands_test.cpp)
 tariff_win32_test(win32_day_test display win32_day_test.cpp)
 tariff_win32_test(win32_message_box_test display win32_message_box_test.cpp)
 tariff_win32_test(win32_fit_test display win32_fit_test.cpp)
+tariff_win32_test(win32_dialogs_test display win32_dialogs_test.cpp)
 # the behaviour table of both windows, on this one
 tariff_win32_test(win32_behaviour_test display win32_behaviour_test.cpp)
 tariff_win32_test(win32_replay_test none win32_replay_test.cpp)
+tariff_win32_test(win32_guide_test none win32_guide_test.cpp)
 tariff_win32_test(win32_kills_test none win32_kills_test.cpp)
 
 # The installer that windows_packages makes, when makensis is there; one

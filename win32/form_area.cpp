@@ -102,13 +102,17 @@ void FormArea::scroll_to(ScrollPoint at) {
         SetWindowPos(page_, nullptr, -at_.x, -at_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormArea::show(HWND control) {
+void FormArea::show(HWND control) { show_from(at_, control); }
+
+void FormArea::show_from_start(HWND control) { show_from({0, 0}, control); }
+
+void FormArea::show_from(ScrollPoint position, HWND control) {
     while (control && GetParent(control) != page_) control = GetParent(control);
     if (!control) return;
     RECT r;
     GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, page_, reinterpret_cast<POINT*>(&r), 2);
-    scroll_to(scroll_to_show(at_, shown_.inside, form_, {r.left, r.top, r.right, r.bottom}));
+    scroll_to(scroll_to_show(position, shown_.inside, form_, {r.left, r.top, r.right, r.bottom}));
 }
 
 void FormArea::watch_focus(HWND window) {

@@ -29,6 +29,9 @@ public:
     void place(const RECT& rect);
     // Brings a control of the page (or a window inside one) whole into view.
     void show(HWND control);
+    // The same, with as much of the form before it as the view holds: the
+    // view at the form's start when the control fits there.
+    void show_from_start(HWND control);
     // From now on the window getting the focus brings itself into view.
     void watch_focus(HWND window);
     // A turn of the mouse wheel, down or across.
@@ -41,6 +44,7 @@ private:
                                        DWORD_PTR area);
     void fit_bars();
     void scroll_to(ScrollPoint at);
+    void show_from(ScrollPoint position, HWND control);
     void take_scroll(int bar, WORD request);
 
     HWND window_;

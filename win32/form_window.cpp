@@ -247,6 +247,9 @@ void FormWindow::show_status() {
 void FormWindow::focus_box(std::string_view box) {
     if (!IsWindow(window_)) return;
     HWND w = typing_box(control_window(box), control(box).kind);
+    // the box a command names stands with the form above it in view: after
+    // an add the rates' strip stays where the operator sees it
+    area_->show_from_start(w);
     win32::focus_box(w);
     // a message box that was shown gives the window back its focus once it closes
     last_focus_ = w;

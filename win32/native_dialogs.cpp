@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,21 +26,110 @@ struct Modal {
     bool ok = false;
     HWND list = nullptr;                  // a list view whose activation is OK
     std::function<void(int id)> command;  // a button of the dialog's own besides OK and cancel
+    // the button Enter presses while the focus is on no button, and the
+    // control the operator starts at (also when the focused one goes dead)
+    std::function<int()> default_id = [] { return IDOK; };
+    std::function<HWND()> start;
+    HWND last_focus = nullptr;  // given back when the dialog is active again
 };
+
+bool is_push_button(HWND control) {
+    wchar_t cls[16] = {};
+    GetClassNameW(control, cls, 16);
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    return std::wstring_view(cls) == L"Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+// The button Enter presses now: the focused push button, else the dialog's default.
+int default_now(HWND window, const Modal& modal) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(window, focus) && is_push_button(focus)) return GetDlgCtrlID(focus);
+    return modal.default_id();
+}
+
+// Draws the button Enter presses as the default, and it alone (the dialog
+// manager's Tab may have drawn another).
+void follow_default(HWND window, const Modal& modal) {
+    const int id = default_now(window, modal);
+    for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!is_push_button(c)) continue;
+        const LONG style = GetDlgCtrlID(c) == id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) != style) SendMessageW(c, BM_SETSTYLE, style, TRUE);
+    }
+}
+
+// A disabled control loses the focus to nobody, and a dialog active again
+// (after the folder picker) holds it itself, where no key reaches a control:
+// the focus goes back to the control that had it, else where the operator starts.
+void keep_focus_live(HWND window, Modal& modal) {
+    HWND focus = GetFocus();
+    const auto live = [window](HWND control) {
+        return control && IsChild(window, control) && IsWindowEnabled(control) && IsWindowVisible(control);
+    };
+    if (live(focus)) {
+        modal.last_focus = focus;
+        return;
+    }
+    const bool dead = focus ? focus == window || IsChild(window, focus) : GetActiveWindow() == window;
+    if (!dead) return;
+    HWND start = live(modal.last_focus) ? modal.last_focus : modal.start ? modal.start() : nullptr;
+    if (!start || !IsWindowEnabled(start)) start = GetNextDlgTabItem(window, nullptr, FALSE);
+    if (start) SetFocus(start);
+}
+
+// Enter presses the focused button, else the default one when it is
+// enabled; a box that takes Enter itself keeps it. True when it was taken here.
+bool press_enter(HWND window, const Modal& modal, MSG& message) {
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(window, focus)) return false;
+    if (is_push_button(focus)) {
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+        return true;
+    }
+    const LRESULT wants = SendMessageW(focus, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&message));
+    if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+    const int id = modal.default_id();
+    HWND button = GetDlgItem(window, id);
+    if (button && IsWindowEnabled(button) && IsWindowVisible(button))
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return true;
+}
+
+// A box of lines takes every key, Tab too, where the operator would be
+// held in it: Tab (and Shift+Tab) goes on to the next control. True when taken here.
+bool tab_out_of_lines(HWND window) {
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(window, focus) || (GetKeyState(VK_CONTROL) & 0x8000)) return false;
+    wchar_t cls[16] = {};
+    GetClassNameW(focus, cls, 16);
+    if (std::wstring_view(cls) != L"Edit" || !(GetWindowLongW(focus, GWL_STYLE) & ES_MULTILINE)) return false;
+    if (HWND next = GetNextDlgTabItem(window, focus, (GetKeyState(VK_SHIFT) & 0x8000) != 0)) {
+        SetFocus(next);
+        if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+    return true;
+}
 
 LRESULT CALLBACK modal_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* modal = reinterpret_cast<Modal*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
         case WM_COMMAND:
             if (modal && (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL)) {
+                // a disabled OK is never pressed, whatever sends its command
+                if (LOWORD(wparam) == IDOK && GetDlgItem(window, IDOK) && !IsWindowEnabled(GetDlgItem(window, IDOK)))
+                    return 0;
                 modal->done = true;
                 modal->ok = LOWORD(wparam) == IDOK;
                 return 0;
             }
             if (modal && modal->command && HIWORD(wparam) == BN_CLICKED) {
+                if (HWND button = GetDlgItem(window, LOWORD(wparam)); button && !IsWindowEnabled(button)) return 0;
                 modal->command(LOWORD(wparam));
                 return 0;
             }
+            break;
+        case DM_GETDEFID:
+            if (modal) return MAKELRESULT(default_now(window, *modal), DC_HASDEFID);
             break;
         case WM_NOTIFY:
             if (modal && reinterpret_cast<NMHDR*>(lparam)->hwndFrom == modal->list &&
@@ -103,14 +193,23 @@ HWND child(HWND parent, const wchar_t* type, const std::wstring& text, DWORD sty
 
 // Runs the popup until OK or a cancel; its owner takes the focus back.
 bool run_modal(HWND owner, HWND window, Modal& modal, HWND first) {
+    if (!modal.start) modal.start = [first] { return first; };
     EnableWindow(owner, FALSE);
     ShowWindow(window, SW_SHOW);
-    SetFocus(first);
+    SetFocus(modal.start());
+    follow_default(window, modal);
     MSG message;
     while (!modal.done && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        const bool key = message.message == WM_KEYDOWN && (message.hwnd == window || IsChild(window, message.hwnd));
+        const bool taken = key && ((message.wParam == VK_RETURN && press_enter(window, modal, message)) ||
+                                   (message.wParam == VK_TAB && tab_out_of_lines(window)));
+        if (!taken && !IsDialogMessageW(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (modal.done) break;
+        keep_focus_live(window, modal);
+        follow_default(window, modal);
     }
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
@@ -130,7 +229,7 @@ std::wstring text_of(HWND box) {
 }
 
 void buttons(HWND window, const std::wstring& ok, int right, int top, int dpi, HFONT font) {
-    child(window, L"BUTTON", ok, WS_TABSTOP | BS_DEFPUSHBUTTON,
+    child(window, L"BUTTON", ok, WS_TABSTOP | BS_PUSHBUTTON,
           {right - px(220, dpi), top, right - px(115, dpi), top + px(26, dpi)}, IDOK, font);
     child(window, L"BUTTON", L"Скасувати", WS_TABSTOP | BS_PUSHBUTTON,
           {right - px(105, dpi), top, right, top + px(26, dpi)}, IDCANCEL, font);
@@ -231,8 +330,7 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
     SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
     const int row = height - px(36, dpi), right = width - margin;
     child(window, L"BUTTON", wide(with_mnemonic(TeacherRows::pick.name, TeacherRows::pick.letter)),
-          WS_TABSTOP | BS_DEFPUSHBUTTON, {right - px(220, dpi), row, right - px(115, dpi), row + px(26, dpi)}, IDOK,
-          font);
+          WS_TABSTOP | BS_PUSHBUTTON, {right - px(220, dpi), row, right - px(115, dpi), row + px(26, dpi)}, IDOK, font);
     child(window, L"BUTTON", wide(with_mnemonic(TeacherRows::close.name, TeacherRows::close.letter)),
           WS_TABSTOP | BS_PUSHBUTTON, {right - px(105, dpi), row, right, row + px(26, dpi)}, IDCANCEL, font);
     const bool ok = run_modal(owner, window, modal, list);
@@ -252,7 +350,8 @@ void show_text_window(HWND owner, const Message& text, int dpi) {
     for (const wchar_t c : wide(text.text)) body += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
     HWND box = child(window, L"EDIT", body, WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
                      {margin, margin, width - margin, height - px(46, dpi)}, 0, font);
-    child(window, L"BUTTON", L"Закрити", WS_TABSTOP | BS_DEFPUSHBUTTON,
+    modal.default_id = [] { return IDCANCEL; };
+    child(window, L"BUTTON", L"Закрити", WS_TABSTOP | BS_PUSHBUTTON,
           {width - margin - px(105, dpi), height - px(36, dpi), width - margin, height - px(10, dpi)}, IDCANCEL, font);
     run_modal(owner, window, modal, box);
     DestroyWindow(window);
@@ -287,6 +386,8 @@ DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std:
         EnableWindow(ok, count > 0);
     };
     show();
+    // the operator starts by adding a folder: the focus on «Додати папку…», which Enter presses
+    modal.start = [add] { return add; };
     modal.command = [&](int id) {
         if (id == add_id) {
             const auto chosen = choose_folder(window, path_from_utf8(folders.start(path_to_utf8(start))),
@@ -299,7 +400,7 @@ DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std:
             show();
         }
     };
-    const bool accepted = run_modal(owner, window, modal, add);
+    const bool accepted = run_modal(owner, window, modal, nullptr);
     DestroyWindow(window);
     DeleteObject(font);
     if (!accepted) {

@@ -6,6 +6,7 @@
 #include "encoding/path_text.h"
 #include "frontend/folder_dialog.h"
 #include "win32/form_window.h"
+#include "win32/guide_text.h"
 #include "win32/message_box.h"
 #include "win32/native_dialogs.h"
 #include "win32/wide_text.h"
@@ -50,7 +51,10 @@ std::optional<std::size_t> FormWindow::pick_teacher(const TeacherRows& rows) {
     return pick_from_list(window_, rows, dpi_);
 }
 
-void FormWindow::show_guide(const Message& guide) { show_text_window(window_, guide, dpi_); }
+// a plain box shows no Markdown: the guide as text to read
+void FormWindow::show_guide(const Message& guide) {
+    show_text_window(window_, {guide.title, plain_guide(guide.text)}, dpi_);
+}
 
 void FormWindow::show_about(const Message& about) { show_text_window(window_, about, dpi_); }
 

@@ -6,7 +6,9 @@
 ; makensis -DVERSION=0.1 -DEXE=tarifikatsiya.exe -DICON=tarifikatsiya.ico -DOUTFILE=setup.exe installer.nsi
 ;
 ; Silent: setup.exe /S [/DATA=E:\Тар] [/DESKTOP] [/D=C:\Program Files\Tarifikatsiya]
-; (/D= comes last and without quotes, as NSIS wants it).
+; (/D= comes last and without quotes, as NSIS wants it). A data folder with
+; blanks is taken bare (/DATA=C:\School data\Tar, up to the next switch) and
+; quoted whole ("/DATA=C:\School data\Tar"), as a shell quotes an argument.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -71,6 +73,12 @@ Function .onInit
     ${GetParameters} $R0
     ClearErrors
     ${GetOptions} $R0 "/DATA=" $R1
+    ${If} ${Errors}
+        ; GetOptions passes over whatever stands in quotes
+        Push $R0
+        Call QuotedDataOption
+        Pop $R1
+    ${EndIf}
     ${IfNot} ${Errors}
         StrCpy $DataFolder $R1
     ${EndIf}
@@ -79,6 +87,48 @@ Function .onInit
     ${IfNot} ${Errors}
         SectionSetFlags 1 ${SF_SELECTED}
     ${EndIf}
+FunctionEnd
+
+; The value of "/DATA=…" given as one quoted argument, up to its closing
+; quote; the error flag set when there is none.
+Function QuotedDataOption
+    Exch $0
+    Push $1
+    Push $2
+    Push $3
+    StrLen $3 $0
+    StrCpy $1 0
+    ${Do}
+        ${If} $1 >= $3
+            StrCpy $0 ""
+            Pop $3
+            Pop $2
+            Pop $1
+            Exch $0
+            SetErrors
+            Return
+        ${EndIf}
+        StrCpy $2 $0 7 $1
+        ${IfThen} $2 == '"/DATA=' ${|} ${Break} ${|}
+        IntOp $1 $1 + 1
+    ${Loop}
+    IntOp $1 $1 + 7
+    StrCpy $0 $0 "" $1
+    StrCpy $1 0
+    ${Do}
+        StrCpy $2 $0 1 $1
+        ${If} $2 == '"'
+        ${OrIf} $2 == ""
+            ${Break}
+        ${EndIf}
+        IntOp $1 $1 + 1
+    ${Loop}
+    StrCpy $0 $0 $1
+    Pop $3
+    Pop $2
+    Pop $1
+    Exch $0
+    ClearErrors
 FunctionEnd
 
 ; Writes the text as UTF-8 (FileWrite would write the ANSI code page).
