@@ -128,12 +128,15 @@ TEST_P(ReplayDataFolder, AddsTheNextTeacherWhereTheAnswerSays) {
     const fs::path moved_to = other / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt";
     EXPECT_EQ(fs::exists(moved_to), c.moved);
     EXPECT_EQ(first.find("Петренко") != std::string::npos, !c.moved);
-    if (c.message)
+    if (c.message) {
         EXPECT_TRUE(run.out.starts_with(std::string("{\"title\": \"Помилка!\", \"text\": \"") + c.message)) << run.out;
-    if (c.file_in_place)
+    } else {
+        EXPECT_EQ(run.out, "");
+    }
+    if (c.file_in_place) {
         EXPECT_NE(run.out.find("»: на місці однієї з папок шляху стоїть файл. Виберіть іншу папку."), std::string::npos)
             << run.out;
-    if (!c.message) EXPECT_EQ(run.out, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReplayDataFolder,
