@@ -67,27 +67,40 @@ void choose_data_folder(Commands& commands, DialogAnswerer& answerer, Messenger&
         "mnuDataFolder", {DialogButton::Ok, {{"folder", path_to_utf8(commands.folder())}, {"create", false}}});
     if (!answer || answer->button == DialogButton::Cancel) return;
     const std::filesystem::path folder = path_from_utf8(std::get<std::string>(*answer->find("folder")));
+    // the line under the form says what became of the folder, as after every command that writes or fails
+    const std::string unchanged =
+        "Папку даних не змінено: файли й далі записуються в " + quoted(commands.folder()) + ".";
     std::error_code ec;
+    bool made = false;
     if (std::get<bool>(*answer->find("create"))) {
-        std::filesystem::create_directories(folder, ec);
+        made = std::filesystem::create_directories(folder, ec);
         if (ec) {
             messenger.show({error_title, "Не вдалося створити папку " + quoted(folder) + ": " +
                                              folder_reason(ec, folder) + ". Виберіть іншу папку."});
+            commands.tell(unchanged);
             return;
         }
     } else if (!std::filesystem::is_directory(folder, ec)) {
         messenger.show({error_title, "Папки " + quoted(folder) +
                                          " немає, тож папку даних не змінено. Виберіть наявну папку або "
                                          "дозвольте її створити."});
+        commands.tell(unchanged);
         return;
     }
     commands.set_folder(folder);
+    std::string status = (made ? "Створено папку даних " : "Папка даних тепер ") + quoted(folder) +
+                         ": файли тарифікації записуються туди";
     const std::filesystem::path& settings = commands.settings_file();
-    if (settings.empty()) return;
-    SettingsRead read = read_settings(settings);
-    read.settings.set(data_folder_key, path_to_utf8(folder));
-    if (const auto failure = write_settings(settings, read.settings))
-        messenger.show({error_title, *failure + " Папку " + quoted(folder) + " взято лише до кінця цього запуску."});
+    if (!settings.empty()) {
+        SettingsRead read = read_settings(settings);
+        read.settings.set(data_folder_key, path_to_utf8(folder));
+        if (const auto failure = write_settings(settings, read.settings)) {
+            messenger.show(
+                {error_title, *failure + " Папку " + quoted(folder) + " взято лише до кінця цього запуску."});
+            status += " до кінця цього запуску";
+        }
+    }
+    commands.tell(status + ".");
 }
 
 }  // namespace tariff
