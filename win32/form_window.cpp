@@ -223,7 +223,14 @@ void FormWindow::show_status() {
         const Control& c = controls()[*control];
         text = misread_line({c.name, misreading(form_.state(*control).text).value_or("")});
     }
-    SetWindowTextW(status_, wide(text).c_str());
+    const std::wstring shown = wide(text);
+    const int length = GetWindowTextLengthW(status_);
+    std::wstring was(static_cast<std::size_t>(length) + 1, L'\0');
+    was.resize(static_cast<std::size_t>(GetWindowTextW(status_, was.data(), length + 1)));
+    if (was == shown) return;
+    SetWindowTextW(status_, shown.c_str());
+    // the status bar's text is its name to a screen reader, which the control itself does not tell of a change
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, status_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void FormWindow::focus_box(std::string_view box) {
