@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -206,6 +207,55 @@ TEST(WindowDay, ALabelStandsRightBeforeTheBoxItNames) {
     WindowDesk desk;
     for (const auto& [label, box] : {std::pair{"Label1", "Text1"}, {"Label2", "Text2"}, {"Label10", "Combo1"}})
         EXPECT_EQ(GetWindow(desk[box], GW_HWNDPREV), desk[label]) << box;
+}
+
+// What a screen reader is told of the status bar: its name (the bar's text)
+// changed, each time the text changes and only then.
+std::vector<std::string> told_names;
+HWND watched_bar = nullptr;
+
+void CALLBACK on_name_change(HWINEVENTHOOK, DWORD event, HWND w, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE && w == watched_bar && object == OBJID_CLIENT && child == CHILDID_SELF)
+        told_names.push_back(win32::narrow(win32::window_text(w)));
+}
+
+TEST(WindowDay, TheStatusLineTellsAScreenReaderOfEachNewText) {
+    WindowDesk desk;
+    told_names.clear();
+    watched_bar = desk.window.status_bar();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, on_name_change,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    std::vector<std::string> shown;
+    const auto step = [&] {
+        desk.pump();
+        if (shown.empty() || shown.back() != status(desk)) shown.push_back(status(desk));
+    };
+    const std::string before = status(desk);
+    type_here(desk, "ЗОШ № 5");
+    desk.press('N', true, true);  // a new list
+    step();
+    type_here(desk, "Іваненко");
+    desk.press(VK_RETURN, true);  // the teacher added
+    step();
+    SetFocus(desk["Text10"]);
+    for (const char* typed : {"1", ",", "5"}) {  // a reading of its own while the box holds "1," and "1,5"
+        type_here(desk, typed);
+        step();
+    }
+    SetFocus(desk["Text2"]);  // the last command's line again
+    step();
+    SetFocus(desk["Text2"]);
+    step();
+    desk.pump();
+    UnhookWinEvent(hook);
+    if (!shown.empty() && shown.front() == before) shown.erase(shown.begin());
+    EXPECT_EQ(told_names, shown);
+    ASSERT_GE(told_names.size(), 4U);
+    EXPECT_EQ(told_names[1],
+              "Додано вчителя «Іваненко» у файл «Тарифікація ЗОШ № 5.txt»: у файлі 1 вчитель, підсумку ще немає");
+    EXPECT_TRUE(told_names[2].starts_with("«1,» читається як 1")) << told_names[2];
+    EXPECT_EQ(told_names.back(), told_names[1]);
 }
 
 }  // namespace

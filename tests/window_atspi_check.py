@@ -18,10 +18,12 @@ INPUTS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX, pyatspi
           pyatspi.ROLE_SLIDER, pyatspi.ROLE_PAGE_TAB}
 POSTS = ["Директор", "ЗНВР", "ЗВР", "Педагог-організатор", "Психолог"]
 STATUS_WORDS = "Рядок стану"
-# The commands whose dialogs are walked, in this order: the first makes the
-# school's file, so that the teachers' list has one to show.
+# The commands whose dialogs are walked, in this order: the first two make
+# the school's file and add a teacher, so that the teachers' list has one to show.
+TEACHER = "Іваненко Олена Петрівна"
 COMMANDS = [
     ("Файл", "Утворити нову тарифікацію"),
+    ("Файл", "Додати в тарифікацію"),
     ("Файл", "Продовжити тарифікацію…"),
     ("Файл", "Тарифікаційний список…"),
     ("Файл", "Папка даних…"),
@@ -40,6 +42,7 @@ CLOSERS = ["Скасувати", "Закрити", "Ні", "OK"]
 
 failures = []
 told = []  # (role, name) of every change of name told
+walked = []  # the titles of the dialogs walked
 
 
 def fail(text):
@@ -144,16 +147,6 @@ def dialogs(app, main):
     return [w for w in app if w is not None and w != main and showing(w)]
 
 
-def wait_for_dialog(app, main, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        shown = dialogs(app, main)
-        if shown:
-            return shown[-1]
-        pump(0.05)
-    return None
-
-
 def check_named(top, where):
     unnamed = [n.getRoleName() for n in inputs(top) if not n.name]
     if unnamed:
@@ -169,22 +162,38 @@ def press(top, names):
     return False
 
 
-def close_all(app, main, where, first=CLOSERS):
-    """Walks each dialog as it comes and closes it, until none is left."""
-    closers = first
-    for _ in range(10):
-        top = wait_for_dialog(app, main, 2)
-        if top is None:
-            return
-        check_named(top, f"{where} → «{top.name}»")
-        if not press(top, closers):
-            fail(f"{where} → «{top.name}»: no button of {closers} closes it")
-            return
-        closers = CLOSERS
-        end = time.time() + 5
-        while time.time() < end and top in dialogs(app, main):
-            pump(0.05)
-    fail(f"{where}: dialogs keep opening")
+def run_command(app, main, menu, command, first_dialog=None):
+    """Runs a menu's command and walks each dialog as it comes, closing it,
+    until the command has returned and no dialog is left. `first_dialog`
+    answers the first one instead."""
+    where = f"«{command}»"
+    helper = press_later(menu, command)
+    end = time.time() + 60
+    while time.time() < end:
+        shown = dialogs(app, main)
+        if shown:
+            top = shown[-1]
+            walked.append(top.name)
+            check_named(top, f"{where} → «{top.name}»")
+            if first_dialog:
+                closed = first_dialog(top)
+                first_dialog = None
+            else:
+                closed = press(top, CLOSERS)
+            if not closed:
+                fail(f"{where} → «{top.name}»: no button of {CLOSERS} closes it")
+                break
+            gone = time.time() + 5
+            while time.time() < gone and top in dialogs(app, main):
+                pump(0.05)
+            continue
+        if helper.poll() is not None:
+            pump(1.0)  # a dialog that does not wait for its answer comes after the command
+            if not dialogs(app, main):
+                return
+        pump(0.05)
+    fail(f"{where} did not return")
+    helper.kill()
 
 
 def status_bar(main):
@@ -229,25 +238,17 @@ def texts_named(main, names):
     return [n.name for n in nodes(main) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and n.name in names]
 
 
-def choose_rates(app, main):
-    """The rates dialog: its six grade boxes set to other grades and OK."""
-    helper = press_later(*RATES)
-    top = wait_for_dialog(app, main)
-    if top is None:
-        fail("the rates dialog did not open")
-        helper.kill()
-        return
-    check_named(top, "«Розряди за тарифною сіткою…»")
+def set_grades(top):
+    """The rates dialog: its grade boxes named by the rates they are for, set to other grades, and OK."""
     spins = [n for n in nodes(top) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
-    names = [s.name for s in spins]
+    names = [spin.name for spin in spins]
     wanted = [f"Розряд ставки {h}" for h in RATE_HOLDERS]
     if names != wanted:
         fail(f"the grade boxes are named {names}, not {wanted}")
     for spin, grade in zip(spins, CHOSEN_GRADES):
         spin.queryValue().currentValue = float(grade)
     pump(0.3)
-    close_all(app, main, "«Розряди за тарифною сіткою…»", first=["OK"])
-    helper.wait(timeout=10)
+    return press(top, ["OK"])
 
 
 def main():
@@ -264,24 +265,20 @@ def main():
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
     pump(0.5)
     lines = []
-    for menu, command in COMMANDS:
+    name = find(frame, pyatspi.ROLE_TEXT, "ПІП вчителя")
+    if name is None:
+        fail("no box «ПІП вчителя»")
+    else:
+        name.queryEditableText().setTextContents(TEACHER)
+    for menu, command in COMMANDS + [RATES]:
         if menu_item(frame, menu, command) is None:
             fail(f"no command «{menu} → {command}»")
             continue
-        helper = press_later(menu, command)
-        close_all(app, frame, f"«{command}»")
-        try:
-            helper.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            helper.kill()
-            fail(f"«{command}» did not return")
+        run_command(app, frame, menu, command, set_grades if (menu, command) == RATES else None)
         pump(0.3)
         if bar is not None and bar.name and (not lines or lines[-1] != bar.name):
             lines.append(bar.name)
-    choose_rates(app, frame)
-    pump(0.5)
     if bar is not None:
-        lines.append(bar.name)
         if not bar.name.startswith("Розряди заповнено за тарифною сіткою на "):
             fail(f"after the rates dialog the status bar reads «{bar.name}»")
     after = rate_box_names(frame, CHOSEN_GRADES)
@@ -289,6 +286,8 @@ def main():
         fail(f"the rate boxes are named {texts_named(frame, after)} after the dialog, not {after}")
 
     heard = [name for role, name in told if role == pyatspi.ROLE_STATUS_BAR]
+    if not any(line.startswith(f"Додано вчителя «{TEACHER}»") for line in heard):
+        fail(f"the add was not told: {heard}")
     missed = [line for line in dict.fromkeys(lines) if line not in heard]
     if missed:
         fail(f"the status bar's texts {missed} were never told; told: {heard}")
@@ -296,7 +295,8 @@ def main():
         fail(f"the status bar told {heard}, not each of its texts")
     for f in failures:
         print("FAIL:", f)
-    print(f"{inputs_read} inputs read, {texts} text boxes; the status bar told:", *dict.fromkeys(heard), sep="\n  ")
+    print(f"{inputs_read} inputs read, {texts} text boxes; dialogs walked: {', '.join(dict.fromkeys(walked))}")
+    print("the status bar told:", *dict.fromkeys(heard), sep="\n  ")
     sys.exit(1 if failures else 0)
 
 
