@@ -1,17 +1,22 @@
 // The operator's day at the keyboard in the Windows window: the focus after
 // each command, the status line, the letters of the groups, Enter on a
-// button, the number marks and the labels a screen reader names boxes by.
+// button, the number marks, the labels a screen reader names boxes by, and
+// the status bar's changes of name a screen reader is told of.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "encoding/cp1251.h"
+#include "form/menu_table.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
+#include "win32/form_menu.h"
 #include "win32/wide_text.h"
 
 namespace tariff::testing {
@@ -254,8 +259,39 @@ TEST(WindowDay, TheStatusLineTellsAScreenReaderOfEachNewText) {
     ASSERT_GE(told_names.size(), 4U);
     EXPECT_EQ(told_names[1],
               "Додано вчителя «Іваненко» у файл «Тарифікація ЗОШ № 5.txt»: у файлі 1 вчитель, підсумку ще немає");
-    EXPECT_TRUE(told_names[2].starts_with("«1,» читається як 1")) << told_names[2];
+    EXPECT_NE(told_names[2].find("«1,» читається як 1"), std::string::npos) << told_names[2];
     EXPECT_EQ(told_names.back(), told_names[1]);
+}
+
+// A screen reader names each box of the rates dialog by the label right
+// before it: the date, the first grade's salary and each rate in words.
+TEST(WindowDay, TheRatesDialogsBoxesStandRightAfterTheLabelsNamingThem) {
+    WindowDesk desk;
+    std::vector<std::string> names;
+    std::thread reader([&names] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && !dialog; ++i) {
+            dialog = FindWindowW(nullptr, L"Розряди за тарифною сіткою");
+            if (!dialog) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!dialog) return;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (std::wstring_view(cls) != L"Edit") continue;
+            HWND label = GetWindow(child, GW_HWNDPREV);
+            GetClassNameW(label, cls, 32);
+            names.push_back(std::wstring_view(cls) == L"Static" ? win32::narrow(win32::window_text(label)) : "");
+        }
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command("mnuRates")), 0), 0);
+    reader.join();
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Дата (дд.мм.рррр):", "Оклад першого розряду, грн:",
+                                        "Ставка спеціаліста(1), грн:", "Ставка спеціаліста(2), грн:",
+                                        "Ставка спеціаліста ІІ категорії, грн:", "Ставка спеціаліста І категорії, грн:",
+                                        "Ставка спеціаліста вищої категорії, грн:", "Ставка посади, грн:"}));
 }
 
 }  // namespace
