@@ -50,7 +50,7 @@ def fail(text):
 
 
 def program():
-    for _ in range(100):
+    for _ in range(300):  # a loaded machine starts the program slowly
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "tarifikatsiya" and app.childCount > 0:
@@ -285,6 +285,7 @@ def main():
     if texts_named(frame, after) != after:
         fail(f"the rate boxes are named {texts_named(frame, after)} after the dialog, not {after}")
 
+    pump(0.5)  # the last change's event
     heard = [name for role, name in told if role == pyatspi.ROLE_STATUS_BAR]
     if not any(line.startswith(f"Додано вчителя «{TEACHER}»") for line in heard):
         fail(f"the add was not told: {heard}")
