@@ -12,7 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include <windows.h>
+
+#include <oleacc.h>
+
 #include "encoding/cp1251.h"
+#include "form/control_names.h"
 #include "form/menu_table.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
@@ -292,6 +297,88 @@ TEST(WindowDay, TheRatesDialogsBoxesStandRightAfterTheLabelsNamingThem) {
                                         "Ставка спеціаліста(1), грн:", "Ставка спеціаліста(2), грн:",
                                         "Ставка спеціаліста ІІ категорії, грн:", "Ставка спеціаліста І категорії, грн:",
                                         "Ставка спеціаліста вищої категорії, грн:", "Ставка посади, грн:"}));
+}
+
+// The name a screen reader reads for a control, through its accessible object.
+std::string reader_name(HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return "(no object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT read = object->get_accName(self, &name);
+    std::string text = SUCCEEDED(read) && name ? win32::narrow(name) : "(no name)";
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
+
+std::vector<HWND> renamed;
+
+void CALLBACK on_rename(HWINEVENTHOOK, DWORD event, HWND w, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT && child == CHILDID_SELF) renamed.push_back(w);
+}
+
+// A window of this process, shown, with this title: a dialog or a message box.
+HWND shown_dialog(const wchar_t* title) {
+    for (int i = 0; i < 500; ++i) {
+        HWND w = FindWindowW(L"#32770", title);
+        DWORD process = 0;
+        if (w) GetWindowThreadProcessId(w, &process);
+        if (w && process == GetCurrentProcessId() && IsWindowVisible(w)) return w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return nullptr;
+}
+
+// Windows would name a box by a label right before it, which most boxes of
+// the form lack: each box answers a screen reader with its own name, and
+// the rate boxes follow the grades the rates dialog sets.
+TEST(WindowDay, EveryBoxTellsAScreenReaderItsNameAndTheRateBoxesFollowTheirGrades) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        WindowDesk desk;
+        const std::pair<const char*, const char*> golden[] = {
+            {"Text1", "Назва школи"},
+            {"Combo1", "Категорія"},
+            {"Text10", "Укр. мова і літ., уроки І ст."},
+            {"Text110", "Тарифікаційний розряд 8 — ставка спеціаліста(1), грн"},
+            {"Text115", "Тарифікаційний розряд 15 — ставка посади, грн"},
+        };
+        for (const auto& [box, name] : golden) EXPECT_EQ(reader_name(desk[box]), name) << box;
+        EXPECT_EQ(reader_name(win32::typing_box(desk["Combo1"], Kind::ComboBox)), "Категорія");
+        for (std::size_t i = 0; i < controls().size(); ++i) {
+            if (controls()[i].kind != Kind::TextBox) continue;
+            EXPECT_EQ(reader_name(desk[controls()[i].name]), control_name(desk.window.form(), i)) << controls()[i].name;
+        }
+
+        renamed.clear();
+        HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, on_rename,
+                                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        std::thread person([] {
+            HWND dialog = shown_dialog(L"Розряди за тарифною сіткою");
+            if (!dialog) return;
+            for (int i = 0; i < 6; ++i) SetDlgItemInt(dialog, 110 + i, static_cast<UINT>(10 + i), FALSE);
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            if (HWND notice = shown_dialog(L"Повідомлення!")) {
+                HWND button = FindWindowExW(notice, nullptr, L"Button", nullptr);
+                PostMessageW(notice, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(button));
+            }
+        });
+        SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command("mnuRates")), 0), 0);
+        person.join();
+        desk.pump();
+        UnhookWinEvent(hook);
+        EXPECT_EQ(reader_name(desk["Text110"]), "Тарифікаційний розряд 10 — ставка спеціаліста(1), грн");
+        EXPECT_EQ(reader_name(desk["Text115"]), "Тарифікаційний розряд 15 — ставка посади, грн");
+        for (const char* box : {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115"})
+            EXPECT_NE(std::ranges::find(renamed, desk[box]), renamed.end()) << box;
+    }
+    CoUninitialize();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <utility>
 
+#include "form/control_names.h"
 #include "form/mnemonics.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
@@ -13,6 +14,7 @@
 #include "win32/grid_dialog.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
+#include "win32/reader_names.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -84,6 +86,11 @@ void FormWindow::build() {
         // a control the keyboard reaches comes into view, the box inside a list too
         area_->watch_focus(w);
         if (table[i].kind == Kind::ComboBox) area_->watch_focus(typing_box(w, Kind::ComboBox));
+        if (table[i].kind == Kind::TextBox || table[i].kind == Kind::ComboBox) {
+            const auto name = [this, i] { return wide(control_name(form_, i)); };
+            name_for_readers(w, name);
+            if (table[i].kind == Kind::ComboBox) name_for_readers(typing_box(w, Kind::ComboBox), name);
+        }
     }
     stack_in_focus_order();
     place_controls();
@@ -207,6 +214,8 @@ void FormWindow::show_control(std::size_t control) {
         InvalidateRect(controls_[control], nullptr, TRUE);
     showing_ = was_showing;
     if (controls()[control].kind == Kind::TextBox && is_number_box(controls()[control].name)) show_mark(control);
+    for (std::string_view named : named_by(controls()[control].name))
+        if (const auto i = control_index(named); i && *i < controls_.size()) tell_name_changed(controls_[*i]);
 }
 
 void FormWindow::show_mark(std::size_t control) {
