@@ -12,6 +12,7 @@
 #include "encoding/path_text.h"
 #include "form/mnemonics.h"
 #include "frontend/consolidation_dialog.h"
+#include "win32/reader_names.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -252,6 +253,8 @@ void show_text_window(HWND owner, const Message& text, int dpi) {
     for (const wchar_t c : wide(text.text)) body += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
     HWND box = child(window, L"EDIT", body, WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
                      {margin, margin, width - margin, height - px(46, dpi)}, 0, font);
+    // no label stands before the text: a screen reader names it by the window's title
+    name_for_readers(box, [title = wide(text.title)] { return title; });
     child(window, L"BUTTON", L"Закрити", WS_TABSTOP | BS_DEFPUSHBUTTON,
           {width - margin - px(105, dpi), height - px(36, dpi), width - margin, height - px(10, dpi)}, IDCANCEL, font);
     run_modal(owner, window, modal, box);
