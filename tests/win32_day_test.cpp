@@ -381,5 +381,80 @@ TEST(WindowDay, EveryBoxTellsAScreenReaderItsNameAndTheRateBoxesFollowTheirGrade
     CoUninitialize();
 }
 
+// The windows the main window's thread shows over it: the dialog a command opened.
+std::vector<HWND> owned_windows(HWND main) {
+    std::pair<HWND, std::vector<HWND>> found{main, {}};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(main, nullptr),
+        [](HWND w, LPARAM data) {
+            auto& [owner, windows] = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(data);
+            if (w != owner && GetWindow(w, GW_OWNER) == owner && IsWindowVisible(w) && IsWindowEnabled(w))
+                windows.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+// The controls of a dialog a screen reader lands on that answer it with no name.
+std::vector<std::string> unnamed_controls(HWND dialog) {
+    std::pair<HWND, std::vector<std::string>> found{dialog, {}};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM data) {
+            auto& [top, unnamed] = *reinterpret_cast<std::pair<HWND, std::vector<std::string>>*>(data);
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            const std::wstring_view kind(cls);
+            const bool input = kind == L"Edit" || kind == L"ListBox" || kind == L"ComboBox" ||
+                               kind == L"SysListView32" ||
+                               (kind == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX);
+            if (!input || !IsWindowVisible(w)) return TRUE;
+            const std::string name = reader_name(w);
+            if (name.empty() || name.starts_with("(no "))
+                unnamed.push_back(win32::narrow(win32::window_text(top)) + ": " + win32::narrow(cls) + " " + name);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+// Each dialog the menu opens, walked as a screen reader meets it and closed.
+TEST(WindowDay, EveryControlOfEachDialogAnswersAScreenReaderWithAName) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        WindowDesk desk;
+        desk.click("Command1");  // a list with a teacher, for the teachers' dialog
+        desk.type("Text2", "Іваненко Олена");
+        desk.click("Command2");
+        std::vector<std::string> walked, unnamed;
+        for (const char* command : {"mnuList", "mnuRates", "mnuConsolidate", "mnuTeachers", "mnuGuide", "mnuAbout"}) {
+            SCOPED_TRACE(command);
+            std::thread person([&] {
+                const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                for (int i = 0; i < 500; ++i) {
+                    const std::vector<HWND> shown = owned_windows(desk.window.handle());
+                    if (!shown.empty()) {
+                        walked.push_back(win32::narrow(win32::window_text(shown.back())));
+                        for (std::string& u : unnamed_controls(shown.back())) unnamed.push_back(std::move(u));
+                        PostMessageW(shown.back(), WM_COMMAND, IDCANCEL, 0);
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                if (SUCCEEDED(com)) CoUninitialize();
+            });
+            SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command(command)), 0), 0);
+            person.join();
+            desk.pump();
+        }
+        EXPECT_EQ(walked,
+                  (std::vector<std::string>{"Тарифікаційний список", "Розряди за тарифною сіткою", "Зведення шкіл",
+                                            "Вчителі списку", "Як працювати", "Про програму"}));
+        EXPECT_EQ(unnamed, std::vector<std::string>{});
+    }
+    CoUninitialize();
+}
+
 }  // namespace
 }  // namespace tariff::testing

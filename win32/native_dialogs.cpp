@@ -204,6 +204,8 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
     HWND list =
         child(window, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
               {margin, margin + px(46, dpi), width - margin, height - px(46, dpi)}, 0, font);
+    // a reader that takes no name from the label before a list (wine's) asks the list itself
+    name_for_readers(list, [] { return wide(std::string(TeacherRows::title)); });
     modal.list = list;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     constexpr int widths[] = {40, 300, 140, 110};
@@ -273,6 +275,7 @@ DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std:
           {margin, margin, width - margin, margin + px(34, dpi)}, 0, font);
     HWND list = child(window, L"LISTBOX", L"", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                       {margin, margin + px(40, dpi), width - margin, height - px(84, dpi)}, 0, font);
+    name_for_readers(list, [] { return wide(std::string(consolidation_title)); });
     const int row = height - px(76, dpi);
     HWND add = child(window, L"BUTTON", wide(with_mnemonic(add_folder_caption, "Д")), WS_TABSTOP | BS_PUSHBUTTON,
                      {margin, row, margin + px(130, dpi), row + px(26, dpi)}, add_id, font);
