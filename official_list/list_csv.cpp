@@ -18,12 +18,14 @@ std::string list_csv_opening() {
     return csv_opening(fields);
 }
 
-void add_list_csv_row(std::string& out, const std::vector<ListCell>& row) {
+void add_list_csv_row(std::string& out, const ListRowCells& row) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < columns.size(); ++i)
         fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
-                                                           : figure_field(columns[i].kind, row[i].value));
+                         : i == list_total_column && row.person_rows == 0
+                             ? std::string()  // her total stands on her first row
+                             : figure_field(columns[i].kind, row[i].value));
     out += csv_line(fields);
 }
 
@@ -38,7 +40,7 @@ std::string list_csv_closing(const ListTable& table) {
 
 std::string list_csv(const ListTable& table) {
     std::string out = list_csv_opening();
-    for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row);
+    for (const ListRowCells& row : table.rows) add_list_csv_row(out, row);
     out += list_csv_closing(table);
     return out;
 }

@@ -9,13 +9,14 @@
 namespace tariff {
 
 // The list's spreadsheet, written by the program's one CSV writer
-// (sheet/csv_line.h): the document's columns, a row per teacher and the totals row.
+// (sheet/csv_line.h): the document's columns, a row per teacher's block and the
+// totals row; a person's later rows leave her number, name and total empty.
 std::string list_csv(const ListTable& table);
 
 // The same a row at a time: the header line, each row added to it, then the
 // totals row of a table whose totals are made.
 std::string list_csv_opening();
-void add_list_csv_row(std::string& out, const std::vector<ListCell>& row);
+void add_list_csv_row(std::string& out, const ListRowCells& row);
 std::string list_csv_closing(const ListTable& table);
 
 }  // namespace tariff

@@ -160,13 +160,25 @@ std::string list_html_opening(const ListHeading& heading) {
     return out + "</colgroup>\n" + table_head() + "<tbody>\n";
 }
 
-void add_list_html_row(std::string& out, const std::vector<ListCell>& row) {
+void add_list_html_row(std::string& out, const ListRowCells& row) {
     const std::span<const ListColumn> columns = list_columns();
+    // a person's rows stand on one page, her number, name and total over all of them
+    const bool several = row.person_rows > 1;
+    if (several) out += "</tbody>\n<tbody style=\"break-inside: avoid\">\n";
+    const std::string span = several ? " rowspan=\"" + std::to_string(row.person_rows) + "\"" : "";
     out += "<tr>";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
-                                                 : figure_cell(columns[i].kind, row[i].value);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const bool once = i <= 1 || i == list_total_column;
+        if (once && row.person_rows == 0) continue;
+        std::string cell = columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
+                                                             : figure_cell(columns[i].kind, row[i].value);
+        if (once && several) cell.insert(3, span);
+        out += cell;
+    }
     out += "</tr>\n";
+    if (!row.note.empty())
+        out += "<tr class=\"person\"><td colspan=\"" + std::to_string(columns.size()) + "\">" + html_escaped(row.note) +
+               "</td></tr>\n</tbody>\n<tbody>\n";
 }
 
 std::string list_html_closing(const ListHeading& heading, const ListTable& table) {
@@ -183,7 +195,7 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
     std::string out = list_html_opening(heading);
-    for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row);
+    for (const ListRowCells& row : table.rows) add_list_html_row(out, row);
     out += list_html_closing(heading, table);
     return out;
 }

@@ -16,7 +16,7 @@ std::string list_html(const ListHeading& heading, const ListTable& table);
 // before the first row, each row added to it, then all after the last (the
 // totals row, the note, the signatures) of a table whose totals are made.
 std::string list_html_opening(const ListHeading& heading);
-void add_list_html_row(std::string& out, const std::vector<ListCell>& row);
+void add_list_html_row(std::string& out, const ListRowCells& row);
 std::string list_html_closing(const ListHeading& heading, const ListTable& table);
 
 }  // namespace tariff

@@ -2,6 +2,9 @@
 // a teacher, the options kept exclusive, and the messages in boxes with one OK.
 #include <gtest/gtest.h>
 
+#include "commands/slips.h"
+#include "encoding/path_text.h"
+#include "tests/support.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
 #include "win32/wide_text.h"
@@ -64,7 +67,11 @@ TEST(WindowReset, AfterATeacherTheFormIsReadyForTheNext) {
     desk.type("Text28", "18");
     desk.type("Text45", "Хореографія");
     desk.click("Command2");
-    EXPECT_TRUE(answerer.answered().empty());
+    // the category typed and the post without its percentage are asked about, and «Так» writes them
+    ASSERT_EQ(answerer.answered().size(), 1u);
+    EXPECT_EQ(answerer.answered()[0].title, question_title);
+    for (const char* box : {"(Combo1)", "(Text9)"})
+        EXPECT_NE(answerer.answered()[0].text.find(box), std::string::npos) << box;
     EXPECT_NE(school_file(desk.folder.path(), "ЗОШ № 5").find("\xf1\xe2\xB3\xe9 \xf2\xe5\xea\xf1\xf2"),
               std::string::npos)
         << "the typed category reached the model";
@@ -92,6 +99,25 @@ TEST(WindowMessages, AreBoxesWithTheTitleTheTextAndOneOk) {
     desk.click("Command3");  // no list yet: a notice, and the program ends
     EXPECT_EQ(answerer.answered().back(), (Message{"Повідомлення!", "Файл з тарифікацією не знайдено!"}));
     EXPECT_TRUE(desk.window.ended());
+}
+
+// Alt+F4 on a window whose teachers wait for their summary asks first, in a
+// box of «Так» and «Ні»; «Так» closes it, and nothing is written.
+TEST(WindowClose, AsksWhileTheSummaryOfItsTeachersIsDue) {
+    WindowDesk desk;
+    desk.type("Text2", "Іваненко");
+    desk.click("Command2");
+    const std::string file =
+        read_bytes(desk.folder.path() / path_from_utf8("Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+    BoxAnswerer answerer;  // presses the first button, «Так»
+    SendMessageW(desk.window.handle(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(answerer.answered().size(), 1u);
+    EXPECT_EQ(answerer.answered()[0].title, "Тарифікація");
+    EXPECT_TRUE(answerer.answered()[0].text.starts_with(
+        "Підсумок ще не записано: у файл «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» це вікно додало вчителів: 1"));
+    EXPECT_EQ(answerer.buttons_seen(), 2);
+    EXPECT_FALSE(IsWindow(desk.window.handle()));
+    EXPECT_EQ(read_bytes(desk.folder.path() / path_from_utf8("Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt")), file);
 }
 
 }  // namespace
