@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -52,6 +53,19 @@ public:
     }
 };
 
+// Qt tells a change of a label's text as a change of its name while the
+// label has no name of its own: the line keeps none, and says what it is in
+// its description.
+class AccessibleStatusLine : public QAccessibleWidget {
+public:
+    explicit AccessibleStatusLine(QLabel* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 bool on_form(const QObject* object) {
     return object->parent() && object->parent()->objectName() == QLatin1String(form_area_name);
 }
@@ -59,7 +73,14 @@ bool on_form(const QObject* object) {
 // Asked as each widget is made, before its name is set: the form's area is
 // its parent by then.
 QAccessibleInterface* form_factory(const QString& class_name, QObject* object) {
-    if (!object || !object->isWidgetType() || !on_form(object)) return nullptr;
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (class_name == QLatin1String("QLabel") && object->objectName() == QLatin1String(status_line_name))
+        return new AccessibleStatusLine(static_cast<QLabel*>(object));
+    if (class_name == QLatin1String("QWidget") && widget->isWindow() &&
+        object->objectName() == QLatin1String(form_window_name))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (!on_form(object)) return nullptr;
     if (class_name == QLatin1String("QRadioButton")) return new AccessibleOption(static_cast<QRadioButton*>(object));
     if (class_name == QLatin1String("QComboBox")) return new AccessibleCategory(static_cast<QComboBox*>(object));
     return nullptr;

@@ -156,14 +156,15 @@ QWidget* make_widget(const Control& control, QWidget* parent) {
     w->setObjectName(qtext(control.name));
     w->setFont(form_font(control.font));
     w->setFocusPolicy(control.kind == Kind::Label || control.kind == Kind::Frame ? Qt::NoFocus : Qt::StrongFocus);
-    if (!control.what.empty()) {
-        // named as its label names it, capital first
-        QString name = qtext(control.what);
-        name[0] = name[0].toUpper();
-        w->setAccessibleName(name);
-        if (auto* combo = qobject_cast<QComboBox*>(w)) combo->lineEdit()->setAccessibleName(name);
-    }
     return w;
+}
+
+void show_reader_name(QWidget* w, const std::string& name) {
+    if (name.empty()) return;
+    const QString text = qtext(name);
+    if (w->accessibleName() == text) return;
+    w->setAccessibleName(text);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->lineEdit()->setAccessibleName(text);
 }
 
 void show_state(QWidget* w, Kind kind, const ControlState& state) {

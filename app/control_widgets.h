@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QRect>
 
@@ -16,6 +18,9 @@ inline QRect qrect(const PixelRect& r) { return {r.left, r.top, r.width(), r.hei
 // The widget of a control, with its caption, font, alignment and list; the
 // model's state is put on it by show_state.
 QWidget* make_widget(const Control& control, QWidget* parent);
+
+// The name a screen reader gives the widget (form/control_names.h); an empty one leaves it to its caption.
+void show_reader_name(QWidget* widget, const std::string& name);
 
 // Puts a control's state on its widget: text or tick, visible, enabled and
 // background. What is already so is left alone, so no signal fires for it.

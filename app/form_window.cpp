@@ -35,8 +35,11 @@
 #include "app/number_mark.h"
 #include "app/preview_window.h"
 #include "app/teacher_list_dialog.h"
+#include "form/control_names.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
+#include "form/status_line.h"
+#include "form/teacher_binding.h"
 #include "form/window_title.h"
 #include "frontend/window_fit.h"
 
@@ -50,7 +53,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
       row_(new QHBoxLayout),
       client_(new QWidget),
       scroll_(new QScrollArea(this)) {
-    setObjectName("Form1");
+    setObjectName(form_window_name);
     client_->setObjectName(form_area_name);
     window_commands_.show_title();
     setFont(form_font(window_font));
@@ -61,12 +64,13 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(client_);
     // the status line lies under the form, outside its area, as the menu bar lies above it
-    status_->setObjectName("StatusLine");
+    status_->setObjectName(status_line_name);
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(QFont(form_font_family(), QApplication::font().pointSize(), QFont::Normal, false));
     status_->setContentsMargins(4, 2, 4, 2);
     status_->setMinimumWidth(1);  // a long text is cut, never widens the window
-    status_->setAccessibleName(QStringLiteral("Рядок стану"));
+    // a reader hears the line's text as its name, told each time it changes (app/accessible_form.h)
+    status_->setAccessibleDescription(QString::fromUtf8(status_line_words));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -102,6 +106,7 @@ void FormWindow::build() {
     for (const Control& c : controls()) {
         QWidget* parent = c.container == Container::Frame1 ? frame : client_;
         QWidget* w = make_widget(c, parent);
+        show_reader_name(w, control_name(form_, widgets_.size()));
         // an editable list hands the keys on to its own box
         if (auto* combo = qobject_cast<QComboBox*>(w)) keep_menu_shortcuts(combo->lineEdit());
         if (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) keep_menu_shortcuts(w);
@@ -144,6 +149,9 @@ void FormWindow::show_control(std::size_t control) {
     show_state(widgets_[control], controls()[control].kind, form_.state(control));
     showing_ = was_showing;
     marks_due_ = true;
+    for (std::string_view named : named_by(controls()[control].name))
+        if (const auto i = control_index(named); i && *i < widgets_.size())
+            show_reader_name(widgets_[*i], control_name(form_, *i));
 }
 
 void FormWindow::show_marks() {

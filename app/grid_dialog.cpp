@@ -14,9 +14,6 @@ namespace tariff {
 
 namespace {
 
-constexpr const char* box_captions[] = {"спеціаліст(1), Text110:", "спеціаліст(2), Text111:",  "ІІ категорія, Text112:",
-                                        "І категорія, Text113:",   "Вища категорія, Text114:", "посади, Text115:"};
-
 std::string text_of(const DialogAnswer& a, std::string_view key) {
     const AnswerValue* v = a.find(key);
     const auto* t = v ? std::get_if<std::string>(v) : nullptr;
@@ -28,16 +25,16 @@ std::string text_of(const DialogAnswer& a, std::string_view key) {
 std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer shown) {
     QDialog dialog(parent_);
     dialog.setObjectName("GridDialog");
-    dialog.setWindowTitle("Розряди за тарифною сіткою");
+    dialog.setWindowTitle(rates_title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* fields = new QFormLayout;
     layout->addLayout(fields);
     auto* date = new QLineEdit(QString::fromStdString(text_of(shown, "date")));
     date->setObjectName("date");
-    fields->addRow("Дата (дд.мм.рррр):", date);
+    fields->addRow(rates_date_caption, date);
     auto* first_rank = new QLineEdit(QString::fromStdString(first_rank_shown(text_of(shown, "date"), table_)));
     first_rank->setObjectName("first_rank");
-    fields->addRow("Оклад першого розряду, грн:", first_rank);
+    fields->addRow(rates_first_rank_caption, first_rank);
     RateGrades grades = default_rate_grades;
     if (const auto* g = shown.find("grades"))
         if (const auto* list = std::get_if<std::vector<int>>(g); list && list->size() == grades.size())
@@ -52,21 +49,22 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
         spins[i]->setObjectName(QString("grade%1").arg(i));
         spins[i]->setRange(first_grade, last_grade);
         spins[i]->setValue(grades[i]);
+        spins[i]->setAccessibleName(QString::fromStdString(grade_words(i)));
         salaries[i] = new QLabel;
         salaries[i]->setObjectName(QString("salary%1").arg(i));
-        row_layout->addWidget(new QLabel("розряд"));
+        row_layout->addWidget(new QLabel(rates_grade_caption));
         row_layout->addWidget(spins[i]);
         row_layout->addWidget(salaries[i], 1);
-        fields->addRow(box_captions[i], row);
+        fields->addRow(QString::fromStdString(rate_words(i) + ":"), row);
     }
     // the number of pupils gives the posts' grade, the director's, and the deputies' rate below it
     auto* pupils = new QLineEdit(QString::fromStdString(text_of(shown, "pupils")));
     pupils->setObjectName("pupils");
-    fields->addRow("Учнів (директор, заступники):", pupils);
+    fields->addRow(QString::fromUtf8(rates_pupils_caption), pupils);
     auto* deputies = new QLabel;
     deputies->setObjectName("deputies");
-    fields->addRow("заступники, Text123:", deputies);
-    layout->addWidget(new QLabel("Розряд поля Text110 — це й ставка гурткової роботи без «гурткова освіта»."));
+    fields->addRow(QString::fromUtf8(rates_deputies_caption), deputies);
+    layout->addWidget(new QLabel(rates_club_note));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -34,6 +34,7 @@ QWidget* guide(QDialog* d, const QString& markdown) {
     auto* text = new QTextBrowser(d);
     text->setObjectName("GuideText");
     text->setMarkdown(markdown);
+    text->setAccessibleName(d->windowTitle());
     d->resize(720, 600);
     return text;
 }

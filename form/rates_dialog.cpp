@@ -1,5 +1,7 @@
 #include "form/rates_dialog.h"
 
+#include <algorithm>
+
 namespace tariff {
 
 namespace {
@@ -98,6 +100,28 @@ std::string form_date(int year, int month, int day) {
     if (!iso) return {};
     return iso->substr(8, 2) + "." + iso->substr(5, 2) + "." + iso->substr(0, 4);
 }
+
+std::optional<RateGrades> caption_rate_grades(std::string_view caption) {
+    RateGrades grades{};
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < caption.size();) {
+        if (caption[i] < '0' || caption[i] > '9') {
+            ++i;
+            continue;
+        }
+        int grade = 0;
+        for (; i < caption.size() && caption[i] >= '0' && caption[i] <= '9'; ++i)
+            grade = std::min(grade * 10 + (caption[i] - '0'), last_grade + 1);
+        if (found == grades.size()) return std::nullopt;
+        grades[found++] = grade;
+    }
+    if (found != grades.size()) return std::nullopt;
+    return grades;
+}
+
+std::string rate_words(std::size_t box) { return "Ставка " + std::string(rate_holders[box]) + ", грн"; }
+
+std::string grade_words(std::size_t box) { return "Розряд ставки " + std::string(rate_holders[box]); }
 
 std::string rate_strip_caption(const RateGrades& grades) {
     const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,5 +60,32 @@ std::string form_date(int year, int month, int day);
 
 // "Тарифікаційні розряди: 8 … 15 Доплата: … %", the rate strip's caption with these grades.
 std::string rate_strip_caption(const RateGrades& grades);
+
+// The grades a rate strip's caption shows, in order; none for a caption that shows not six.
+std::optional<RateGrades> caption_rate_grades(std::string_view caption);
+
+// The dialog's words, the same in both windows.
+inline constexpr const char* rates_title = "Розряди за тарифною сіткою";
+inline constexpr const char* rates_date_caption = "Дата (дд.мм.рррр):";
+inline constexpr const char* rates_first_rank_caption = "Оклад першого розряду, грн:";
+inline constexpr const char* rates_grade_caption = "розряд";
+// the number of pupils, which gives the director's grade and the deputies' rate below it
+inline constexpr const char* rates_pupils_caption = "Учнів (директор, заступники):";
+inline constexpr const char* rates_deputies_caption = "Ставка заступників, грн:";
+inline constexpr const char* rates_club_note =
+    "Розряд ставки спеціаліста(1) — це й ставка гурткової роботи без «гурткова освіта».";
+
+// Whose rate each of Text110 to Text115 holds.
+inline constexpr std::array<std::string_view, 6> rate_holders{"спеціаліста(1)",
+                                                              "спеціаліста(2)",
+                                                              "спеціаліста ІІ категорії",
+                                                              "спеціаліста І категорії",
+                                                              "спеціаліста вищої категорії",
+                                                              "посади"};
+
+// "Ставка спеціаліста(1), грн": the row of the dialog and the form's box of rate `box` (0 for Text110).
+std::string rate_words(std::size_t box);
+// "Розряд ставки спеціаліста(1)": the dialog's box of that rate's grade.
+std::string grade_words(std::size_t box);
 
 }  // namespace tariff

@@ -8,6 +8,9 @@
 
 namespace tariff {
 
+// What a screen reader calls the line under the form; the line's own text is what it reads as the line's name.
+inline constexpr const char* status_line_words = "Рядок стану";
+
 // What a command did to the school's file, for the line under the form.
 enum class FileChange { Added, AddedWithoutSchool, TakenBack, Replaced, Removed, Created, Continued, Rerated };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "form/control_names.h"
 #include "form/rates_dialog.h"
 #include "settings/grid_settings.h"
 #include "tests/support.h"
@@ -240,6 +241,62 @@ INSTANTIATE_TEST_SUITE_P(
                 "420)."},
         Refused{"NoPupils", answer_of({{"pupils", std::string("0")}}),
                 "Розряди не заповнено: кількість учнів «0» треба вписати цілим числом цифрами (наприклад, 420)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader names each rate box by the grade the strip's caption shows
+// above it: the names follow the dialog's grades, and a refusal leaves them.
+TEST(GridDialog, RateBoxesAreNamedByTheGradesTheCaptionShows) {
+    const auto names = [](const Form& form) {
+        std::vector<std::string> out;
+        for (std::string_view box : named_by("Label8")) out.push_back(control_name(form, *control_index(box)));
+        return out;
+    };
+    Desk desk;
+    EXPECT_EQ(names(desk.form), (std::vector<std::string>{
+                                    "Тарифікаційний розряд 8 — ставка спеціаліста(1), грн",
+                                    "Тарифікаційний розряд 9 — ставка спеціаліста(2), грн",
+                                    "Тарифікаційний розряд 10 — ставка спеціаліста ІІ категорії, грн",
+                                    "Тарифікаційний розряд 11 — ставка спеціаліста І категорії, грн",
+                                    "Тарифікаційний розряд 12 — ставка спеціаліста вищої категорії, грн",
+                                    "Тарифікаційний розряд 15 — ставка посади, грн",
+                                }));
+    Answering refused(answer_of({{"grades", std::vector<int>{3, 4, 5, 6, 7, 26}}}));
+    desk.commands.choose_rates(refused, "15.01.2026");
+    EXPECT_EQ(names(desk.form)[0], "Тарифікаційний розряд 8 — ставка спеціаліста(1), грн");
+    Answering chosen(
+        answer_of({{"first_rank", std::string("3470")}, {"grades", std::vector<int>{10, 11, 12, 13, 14, 25}}}));
+    desk.commands.choose_rates(chosen, "15.01.2026");
+    EXPECT_EQ(names(desk.form), (std::vector<std::string>{
+                                    "Тарифікаційний розряд 10 — ставка спеціаліста(1), грн",
+                                    "Тарифікаційний розряд 11 — ставка спеціаліста(2), грн",
+                                    "Тарифікаційний розряд 12 — ставка спеціаліста ІІ категорії, грн",
+                                    "Тарифікаційний розряд 13 — ставка спеціаліста І категорії, грн",
+                                    "Тарифікаційний розряд 14 — ставка спеціаліста вищої категорії, грн",
+                                    "Тарифікаційний розряд 25 — ставка посади, грн",
+                                }));
+}
+
+struct CaptionCase {
+    const char* name;
+    std::string caption;
+    std::optional<RateGrades> grades;
+};
+
+class CaptionGrades : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionGrades, AreTheSixNumbersItShows) {
+    EXPECT_EQ(caption_rate_grades(GetParam().caption), GetParam().grades);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptionGrades,
+    ::testing::Values(
+        CaptionCase{"Built", rate_strip_caption(caption_grades), caption_grades},
+        CaptionCase{"TwoFigures", rate_strip_caption({10, 11, 12, 13, 14, 15}), RateGrades{10, 11, 12, 13, 14, 15}},
+        CaptionCase{"FirstAndLast", rate_strip_caption({1, 1, 25, 25, 1, 25}), RateGrades{1, 1, 25, 25, 1, 25}},
+        CaptionCase{"FiveShown", "Тарифікаційні розряди: 8  9  10  11  12  Доплата:  %", std::nullopt},
+        CaptionCase{"SevenShown", "Тарифікаційні розряди: 8 9 10 11 12 15 16 Доплата: %", std::nullopt},
+        CaptionCase{"NoneShown", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A window opening on the built-in rates while the grid gives others for today

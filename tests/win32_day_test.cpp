@@ -1,16 +1,27 @@
 // The operator's day at the keyboard in the Windows window: the focus after
 // each command, the status line, the letters of the groups, Enter on a
-// button, the number marks and the labels a screen reader names boxes by.
+// button, the number marks, the labels a screen reader names boxes by, and
+// the status bar's changes of name a screen reader is told of.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <windows.h>
+
+#include <oleacc.h>
+
 #include "encoding/cp1251.h"
+#include "form/control_names.h"
+#include "form/menu_table.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
+#include "win32/form_menu.h"
 #include "win32/wide_text.h"
 
 namespace tariff::testing {
@@ -247,6 +258,243 @@ TEST(WindowDay, ALabelStandsRightBeforeTheBoxItNames) {
     WindowDesk desk;
     for (const auto& [label, box] : {std::pair{"Label1", "Text1"}, {"Label2", "Text2"}, {"Label10", "Combo1"}})
         EXPECT_EQ(GetWindow(desk[box], GW_HWNDPREV), desk[label]) << box;
+}
+
+// What a screen reader is told of the status bar: its name (the bar's text)
+// changed, each time the text changes and only then.
+std::vector<std::string> told_names;
+HWND watched_bar = nullptr;
+
+void CALLBACK on_name_change(HWINEVENTHOOK, DWORD event, HWND w, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE && w == watched_bar && object == OBJID_CLIENT && child == CHILDID_SELF)
+        told_names.push_back(win32::narrow(win32::window_text(w)));
+}
+
+TEST(WindowDay, TheStatusLineTellsAScreenReaderOfEachNewText) {
+    WindowDesk desk;
+    told_names.clear();
+    watched_bar = desk.window.status_bar();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, on_name_change,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    std::vector<std::string> shown;
+    const auto step = [&] {
+        desk.pump();
+        if (shown.empty() || shown.back() != status(desk)) shown.push_back(status(desk));
+    };
+    const std::string before = status(desk);
+    type_here(desk, "ЗОШ № 5");
+    desk.press('N', true, true);  // a new list
+    step();
+    type_here(desk, "Іваненко");
+    desk.press(VK_RETURN, true);  // the teacher added
+    step();
+    SetFocus(desk["Text10"]);
+    for (const char* typed : {"1", ",", "5"}) {  // the box's own reading while it has the keyboard
+        type_here(desk, typed);
+        step();
+    }
+    SetFocus(desk["Text2"]);  // the last command's line again
+    step();
+    SetFocus(desk["Text2"]);
+    step();
+    desk.pump();
+    UnhookWinEvent(hook);
+    if (!shown.empty() && shown.front() == before) shown.erase(shown.begin());
+    EXPECT_EQ(told_names, shown);
+    ASSERT_GE(told_names.size(), 4U);
+    EXPECT_EQ(told_names[1],
+              "Додано вчителя «Іваненко» у файл «Тарифікація ЗОШ № 5.txt»: у файлі 1 вчитель, підсумку ще немає");
+    EXPECT_NE(told_names[2].find("(Text10)"), std::string::npos) << told_names[2];  // the box's reading
+    EXPECT_EQ(told_names.back(), told_names[1]);
+}
+
+// A screen reader names each box of the rates dialog by the label right
+// before it: the date, the first grade's salary and each rate in words.
+TEST(WindowDay, TheRatesDialogsBoxesStandRightAfterTheLabelsNamingThem) {
+    WindowDesk desk;
+    std::vector<std::string> names;
+    std::thread reader([&names] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && !dialog; ++i) {
+            dialog = FindWindowW(nullptr, L"Розряди за тарифною сіткою");
+            if (!dialog) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!dialog) return;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (std::wstring_view(cls) != L"Edit") continue;
+            HWND label = GetWindow(child, GW_HWNDPREV);
+            GetClassNameW(label, cls, 32);
+            names.push_back(std::wstring_view(cls) == L"Static" ? win32::narrow(win32::window_text(label)) : "");
+        }
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command("mnuRates")), 0), 0);
+    reader.join();
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Дата (дд.мм.рррр):", "Оклад першого розряду, грн:",
+                                        "Ставка спеціаліста(1), грн:", "Ставка спеціаліста(2), грн:",
+                                        "Ставка спеціаліста ІІ категорії, грн:", "Ставка спеціаліста І категорії, грн:",
+                                        "Ставка спеціаліста вищої категорії, грн:", "Ставка посади, грн:"}));
+}
+
+// The name a screen reader reads for a control, through its accessible object.
+std::string reader_name(HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return "(no object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT read = object->get_accName(self, &name);
+    std::string text = SUCCEEDED(read) && name ? win32::narrow(name) : "(no name)";
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
+
+std::vector<HWND> renamed;
+
+void CALLBACK on_rename(HWINEVENTHOOK, DWORD event, HWND w, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT && child == CHILDID_SELF) renamed.push_back(w);
+}
+
+// A window of this process, shown, with this title: a dialog or a message box.
+HWND shown_dialog(const wchar_t* title) {
+    for (int i = 0; i < 500; ++i) {
+        HWND w = FindWindowW(L"#32770", title);
+        DWORD process = 0;
+        if (w) GetWindowThreadProcessId(w, &process);
+        if (w && process == GetCurrentProcessId() && IsWindowVisible(w)) return w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return nullptr;
+}
+
+// Windows would name a box by a label right before it, which most boxes of
+// the form lack: each box answers a screen reader with its own name, and
+// the rate boxes follow the grades the rates dialog sets.
+TEST(WindowDay, EveryBoxTellsAScreenReaderItsNameAndTheRateBoxesFollowTheirGrades) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        WindowDesk desk;
+        const std::pair<const char*, const char*> golden[] = {
+            {"Text1", "Назва школи"},
+            {"Combo1", "Категорія"},
+            {"Text10", "Укр. мова і літ., уроки І ст."},
+            {"Text110", "Тарифікаційний розряд 8 — ставка спеціаліста(1), грн"},
+            {"Text115", "Тарифікаційний розряд 15 — ставка посади, грн"},
+        };
+        for (const auto& [box, name] : golden) EXPECT_EQ(reader_name(desk[box]), name) << box;
+        EXPECT_EQ(reader_name(win32::typing_box(desk["Combo1"], Kind::ComboBox)), "Категорія");
+        for (std::size_t i = 0; i < controls().size(); ++i) {
+            if (controls()[i].kind != Kind::TextBox) continue;
+            EXPECT_EQ(reader_name(desk[controls()[i].name]), control_name(desk.window.form(), i)) << controls()[i].name;
+        }
+
+        renamed.clear();
+        HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, on_rename,
+                                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        std::thread person([] {
+            HWND dialog = shown_dialog(L"Розряди за тарифною сіткою");
+            if (!dialog) return;
+            for (int i = 0; i < 6; ++i) SetDlgItemInt(dialog, 110 + i, static_cast<UINT>(10 + i), FALSE);
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            if (HWND notice = shown_dialog(L"Повідомлення!")) {
+                HWND button = FindWindowExW(notice, nullptr, L"Button", nullptr);
+                PostMessageW(notice, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(button));
+            }
+        });
+        SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command("mnuRates")), 0), 0);
+        person.join();
+        desk.pump();
+        UnhookWinEvent(hook);
+        EXPECT_EQ(reader_name(desk["Text110"]), "Тарифікаційний розряд 10 — ставка спеціаліста(1), грн");
+        EXPECT_EQ(reader_name(desk["Text115"]), "Тарифікаційний розряд 15 — ставка посади, грн");
+        for (const char* box : {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115"})
+            EXPECT_NE(std::ranges::find(renamed, desk[box]), renamed.end()) << box;
+    }
+    CoUninitialize();
+}
+
+// The windows the main window's thread shows over it: the dialog a command opened.
+std::vector<HWND> owned_windows(HWND main) {
+    std::pair<HWND, std::vector<HWND>> found{main, {}};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(main, nullptr),
+        [](HWND w, LPARAM data) {
+            auto& [owner, windows] = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(data);
+            if (w != owner && GetWindow(w, GW_OWNER) == owner && IsWindowVisible(w) && IsWindowEnabled(w))
+                windows.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+// The controls of a dialog a screen reader lands on that answer it with no name.
+std::vector<std::string> unnamed_controls(HWND dialog) {
+    std::pair<HWND, std::vector<std::string>> found{dialog, {}};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM data) {
+            auto& [top, unnamed] = *reinterpret_cast<std::pair<HWND, std::vector<std::string>>*>(data);
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            const std::wstring_view kind(cls);
+            const bool input = kind == L"Edit" || kind == L"ListBox" || kind == L"ComboBox" ||
+                               kind == L"SysListView32" ||
+                               (kind == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX);
+            if (!input || !IsWindowVisible(w)) return TRUE;
+            const std::string name = reader_name(w);
+            if (name.empty() || name.starts_with("(no "))
+                unnamed.push_back(win32::narrow(win32::window_text(top)) + ": " + win32::narrow(cls) + " " + name);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+// Each dialog the menu opens, walked as a screen reader meets it and closed.
+TEST(WindowDay, EveryControlOfEachDialogAnswersAScreenReaderWithAName) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    {
+        WindowDesk desk;
+        desk.click("Command1");  // a list with a teacher, for the teachers' dialog
+        desk.type("Text2", "Іваненко Олена");
+        desk.click("Command2");
+        std::vector<std::string> walked, unnamed;
+        for (const char* command : {"mnuList", "mnuRates", "mnuConsolidate", "mnuTeachers", "mnuGuide", "mnuAbout"}) {
+            SCOPED_TRACE(command);
+            std::thread person([&] {
+                const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                for (int i = 0; i < 500; ++i) {
+                    const std::vector<HWND> shown = owned_windows(desk.window.handle());
+                    if (!shown.empty()) {
+                        walked.push_back(win32::narrow(win32::window_text(shown.back())));
+                        for (std::string& u : unnamed_controls(shown.back())) unnamed.push_back(std::move(u));
+                        PostMessageW(shown.back(), WM_COMMAND, IDCANCEL, 0);
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                if (SUCCEEDED(com)) CoUninitialize();
+            });
+            SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command(command)), 0), 0);
+            person.join();
+            desk.pump();
+        }
+        EXPECT_EQ(walked,
+                  (std::vector<std::string>{"Тарифікаційний список", "Розряди за тарифною сіткою", "Зведення шкіл",
+                                            "Вчителі списку", "Як працювати", "Про програму"}));
+        EXPECT_EQ(unnamed, std::vector<std::string>{});
+    }
+    CoUninitialize();
 }
 
 }  // namespace

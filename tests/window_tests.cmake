@@ -19,6 +19,7 @@ tariff_window_test(window_toggles_test window_toggles_test.cpp)
 tariff_window_test(window_focus_test window_focus_test.cpp)
 tariff_window_test(window_commands_test window_commands_test.cpp)
 tariff_window_test(window_teachers_test window_teachers_test.cpp)
+tariff_window_test(window_reader_test window_reader_test.cpp)
 tariff_window_test(window_keys_test window_keys_test.cpp)
 # the behaviour table of both windows, on this one
 tariff_window_test(window_behaviour_test window_behaviour_test.cpp)

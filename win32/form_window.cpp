@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "form/control_names.h"
 #include "form/mnemonics.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
@@ -14,6 +15,7 @@
 #include "win32/grid_dialog.h"
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
+#include "win32/reader_names.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -85,6 +87,11 @@ void FormWindow::build() {
         // a control the keyboard reaches comes into view, the box inside a list too
         area_->watch_focus(w);
         if (table[i].kind == Kind::ComboBox) area_->watch_focus(typing_box(w, Kind::ComboBox));
+        if (table[i].kind == Kind::TextBox || table[i].kind == Kind::ComboBox) {
+            const auto name = [this, i] { return wide(control_name(form_, i)); };
+            name_for_readers(w, name);
+            if (table[i].kind == Kind::ComboBox) name_for_readers(typing_box(w, Kind::ComboBox), name);
+        }
     }
     stack_in_focus_order();
     place_controls();
@@ -210,6 +217,8 @@ void FormWindow::show_control(std::size_t control) {
         InvalidateRect(controls_[control], nullptr, TRUE);
     showing_ = was_showing;
     marks_due_ = true;
+    for (std::string_view named : named_by(controls()[control].name))
+        if (const auto i = control_index(named); i && *i < controls_.size()) tell_name_changed(controls_[*i]);
 }
 
 std::optional<std::size_t> FormWindow::focused_control() const {
@@ -241,7 +250,14 @@ void FormWindow::show_status() {
     std::string text = commands_.status();
     if (const auto control = focused_control(); control && !marks_[*control].empty())
         text = misread_line({controls()[*control].name, marks_[*control]});
-    SetWindowTextW(status_, wide(text).c_str());
+    const std::wstring shown = wide(text);
+    const int length = GetWindowTextLengthW(status_);
+    std::wstring was(static_cast<std::size_t>(length) + 1, L'\0');
+    was.resize(static_cast<std::size_t>(GetWindowTextW(status_, was.data(), length + 1)));
+    if (was == shown) return;
+    SetWindowTextW(status_, shown.c_str());
+    // the status bar's text is its name to a screen reader, which the control itself does not tell of a change
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, status_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void FormWindow::focus_box(std::string_view box) {

@@ -20,10 +20,6 @@ enum : WORD {
     first_salary_id = 120
 };
 
-constexpr std::array<const wchar_t*, 6> box_captions{L"спеціаліст(1), Text110:",  L"спеціаліст(2), Text111:",
-                                                     L"ІІ категорія, Text112:",   L"І категорія, Text113:",
-                                                     L"Вища категорія, Text114:", L"посади, Text115:"};
-
 // A dialog template in memory: its header, then each item, WORD-aligned and
 // each item on a DWORD boundary, as DialogBoxIndirect reads them.
 class Template {
@@ -170,32 +166,35 @@ INT_PTR CALLBACK dialog_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l)
 }  // namespace
 
 std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer shown) {
-    constexpr short width = 250, row = 16;
-    Template t(L"Розряди за тарифною сіткою", width, 7 + row * 11 + 24, 4 + 3 * 6 + 4 + 3);
-    t.item(SS_LEFT, 7, 9, 120, 10, 0xFFFF, static_atom, L"Дата (дд.мм.рррр):");
-    t.item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 130, 7, 60, 12, date_id, edit_atom, L"");
-    t.item(SS_LEFT, 7, 9 + row, 120, 10, 0xFFFF, static_atom, L"Оклад першого розряду, грн:");
-    t.item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 130, 7 + row, 60, 12, first_rank_id, edit_atom, L"");
+    // the captions name the rates in words, the longest «Ставка спеціаліста вищої категорії, грн:»
+    constexpr short width = 290, row = 16, caption = 160, box = 170;
+    Template t(wide(rates_title).c_str(), width, 7 + row * 11 + 24, 4 + 3 * 6 + 4 + 3);
+    // a screen reader names each box by the label before it
+    t.item(SS_LEFT, 7, 9, caption, 10, 0xFFFF, static_atom, wide(rates_date_caption).c_str());
+    t.item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, box, 7, 60, 12, date_id, edit_atom, L"");
+    t.item(SS_LEFT, 7, 9 + row, caption, 10, 0xFFFF, static_atom, wide(rates_first_rank_caption).c_str());
+    t.item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, box, 7 + row, 60, 12, first_rank_id, edit_atom, L"");
     for (short i = 0; i < 6; ++i) {
         const short y = static_cast<short>(7 + row * (2 + i));
-        t.item(SS_LEFT, 7, static_cast<short>(y + 2), 120, 10, 0xFFFF, static_atom,
-               box_captions[static_cast<std::size_t>(i)]);
-        t.item(ES_NUMBER | WS_BORDER | WS_TABSTOP, 130, y, 25, 12, static_cast<WORD>(first_grade_id + i), edit_atom,
+        t.item(SS_LEFT, 7, static_cast<short>(y + 2), caption, 10, 0xFFFF, static_atom,
+               wide(rate_words(static_cast<std::size_t>(i)) + ":").c_str());
+        t.item(ES_NUMBER | WS_BORDER | WS_TABSTOP, box, y, 25, 12, static_cast<WORD>(first_grade_id + i), edit_atom,
                L"");
-        t.item(SS_LEFT, 162, static_cast<short>(y + 2), 80, 10, static_cast<WORD>(first_salary_id + i), static_atom,
-               L"");
+        t.item(SS_LEFT, box + 32, static_cast<short>(y + 2), 80, 10, static_cast<WORD>(first_salary_id + i),
+               static_atom, L"");
     }
     const short pupils_row = static_cast<short>(7 + row * 8);
-    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + 2), 120, 10, 0xFFFF, static_atom,
-           L"Учнів (директор, заступники):");
-    t.item(ES_NUMBER | WS_BORDER | WS_TABSTOP, 130, pupils_row, 40, 12, pupils_id, edit_atom, L"");
-    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + row + 2), 120, 10, 0xFFFF, static_atom, L"заступники, Text123:");
-    t.item(SS_LEFT, 130, static_cast<short>(pupils_row + row + 2), 112, 10, deputies_id, static_atom, L"");
-    t.item(SS_LEFT, 7, static_cast<short>(7 + row * 10 + 2), 236, 18, 0xFFFF, static_atom,
-           L"Розряд поля Text110 — це й ставка гурткової роботи без «гурткова освіта».");
+    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + 2), caption, 10, 0xFFFF, static_atom,
+           wide(rates_pupils_caption).c_str());
+    t.item(ES_NUMBER | WS_BORDER | WS_TABSTOP, box, pupils_row, 40, 12, pupils_id, edit_atom, L"");
+    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + row + 2), caption, 10, 0xFFFF, static_atom,
+           wide(rates_deputies_caption).c_str());
+    t.item(SS_LEFT, box, static_cast<short>(pupils_row + row + 2), 112, 10, deputies_id, static_atom, L"");
+    t.item(SS_LEFT, 7, static_cast<short>(7 + row * 10 + 2), width - 14, 18, 0xFFFF, static_atom,
+           wide(rates_club_note).c_str());
     const short buttons = static_cast<short>(7 + row * 11 + 4);
-    t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, 136, buttons, 50, 14, IDOK, button_atom, L"OK");
-    t.item(BS_PUSHBUTTON | WS_TABSTOP, 193, buttons, 50, 14, IDCANCEL, button_atom, L"Скасувати");
+    t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, width - 114, buttons, 50, 14, IDOK, button_atom, L"OK");
+    t.item(BS_PUSHBUTTON | WS_TABSTOP, width - 57, buttons, 50, 14, IDCANCEL, button_atom, L"Скасувати");
     State state{&table_, std::move(shown), {}};
     const INT_PTR closed = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), t.get(), owner_, dialog_procedure,
                                                    reinterpret_cast<LPARAM>(&state));

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -27,6 +28,20 @@
 namespace {
 
 constexpr int bad_usage = 2;
+
+// COM for this thread while the window lives.
+class ComApartment {
+public:
+    ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComApartment() {
+        if (entered_) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool entered_;
+};
 
 std::vector<std::string> arguments() {
     int count = 0;
@@ -67,6 +82,8 @@ int run(int show_command) {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&common);
     if (line->replay) return replay(*line);
+    // a screen reader asks the window's boxes for their names through COM (win32/reader_names.h)
+    const ComApartment apartment;
     // --dir first, then the operator's setting, the installer's for the machine, then D:\Tar
     const tariff::StartSettings settings = tariff::load_start_settings(line->dir_option(), line->settings_file());
     tariff::win32::FormWindow window(settings.data_folder);

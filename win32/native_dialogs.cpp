@@ -13,6 +13,7 @@
 #include "encoding/path_text.h"
 #include "form/mnemonics.h"
 #include "frontend/consolidation_dialog.h"
+#include "win32/reader_names.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -302,6 +303,8 @@ std::optional<std::size_t> pick_from_list(HWND owner, const TeacherRows& rows, i
     HWND list =
         child(window, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
               {margin, margin + px(46, dpi), width - margin, height - px(46, dpi)}, 0, font);
+    // a reader that takes no name from the label before a list (wine's) asks the list itself
+    name_for_readers(list, [] { return wide(std::string(TeacherRows::title)); });
     modal.list = list;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     constexpr int widths[] = {40, 300, 140, 110};
@@ -350,6 +353,8 @@ void show_text_window(HWND owner, const Message& text, int dpi) {
     for (const wchar_t c : wide(text.text)) body += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
     HWND box = child(window, L"EDIT", body, WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
                      {margin, margin, width - margin, height - px(46, dpi)}, 0, font);
+    // no label stands before the text: a screen reader names it by the window's title
+    name_for_readers(box, [title = wide(text.title)] { return title; });
     modal.default_id = [] { return IDCANCEL; };
     child(window, L"BUTTON", L"Закрити", WS_TABSTOP | BS_PUSHBUTTON,
           {width - margin - px(105, dpi), height - px(36, dpi), width - margin, height - px(10, dpi)}, IDCANCEL, font);
@@ -369,6 +374,7 @@ DialogAnswer ask_consolidation_dialog(HWND owner, DialogAnswer shown, const std:
           {margin, margin, width - margin, margin + px(34, dpi)}, 0, font);
     HWND list = child(window, L"LISTBOX", L"", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                       {margin, margin + px(40, dpi), width - margin, height - px(84, dpi)}, 0, font);
+    name_for_readers(list, [] { return wide(std::string(consolidation_title)); });
     const int row = height - px(76, dpi);
     HWND add = child(window, L"BUTTON", wide(with_mnemonic(add_folder_caption, "Д")), WS_TABSTOP | BS_PUSHBUTTON,
                      {margin, row, margin + px(130, dpi), row + px(26, dpi)}, add_id, font);
