@@ -133,6 +133,10 @@ std::vector<Seen> play(const std::function<void()>& open, const std::vector<WORD
             }
         };
         const auto look = [&] {
+            // a dialog on its way out has given up its default button: on a loaded machine it may
+            // still stand a moment after the key that closes it
+            for (int i = 0; i < 200 && IsWindow(modal) && IsWindowVisible(modal) && default_button(modal).empty(); ++i)
+                std::this_thread::sleep_for(10ms);
             if (!IsWindow(modal) || !IsWindowVisible(modal)) return closed;
             GUITHREADINFO info{};
             info.cbSize = sizeof info;
