@@ -34,6 +34,7 @@
 #include "app/list_dialog.h"
 #include "app/number_mark.h"
 #include "app/preview_window.h"
+#include "app/status_bar.h"
 #include "app/teacher_list_dialog.h"
 #include "form/control_names.h"
 #include "form/number_marks.h"
@@ -49,7 +50,7 @@ FormWindow::FormWindow(std::filesystem::path folder, QWidget* parent)
     : QWidget(parent),
       commands_(form_, std::move(folder), messenger_),
       menu_bar_(make_menu_bar(this, [this](const MenuCommand& c) { run_menu_command(c); })),
-      status_(new QLabel(this)),
+      status_(new StatusBar(this)),
       row_(new QHBoxLayout),
       client_(new QWidget),
       scroll_(new QScrollArea(this)) {
@@ -175,11 +176,11 @@ void FormWindow::show_status() {
     const QWidget* focused = QApplication::focusWidget();
     for (std::size_t i = 0; i < marks_.size(); ++i)
         if (marks_[i] && widgets_[i] == focused && marks_[i]->isVisibleTo(client_)) {
-            status_->setText(
+            status_->show_line(
                 QString::fromStdString(misread_line({controls()[i].name, marks_[i]->reading().toStdString()})));
             return;
         }
-    status_->setText(QString::fromStdString(commands_.status()));
+    status_->show_line(QString::fromStdString(commands_.status()));
 }
 
 template <typename Change>

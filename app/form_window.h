@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/message_dialog.h"
+#include "app/status_bar.h"
 #include "app/wait_cursor.h"
 #include "form/form.h"
 #include "form/form_commands.h"
@@ -51,7 +52,7 @@ public:
     QMenuBar* menu_bar() const { return menu_bar_; }
     // The line under the form: what the last command did, or how the box
     // with the keyboard reads its number.
-    QLabel* status_line() const { return status_; }
+    StatusBar* status_line() const { return status_; }
     // The action of a menu command by its name, or nullptr.
     QAction* action(std::string_view name) const;
     // The preview panel beside the form, made when it is first shown; nullptr before.
@@ -114,7 +115,7 @@ private:
     Commands commands_;
     WindowCommands window_commands_{commands_, messenger_, *this};
     QMenuBar* menu_bar_;
-    QLabel* status_;
+    StatusBar* status_;
     QHBoxLayout* row_;  // the form and the preview beside it
     QWidget* client_;
     QScrollArea* scroll_;

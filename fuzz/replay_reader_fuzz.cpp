@@ -28,7 +28,8 @@ std::string_view key_of(tariff::ReplayVerb verb) {
         case tariff::ReplayVerb::Click: return "click";
         case tariff::ReplayVerb::Menu: return "menu";
         case tariff::ReplayVerb::Pick: return "pick";
-        case tariff::ReplayVerb::Answer: return "answer";
+        case tariff::ReplayVerb::Answer:
+        case tariff::ReplayVerb::Reply: return "answer";
     }
     std::abort();
 }
@@ -38,6 +39,10 @@ std::string written_back(const std::vector<tariff::ReplayAction>& actions) {
     for (const tariff::ReplayAction& a : actions) {
         if (a.verb == tariff::ReplayVerb::Answer) {
             replay += tariff::answer_line(a.answer) + "\n";
+            continue;
+        }
+        if (a.verb == tariff::ReplayVerb::Reply) {
+            replay += tariff::reply_line(a.reply) + "\n";
             continue;
         }
         replay += "{\"" + std::string(key_of(a.verb)) + "\": ";

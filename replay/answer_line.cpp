@@ -98,6 +98,10 @@ std::variant<Reply, std::string> reply_of(const JsonField& answer) {
     return f.value == "yes" ? Reply::Yes : Reply::No;
 }
 
+std::string reply_line(Reply reply) {
+    return std::string("{\"answer\": {\"button\": ") + (reply == Reply::Yes ? "\"yes\"" : "\"no\"") + "}}";
+}
+
 std::string answer_line(const DialogAnswer& answer) {
     std::string out = "{\"answer\": {\"button\": ";
     out += answer.button == DialogButton::Ok ? "\"ok\"" : "\"cancel\"";

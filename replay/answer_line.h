@@ -16,6 +16,9 @@ std::variant<DialogAnswer, std::string> answer_of(const JsonField& answer, const
 // The object of an "answer" line to a question: {"button": "yes"} or "no"; or why not.
 std::variant<Reply, std::string> reply_of(const JsonField& answer);
 
+// The "answer" line that reads back as the reply to a question.
+std::string reply_line(Reply reply);
+
 // The "answer" line that reads back as the answer.
 std::string answer_line(const DialogAnswer& answer);
 

@@ -226,6 +226,13 @@ TEST(ReplayReader, ReadsTheRepliesToTheQuestionsOfAnAddAndAReplace) {
     answers.expect(actions, 4);
     EXPECT_EQ(answers.reply(), std::nullopt);
 
+    // what the program would write for them reads back the same
+    for (const Reply r : {Reply::Yes, Reply::No}) {
+        const auto again = read_replay("{\"click\": \"Command2\"}\n" + reply_line(r));
+        ASSERT_TRUE(std::holds_alternative<Actions>(again)) << describe(std::get<ReplayError>(again));
+        EXPECT_EQ(std::get<Actions>(again)[1].reply, r);
+    }
+
     const std::string question = "the answer to a question is {\"button\": \"yes\"} or {\"button\": \"no\"}";
     for (const char* wrong : {"{\"answer\": {\"button\": \"ok\"}}", "{\"answer\": {}}",
                               "{\"answer\": {\"button\": \"yes\", \"head\": \"x\"}}", "{\"answer\": \"yes\"}"}) {

@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <oleacc.h>
 
 #include "encoding/cp1251.h"
@@ -154,6 +156,24 @@ TEST(WindowDay, TheStatusFollowsAMisreadBoxAsItIsTyped) {
         else
             EXPECT_EQ(status(desk), plain) << t.text;
     }
+}
+
+// A status longer than the bar is drawn cut with «…»; the bar's text stays
+// whole (a screen reader's name) and is its tool tip.
+TEST(WindowDay, ALongStatusStaysWholeAsTheBarsTextAndItsToolTip) {
+    WindowDesk desk;
+    std::string school = "Школа";
+    for (int i = 0; i < 6; ++i) school += " імені Тараса Шевченка";
+    desk.type("Text1", school);
+    desk.click("Command1");
+    const std::string text = status(desk);
+    EXPECT_NE(text.find(school), std::string::npos) << text;
+    std::wstring tip(1024, L'\0');
+    SendMessageW(desk.window.status_bar(), SB_GETTIPTEXTW, MAKEWPARAM(0, tip.size()),
+                 reinterpret_cast<LPARAM>(tip.data()));
+    tip.resize(wcslen(tip.c_str()));
+    EXPECT_EQ(win32::narrow(tip), text);
+    EXPECT_TRUE(GetWindowLongW(desk.window.status_bar(), GWL_STYLE) & SBT_TOOLTIPS);
 }
 
 // Hours of an unticked subject are framed as a misread number is, until the subject is ticked.

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "app/number_mark.h"
+#include "app/status_bar.h"
 #include "encoding/cp1251.h"
 #include "frontend/message_buttons.h"
 #include "tests/window_desk.h"
@@ -66,6 +67,25 @@ TEST(WindowKeys, TwoTeachersWithTheKeyboardAloneAndTheStatusLineCountingThem) {
     const QWidget* status = desk.window.status_line();
     EXPECT_GE(status->mapTo(&desk.window, QPoint()).y(),
               desk.window.scroll_area()->mapTo(&desk.window, QPoint()).y() + desk.window.scroll_area()->height());
+}
+
+// A status longer than the line is drawn cut with «…»; its whole text stays
+// the line's (a screen reader's name) and becomes its tool tip.
+TEST(WindowKeys, ALongStatusEndsWithAnEllipsisAndIsWholeInItsToolTip) {
+    WindowDesk desk;
+    StatusBar* status = desk.window.status_line();
+    desk.type("Text2", "Іваненко");
+    desk.click("Command2");
+    EXPECT_TRUE(status->toolTip().isEmpty()) << "a status that fits has no tool tip";
+    QString longest;
+    for (int i = 0; i < 40; ++i) longest += QStringLiteral("Файл «Тарифікація ЗОШ № 5.txt» ");
+    status->show_line(longest);
+    EXPECT_EQ(status->text(), longest);
+    EXPECT_EQ(status->toolTip(), longest);
+    const QImage drawn = status->grab().toImage();
+    EXPECT_FALSE(drawn.isNull());
+    status->show_line(QStringLiteral("Коротко"));
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 // The category's list counts Down and Up from the item its box shows, also

@@ -1,6 +1,7 @@
 #include "win32/form_window.h"
 
 #include <commctrl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "win32/native_dialogs.h"
 #include "win32/pixels.h"
 #include "win32/reader_names.h"
+#include "win32/status_bar.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -54,9 +56,10 @@ FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
     messenger_.set_owner(window_);
     area_ = std::make_unique<FormArea>(window_);
     // under the form, outside its area, as the menu bar stands above it
-    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBT_TOOLTIPS, 0, 0, 0, 0, window_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(status_bar_id)), GetModuleHandleW(nullptr),
                               nullptr);
+    draw_cut_with_ellipsis(status_);
     preview_ = std::make_unique<PreviewWindow>(window_, quiet_);
     build();
     fit_to_screen();
@@ -255,7 +258,7 @@ void FormWindow::show_status() {
     std::wstring was(static_cast<std::size_t>(length) + 1, L'\0');
     was.resize(static_cast<std::size_t>(GetWindowTextW(status_, was.data(), length + 1)));
     if (was == shown) return;
-    SetWindowTextW(status_, shown.c_str());
+    show_status_text(status_, shown.c_str());
     // the status bar's text is its name to a screen reader, which the control itself does not tell of a change
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, status_, OBJID_CLIENT, CHILDID_SELF);
 }
