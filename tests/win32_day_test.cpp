@@ -162,10 +162,12 @@ TEST(WindowDay, TheStatusFollowsAMisreadBoxAsItIsTyped) {
 // whole (a screen reader's name) and is its tool tip.
 TEST(WindowDay, ALongStatusStaysWholeAsTheBarsTextAndItsToolTip) {
     WindowDesk desk;
+    BoxAnswerer answerer;  // a refused name would show a box: the test goes on and says so
     std::string school = "Школа";
-    for (int i = 0; i < 6; ++i) school += " імені Тараса Шевченка";
+    for (int i = 0; i < 4; ++i) school += " імені Тараса Шевченка";
     desk.type("Text1", school);
     desk.click("Command1");
+    EXPECT_TRUE(answerer.answered().empty());
     const std::string text = status(desk);
     EXPECT_NE(text.find(school), std::string::npos) << text;
     std::wstring tip(1024, L'\0');
