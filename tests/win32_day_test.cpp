@@ -21,9 +21,11 @@
 #include "encoding/cp1251.h"
 #include "form/control_names.h"
 #include "form/menu_table.h"
+#include "form/rates_dialog.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
 #include "win32/form_menu.h"
+#include "win32/status_bar.h"
 #include "win32/wide_text.h"
 
 namespace tariff::testing {
@@ -170,12 +172,22 @@ TEST(WindowDay, ALongStatusStaysWholeAsTheBarsTextAndItsToolTip) {
     EXPECT_TRUE(answerer.answered().empty());
     const std::string text = status(desk);
     EXPECT_NE(text.find(school), std::string::npos) << text;
-    std::wstring tip(1024, L'\0');
-    SendMessageW(desk.window.status_bar(), SB_GETTIPTEXTW, MAKEWPARAM(0, tip.size()),
-                 reinterpret_cast<LPARAM>(tip.data()));
-    tip.resize(wcslen(tip.c_str()));
-    EXPECT_EQ(win32::narrow(tip), text);
-    EXPECT_TRUE(GetWindowLongW(desk.window.status_bar(), GWL_STYLE) & SBT_TOOLTIPS);
+    const auto tip = [&] {
+        std::wstring words(1024, L'\0');
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND;
+        tool.hwnd = desk.window.status_bar();
+        tool.uId = reinterpret_cast<UINT_PTR>(desk.window.status_bar());
+        tool.lpszText = words.data();
+        SendMessageW(win32::status_tip(desk.window.status_bar()), TTM_GETTEXTW, words.size(),
+                     reinterpret_cast<LPARAM>(&tool));
+        return win32::narrow(words.c_str());
+    };
+    EXPECT_EQ(tip(), text);
+    desk.type("Text1", "Школа");
+    desk.click("Command1");
+    EXPECT_EQ(tip(), "") << "a status that fits has no tool tip";
 }
 
 // Hours of an unticked subject are framed as a misread number is, until the subject is ticked.
@@ -355,11 +367,11 @@ TEST(WindowDay, TheRatesDialogsBoxesStandRightAfterTheLabelsNamingThem) {
     });
     SendMessageW(desk.window.handle(), WM_COMMAND, MAKEWPARAM(win32::menu_id(*menu_command("mnuRates")), 0), 0);
     reader.join();
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Дата (дд.мм.рррр):", "Оклад першого розряду, грн:",
-                                        "Ставка спеціаліста(1), грн:", "Ставка спеціаліста(2), грн:",
-                                        "Ставка спеціаліста ІІ категорії, грн:", "Ставка спеціаліста І категорії, грн:",
-                                        "Ставка спеціаліста вищої категорії, грн:", "Ставка посади, грн:"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Дата (дд.мм.рррр):", "Оклад першого розряду, грн:", "Ставка спеціаліста(1), грн:",
+                         "Ставка спеціаліста(2), грн:", "Ставка спеціаліста ІІ категорії, грн:",
+                         "Ставка спеціаліста І категорії, грн:", "Ставка спеціаліста вищої категорії, грн:",
+                         "Ставка посади, грн:", rates_pupils_caption}));
 }
 
 // The name a screen reader reads for a control, through its accessible object.

@@ -56,7 +56,7 @@ FormWindow::FormWindow(std::filesystem::path folder, bool quiet)
     messenger_.set_owner(window_);
     area_ = std::make_unique<FormArea>(window_);
     // under the form, outside its area, as the menu bar stands above it
-    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBT_TOOLTIPS, 0, 0, 0, 0, window_,
+    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(status_bar_id)), GetModuleHandleW(nullptr),
                               nullptr);
     draw_cut_with_ellipsis(status_);
