@@ -71,6 +71,7 @@ bool read_as_number(Field f) {
         case FieldKind::OtherHours:
         case FieldKind::PrimaryHours:
         case FieldKind::DutyText:
+        case FieldKind::ClassPupils:
         case FieldKind::PrestigePercent: return true;
         default: return false;
     }

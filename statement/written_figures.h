@@ -18,6 +18,7 @@ using StageFigures = std::array<std::string, 3>;
 struct WrittenFigures {
     std::string category_rate;      // "Ставка без надбавок: "
     std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string methodist_supplement;  // "Надбавка за вчителя-методиста: "
     std::string raise;              // after "Підвищення посадового окладу на …%: "
     std::string raised_rate;        // "Ставка з надбавками: "
     std::string class_teacher;      // "Оплата кл. кер. "
@@ -35,8 +36,8 @@ struct WrittenFigures {
     std::string seniority;  // "Стаж: "
     std::string total_accrued;
 
-    // The rate every share is taken of: the raised rate of a senior teacher
-    // or of a raise.
+    // The rate every share is taken of: the raised rate of a title or of a
+    // raise.
     const std::string& working_rate() const { return raised_rate.empty() ? category_rate : raised_rate; }
 
     bool operator==(const WrittenFigures&) const = default;

@@ -27,6 +27,7 @@ enum class FieldKind : std::uint8_t {
     PostRate,
     PrestigePercent,
     RaisePercent,
+    ClassPupils,
     Count,  // not a field: the number of kinds, for tables indexed by field
 };
 

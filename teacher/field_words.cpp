@@ -37,6 +37,7 @@ std::string field_words(Field f) {
         case FieldKind::PostRate: return "тарифікаційний розряд 15";
         case FieldKind::PrestigePercent: return "доплата, %";
         case FieldKind::RaisePercent: return "підвищення, %";
+        case FieldKind::ClassPupils: return "учнів у класі";
         case FieldKind::Count: break;
     }
     return {};
