@@ -62,7 +62,8 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
     change.locked.bytes = std::move(std::get<std::string>(bytes));
     change.after =
         corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
-                        replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
+                        replacement ? std::string_view(replacement->row) : std::string_view(), statement_after,
+                        replacement && replacement->row_shows_extras);
     change.unmatched = !change.after;
     return change;
 }

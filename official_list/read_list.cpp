@@ -31,12 +31,12 @@ std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput&
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
         exact.shown.push_back({c.field, std::string(c.text)});
-    return sheet_row(exact, input);
+    return sheet_row(exact, input, every_sheet_extra);
 }
 
 std::string written_sheet_row(const ReadTeacher& block) {
     const ListTeacher teacher = list_teacher(block);
-    return sheet_row(teacher_figures(teacher), teacher.input);
+    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }
 
 namespace {
@@ -50,7 +50,7 @@ std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, std::st
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
     if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
     teacher.composes_again = false;
-    return sheet_row(teacher_figures(teacher), teacher.input);
+    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
     const auto restart = [&] {
         list.teachers = 0;
         list.as_of.clear();
-        list.sheet = parts.sheet ? sheet_opening() : std::string();
+        list.sheet = parts.sheet ? sheet_opening(every_sheet_extra) : std::string();
         list.table = empty_list_table();
         list.closing_salaries.reset();
     };
@@ -111,6 +111,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
         }
     }
     list.error = reader.error();
+    if (parts.sheet) list.sheet = finished_sheet(list.sheet);
     return list;
 }
 
@@ -130,9 +131,9 @@ void each_list_row(std::string_view statement_bytes, const StreamedList& list, c
 }
 
 std::string statement_sheet(const ReadList& list) {
-    std::string out = sheet_opening();
+    std::string out = sheet_opening(every_sheet_extra);
     for (const std::string& row : list.sheet_rows) out += row;
-    return out;
+    return finished_sheet(out);
 }
 
 }  // namespace tariff

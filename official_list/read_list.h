@@ -20,7 +20,8 @@ ListTeacher list_teacher(const ReadTeacher& block);
 ListTeacher list_teacher(ReadTeacher&& block);
 
 // A teacher's row of the spreadsheet: that of a block as composed, every
-// figure to its last digit, or that of a block as its lines write it.
+// figure to its last digit, or that of a block as its lines write it; with
+// every extra's columns, for finished_sheet to keep those the rows show.
 std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input);
 std::string written_sheet_row(const ReadTeacher& block);
 
