@@ -68,6 +68,27 @@ std::string body_row(std::span<const DistrictColumn> columns, const std::vector<
     return out + "</tr>\n";
 }
 
+// The table as its files show it, with the columns of its `shown` alone (all
+// of them for a table that names none).
+DistrictTable shown_part(const DistrictTable& table, std::vector<DistrictColumn>& columns) {
+    const std::span<const DistrictColumn> all = district_columns();
+    std::vector<std::size_t> shown = table.shown;
+    if (shown.empty())
+        for (std::size_t c = 0; c < all.size(); ++c) shown.push_back(c);
+    DistrictTable part = table;
+    columns.clear();
+    part.totals.clear();
+    for (const std::size_t c : shown) {
+        columns.push_back(all[c]);
+        part.totals.push_back(c < table.totals.size() ? table.totals[c] : 0);
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        part.rows[r].clear();
+        for (const std::size_t c : shown) part.rows[r].push_back(table.rows[r][c]);
+    }
+    return part;
+}
+
 }  // namespace
 
 std::filesystem::path district_document_path(const std::filesystem::path& folder) {
@@ -78,8 +99,10 @@ std::filesystem::path district_sheet_path(const std::filesystem::path& folder) {
     return folder / path_from_utf8("Зведена тарифікація.csv");
 }
 
-std::string district_html(const DistrictTable& table) {
-    const std::span<const DistrictColumn> columns = district_columns();
+std::string district_html(const DistrictTable& whole) {
+    std::vector<DistrictColumn> shown;
+    const DistrictTable table = shown_part(whole, shown);
+    const std::span<const DistrictColumn> columns = shown;
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>Зведена тарифікація</title>\n"
         "<style>\n" +
@@ -103,8 +126,10 @@ std::string district_html(const DistrictTable& table) {
     return out + "</tr>\n</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-std::string district_csv(const DistrictTable& table) {
-    const std::span<const DistrictColumn> columns = district_columns();
+std::string district_csv(const DistrictTable& whole) {
+    std::vector<DistrictColumn> shown;
+    const DistrictTable table = shown_part(whole, shown);
+    const std::span<const DistrictColumn> columns = shown;
     std::vector<std::string> fields;
     for (const DistrictColumn& c : columns) {
         std::string heading = (c.group.empty() ? "" : std::string(c.group) + ": ") + std::string(c.heading);

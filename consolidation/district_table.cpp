@@ -38,8 +38,8 @@ void add_duty_columns(std::vector<ColumnRule>& rules) {
             return r.column.group == fund && r.column.heading == duty.district_heading;
         });
         if (same == rules.end())
-            same = rules.insert(rules.end(),
-                                ColumnRule{{fund, duty.district_heading, DistrictKind::Money, duty.district_width}});
+            same = rules.insert(rules.end(), ColumnRule{{fund, duty.district_heading, DistrictKind::Money,
+                                                         duty.district_width, false, duty.column_when_paid}});
         same->list_columns.push_back(list_duty_column(d));
     }
 }
@@ -167,6 +167,12 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
                 table.problem = "підсумок стовпця «" + without_soft_hyphens(rules[c].column.heading) +
                                 "» завеликий для суми в копійках";
         }
+    }
+    for (std::size_t c = 0; c < rules.size(); ++c) {
+        bool paid = !rules[c].column.when_paid;
+        for (std::size_t r = 0; r < table.rows.size() && !paid; ++r)
+            paid = table.counted_rows[r] && table.rows[r][c].value != 0;
+        if (paid) table.shown.push_back(c);
     }
     return table;
 }

@@ -23,6 +23,8 @@ struct DistrictColumn {
     DistrictKind kind;
     int width;
     bool blank_when_zero = false;  // a figure the blocks show only when there is one: the raise
+    // shown only in a table with a school paid it, so that one without keeps its columns
+    bool when_paid = false;
 };
 
 // Whether a counted school's cell shows its figure.
@@ -39,6 +41,7 @@ struct DistrictTable {
     std::vector<std::vector<ListCell>> rows;
     std::vector<bool> counted_rows;      // whether each row's figures are in the totals
     std::vector<Hundredths> totals;      // 0 under a text column
+    std::vector<std::size_t> shown;      // the columns its files show, in order
     std::size_t counted = 0;             // schools whose figures stand in the totals
     std::optional<std::string> problem;  // a total too large for kopecks
 };

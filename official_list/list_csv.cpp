@@ -12,34 +12,36 @@ std::string figure_field(CellKind kind, Hundredths value) {
 
 }  // namespace
 
-std::string list_csv_opening() {
+std::string list_csv_opening(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (const ListColumn& c : list_columns()) fields.push_back(sheet_header(c));
+    for (const std::size_t i : shown) fields.push_back(sheet_header(columns[i]));
     return csv_opening(fields);
 }
 
-void add_list_csv_row(std::string& out, const std::vector<ListCell>& row) {
+void add_list_csv_row(std::string& out, const std::vector<ListCell>& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown)
         fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
                                                            : figure_field(columns[i].kind, row[i].value));
     out += csv_line(fields);
 }
 
-std::string list_csv_closing(const ListTable& table) {
+std::string list_csv_closing(const ListTable& table, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown)
         fields.push_back(columns[i].kind != CellKind::Text ? figure_field(columns[i].kind, table.totals[i])
                                                            : std::string(i == 1 ? "Разом" : ""));
     return csv_line(fields);
 }
 
 std::string list_csv(const ListTable& table) {
-    std::string out = list_csv_opening();
-    for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row);
-    out += list_csv_closing(table);
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    std::string out = list_csv_opening(shown);
+    for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row, shown);
+    out += list_csv_closing(table, shown);
     return out;
 }
 

@@ -62,25 +62,26 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
     // Each file is made just before it is written, one at a time, and its
     // rows twice: once to count its bytes, so that the file is held once,
     // never in a buffer grown to twice its size.
-    using AddRow = void (*)(std::string&, const std::vector<ListCell>&);
+    using AddRow = void (*)(std::string&, const std::vector<ListCell>&, std::span<const std::size_t>);
+    const std::vector<std::size_t> shown = shown_list_columns(table);
     const auto made = [&](std::string out, AddRow add, const std::string& closing) {
         std::size_t size = out.size() + closing.size();
         std::string one;
         rows([&](const std::vector<ListCell>& row) {
             one.clear();
-            add(one, row);
+            add(one, row, shown);
             size += one.size();
         });
         out.reserve(size);
-        rows([&](const std::vector<ListCell>& row) { add(out, row); });
+        rows([&](const std::vector<ListCell>& row) { add(out, row, shown); });
         out += closing;
         return out;
     };
     const std::pair<std::filesystem::path, std::function<std::string()>> files[] = {
         {list_document_path(folder, heading.school),
-         [&] { return made(list_html_opening(heading), add_list_html_row, list_html_closing(heading, table)); }},
+         [&] { return made(list_html_opening(heading, shown), add_list_html_row, list_html_closing(heading, table, shown)); }},
         {list_sheet_path(folder, heading.school),
-         [&] { return made(list_csv_opening(), add_list_csv_row, list_csv_closing(table)); }},
+         [&] { return made(list_csv_opening(shown), add_list_csv_row, list_csv_closing(table, shown)); }},
     };
     for (const auto& [path, make] : files) {
         const std::string bytes = make();

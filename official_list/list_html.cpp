@@ -41,11 +41,12 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 // Widths in per mille of the table, column by column, from the columns'
 // shares: a money column holds "8 841,56" on one line, a wider figure breaks
 // between its thousands.
-std::vector<int> widths() {
+std::vector<int> widths(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> columns = list_columns();
     int sum = 0;
-    for (const ListColumn& c : list_columns()) sum += c.width;
+    for (const std::size_t i : shown) sum += columns[i].width;
     std::vector<int> per_mille;
-    for (const ListColumn& c : list_columns()) per_mille.push_back(c.width * 1000 / sum);
+    for (const std::size_t i : shown) per_mille.push_back(columns[i].width * 1000 / sum);
     return per_mille;
 }
 
@@ -74,8 +75,10 @@ std::string heading_html(const ListHeading& h) {
 
 // Three rows: the bands over their columns, the columns under a band, and
 // the columns' numbers, as the official form has them.
-std::string table_head() {
-    const std::span<const ListColumn> columns = list_columns();
+std::string table_head(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> all = list_columns();
+    std::vector<ListColumn> columns;
+    for (const std::size_t i : shown) columns.push_back(all[i]);
     std::string top = "<tr>", under = "<tr>", numbers = "<tr class=\"numbers\">";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         numbers += "<th>" + std::to_string(i + 1) + "</th>";
@@ -149,30 +152,31 @@ std::string list_note(const ListTable& table) {
 
 }  // namespace
 
-std::string list_html_opening(const ListHeading& heading) {
+std::string list_html_opening(const ListHeading& heading, std::span<const std::size_t> shown) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Тарифікаційний список " + html_escaped(heading.school) + "</title>\n<style>\n" + std::string(style) +
            "</style>\n</head>\n<body>\n";
     out += heading_html(heading);
     out += "<table>\n<colgroup>";
-    for (const int w : widths())
+    for (const int w : widths(shown))
         out += "<col style=\"width: " + std::to_string(w / 10) + "." + std::to_string(w % 10) + "%\">";
-    return out + "</colgroup>\n" + table_head() + "<tbody>\n";
+    return out + "</colgroup>\n" + table_head(shown) + "<tbody>\n";
 }
 
-void add_list_html_row(std::string& out, const std::vector<ListCell>& row) {
+void add_list_html_row(std::string& out, const std::vector<ListCell>& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     out += "<tr>";
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown)
         out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
                                                  : figure_cell(columns[i].kind, row[i].value);
     out += "</tr>\n";
 }
 
-std::string list_html_closing(const ListHeading& heading, const ListTable& table) {
+std::string list_html_closing(const ListHeading& heading, const ListTable& table,
+                              std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::string out = "<tr class=\"totals\">";
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const std::size_t i : shown)
         out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
                                                  : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
     out += "</tr>\n</tbody>\n</table>\n";
@@ -182,9 +186,10 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 }
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
-    std::string out = list_html_opening(heading);
-    for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row);
-    out += list_html_closing(heading, table);
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    std::string out = list_html_opening(heading, shown);
+    for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row, shown);
+    out += list_html_closing(heading, table, shown);
     return out;
 }
 

@@ -76,6 +76,8 @@ constexpr std::array<ColumnRule, list_columns_before_duties> before_duties{{
     {{rate, "підви\u00ADщення", rate, {}, CellKind::Money, false, 34}, nullptr, one<&WrittenFigures::raise>},
     {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money, false, 34}, nullptr,
      one<&WrittenFigures::senior_supplement>},
+    {{rate, "за вчи\u00ADтеля-мето\u00ADдиста", rate, {}, CellKind::Money, false, 34, true}, nullptr,
+     one<&WrittenFigures::methodist_supplement>},
     {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money, false, 34}, nullptr, working_rate},
     {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours, false, 20}, nullptr, hours_of_stage<0>},
     {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true, 35}, nullptr, pay_of_stage<0>},
@@ -107,7 +109,8 @@ constexpr std::array<ColumnRule, list_column_count> rules = [] {
     for (const ColumnRule& c : before_duties) r[at++] = c;
     for (std::size_t d = 0; d < duty_count; ++d)
         r[list_duty_column(d)] = {
-            {extra, duties[d].list_heading, extra, {}, CellKind::Money, true, duties[d].list_width},
+            {extra, duties[d].list_heading, extra, {}, CellKind::Money, true, duties[d].list_width,
+             duties[d].column_when_paid},
             nullptr,
             duty_pays[d]};
     at += duty_count;
@@ -164,9 +167,17 @@ std::string sheet_header(const ListColumn& column) {
                                 std::string(column.sheet_heading.empty() ? column.heading : column.sheet_heading));
 }
 
+std::vector<std::size_t> shown_list_columns(const ListTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t c = 0; c < rules.size(); ++c)
+        if (!rules[c].column.when_paid || (c < table.written.size() && table.written[c])) shown.push_back(c);
+    return shown;
+}
+
 ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
+    table.written.assign(rules.size(), false);
     table.statement_total = num_to_text(0);
     return table;
 }
@@ -190,6 +201,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
         if (rules[c].figures) {
             const Figures figures = rules[c].figures(t);
             if (auto problem = cell_value(t, figures, row[c].value)) return refused(std::move(*problem));
+            for (const std::string& figure : figures)
+                if (!figure.empty()) table.written[c] = true;
             if (rules[c].column.accrued)
                 for (const std::string& figure : figures) table.rounded_figures += !figure.empty();
         }

@@ -467,15 +467,20 @@ TEST(ListHtml, TheHeadingNamesTheInstitutionItsCodeAndTheSchoolYear) {
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";
-    const std::vector<CsvRecord> records =
-        read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
+    const ListTable table = list_in_kopecks({list_teacher_of(t)});
+    const std::vector<CsvRecord> records = read_csv(list_csv(table).substr(utf8_bom.size()));
+    // the sheet's place of a column of the list: those not paid in it are left out
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    const auto column = [&](std::string_view heading) {
+        return static_cast<std::size_t>(std::ranges::find(shown, testing::column(heading)) - shown.begin());
+    };
     ASSERT_EQ(records.size(), 3U);
     // the groups a summing sheet finds its columns by
     EXPECT_EQ(records[0][column("1–4 кл., год.")], "Тижневе навантаження, годин: 1–4 кл.");
     EXPECT_EQ(records[0][column("1–4 кл., грн")], "Оплата за місяць, грн: 1–4 кл.");
     EXPECT_EQ(records[0][column("Посадовий оклад, грн")], "Оплата за місяць, грн: посадовий оклад");
     EXPECT_EQ(records[0][column("кабінет")], "Доплати й надбавки, грн: кабінет");
-    EXPECT_EQ(records[0][list_total_column], "Всього на місяць, грн");
+    EXPECT_EQ(records[0][shown.size() - 1], "Всього на місяць, грн");
     EXPECT_EQ(records[1][1], "'=2+3");
     EXPECT_EQ(records[1][column("з надбавками")], "1397,00");
     EXPECT_EQ(records[1][column("10–11 кл., год.")], "4,5");
