@@ -48,7 +48,7 @@ struct Control {
 };
 
 inline constexpr int client_width = 14070;
-inline constexpr int client_height = 10485;
+inline constexpr int client_height = 10965;
 
 // Every control of the form, in the order the window creates (and stacks) them.
 std::span<const Control> controls();

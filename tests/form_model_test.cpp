@@ -145,8 +145,8 @@ TEST(ControlIndex, FindsEveryControlByItsOwnName) {
 
 TEST(ControlIndex, FindsNothingForANameNearOne) {
     for (const char* name :
-         {"",       "Text",   "Text0",   "Text01",  "Text118",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
-          "Text1a", "Text-1", "Check36", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo2", "Button1"})
+         {"",       "Text",   "Text0",   "Text01",  "Text121",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
+          "Text1a", "Text-1", "Check38", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo2", "Button1"})
         EXPECT_EQ(control_index(name), std::nullopt) << '"' << name << '"';
 }
 
