@@ -19,7 +19,7 @@ std::string corrected_bytes(std::string_view bytes, const BlockPlace& place, std
 // What a replaced teacher becomes: its block and its row of the spreadsheet.
 struct TeacherCorrection {
     std::string block;
-    std::string row;  // of a spreadsheet without extras
+    std::string row;                // of a spreadsheet without extras
     bool row_shows_extras = false;  // then the spreadsheet is made whole again
 };
 

@@ -19,15 +19,15 @@ namespace tariff {
 // kept as it stands.
 struct ReratedList {
     std::string bytes;
-    std::size_t teachers = 0;             // the teacher blocks after the last title block
-    std::size_t changed = 0;              // those whose bytes the new rates change
-    std::size_t summaries = 0;            // summary blocks after the last title block, dropped
-    std::vector<std::string> kept;        // teachers whose hand-edited blocks stay as written
-    std::optional<Field> out_of_range;    // a field whose number the new rates cannot pay
-    TotalTexts totals = zero_totals();    // the run of the list as it becomes
+    std::size_t teachers = 0;           // the teacher blocks after the last title block
+    std::size_t changed = 0;            // those whose bytes the new rates change
+    std::size_t summaries = 0;          // summary blocks after the last title block, dropped
+    std::vector<std::string> kept;      // teachers whose hand-edited blocks stay as written
+    std::optional<Field> out_of_range;  // a field whose number the new rates cannot pay
+    TotalTexts totals = zero_totals();  // the run of the list as it becomes
     // its spreadsheet, row by row as the blocks are re-rated, with every extra's columns until it is written
     std::string sheet = sheet_opening(every_sheet_extra);
-    std::vector<std::size_t> blocks;      // digests of its teacher blocks as they become
+    std::vector<std::size_t> blocks;  // digests of its teacher blocks as they become
 };
 
 // None for a statement this program could not have written: the error then

@@ -248,9 +248,9 @@ std::vector<Control> build_table() {
 }
 
 std::vector<std::string_view> build_focus_order() {
-    std::vector<std::string_view> order{"Text1", "Command1", "Text2", "Combo1",  "Text3",   "Text4", "Text5",
-                                        "Text6", "Text7",    "Text8", "Check20", "Check36", "Check37",
-                                        "Check34", "Text118", "Check1"};
+    std::vector<std::string_view> order{"Text1",   "Command1", "Text2",   "Combo1", "Text3",   "Text4",
+                                        "Text5",   "Text6",    "Text7",   "Text8",  "Check20", "Check36",
+                                        "Check37", "Check34",  "Text118", "Check1"};
     std::vector<const LessonRow*> grid_rows;
     for (const LessonRow& r : lesson_rows()) grid_rows.push_back(&r);
     std::ranges::sort(grid_rows, {}, [](const LessonRow* r) { return std::pair(r->half, r->row); });
@@ -260,10 +260,10 @@ std::vector<std::string_view> build_focus_order() {
         if (r->has_checking()) order.insert(order.end(), r->checking_boxes.begin(), r->checking_boxes.end());
     }
     order.insert(order.end(), {PrimaryClasses::check, PrimaryClasses::box, OtherSubject::check});
-    order.insert(order.end(), {"Option1", "Option2", "Option3", "Option4", "Option5", "Text9", "Check29", "Text16",
-                               "Check30", "Text17", "Check31", "Check32", "Text18", "Check33", "Text19", "Text119",
-                               "Text120", "Command2",
-                               "Command3", OtherSubject::name_box});
+    order.insert(order.end(), {"Option1", "Option2", "Option3",  "Option4",  "Option5",
+                               "Text9",   "Check29", "Text16",   "Check30",  "Text17",
+                               "Check31", "Check32", "Text18",   "Check33",  "Text19",
+                               "Text119", "Text120", "Command2", "Command3", OtherSubject::name_box});
     order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
     order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
     order.insert(order.end(), {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116", "Text117"});

@@ -53,7 +53,8 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
     }
     if (in.primary_classes) show(FieldKind::PrimaryHours, in.primary_hours);
     for (std::size_t d = 0; d < duty_count; ++d)
-        if (duty_paid(d, in.duties[d]) && duties[d].box != DutyBox::Tick) show(FieldKind::DutyText, in.duties[d].text, d);
+        if (duty_paid(d, in.duties[d]) && duties[d].box != DutyBox::Tick)
+            show(FieldKind::DutyText, in.duties[d].text, d);
     show(FieldKind::PrestigePercent, t.prestige_percent);
     return shown;
 }

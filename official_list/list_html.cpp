@@ -172,8 +172,7 @@ void add_list_html_row(std::string& out, const std::vector<ListCell>& row, std::
     out += "</tr>\n";
 }
 
-std::string list_html_closing(const ListHeading& heading, const ListTable& table,
-                              std::span<const std::size_t> shown) {
+std::string list_html_closing(const ListHeading& heading, const ListTable& table, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::string out = "<tr class=\"totals\">";
     for (const std::size_t i : shown)

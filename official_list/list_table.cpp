@@ -108,11 +108,16 @@ constexpr std::array<ColumnRule, list_column_count> rules = [] {
     std::size_t at = 0;
     for (const ColumnRule& c : before_duties) r[at++] = c;
     for (std::size_t d = 0; d < duty_count; ++d)
-        r[list_duty_column(d)] = {
-            {extra, duties[d].list_heading, extra, {}, CellKind::Money, true, duties[d].list_width,
-             duties[d].column_when_paid},
-            nullptr,
-            duty_pays[d]};
+        r[list_duty_column(d)] = {{extra,
+                                   duties[d].list_heading,
+                                   extra,
+                                   {},
+                                   CellKind::Money,
+                                   true,
+                                   duties[d].list_width,
+                                   duties[d].column_when_paid},
+                                  nullptr,
+                                  duty_pays[d]};
     at += duty_count;
     for (const ColumnRule& c : after_duties) r[at++] = c;
     return r;

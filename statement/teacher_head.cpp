@@ -49,7 +49,8 @@ public:
         const bool raised = line().starts_with(labels::raise);
         if (raised && !raise()) return std::nullopt;
         if (!raised) failure_.expect_label(number(), labels::raise, "%: …");
-        if ((input_.senior || input_.methodist || raised) && !amount(labels::raised_rate, figures_.raised_rate)) return std::nullopt;
+        if ((input_.senior || input_.methodist || raised) && !amount(labels::raised_rate, figures_.raised_rate))
+            return std::nullopt;
         if (class_teacher()) {
             input_.class_teacher = true;
             ++at_;

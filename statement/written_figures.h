@@ -16,15 +16,15 @@ using StageFigures = std::array<std::string, 3>;
 // never is empty. The reader gives it, and the list and the spreadsheet of a
 // statement are made of it.
 struct WrittenFigures {
-    std::string category_rate;      // "Ставка без надбавок: "
-    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
+    std::string category_rate;         // "Ставка без надбавок: "
+    std::string senior_supplement;     // "Надбавка за старшого вчителя: "
     std::string methodist_supplement;  // "Надбавка за вчителя-методиста: "
-    std::string raise;              // after "Підвищення посадового окладу на …%: "
-    std::string raised_rate;        // "Ставка з надбавками: "
-    std::string class_teacher;      // "Оплата кл. кер. "
-    std::string post_rate;          // "Ставка: " of a post paid of the working rate
-    std::string raised_post_rate;   // "Ставка з підвищенням: " of a post paid of its own rate
-    std::string post_salary;        // after "% ="
+    std::string raise;                 // after "Підвищення посадового окладу на …%: "
+    std::string raised_rate;           // "Ставка з надбавками: "
+    std::string class_teacher;         // "Оплата кл. кер. "
+    std::string post_rate;             // "Ставка: " of a post paid of the working rate
+    std::string raised_post_rate;      // "Ставка з підвищенням: " of a post paid of its own rate
+    std::string post_salary;           // after "% ="
     std::array<StageFigures, subject_count> lessons;
     std::array<StageFigures, checking_subject_count> checking;  // in the order of checking_subjects
     StageFigures other_lessons;

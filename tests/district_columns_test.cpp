@@ -67,10 +67,7 @@ TEST_P(DistrictSupplements, StandWhereASchoolIsPaidThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DistrictSupplements,
     ::testing::Values(
-        ColumnCase{"NoneIsPaid",
-                   {school("ЗОШ № 1", FileState::Summed, {{list_duty_column(cabinet), 13970}})},
-                   {},
-                   {}},
+        ColumnCase{"NoneIsPaid", {school("ЗОШ № 1", FileState::Summed, {{list_duty_column(cabinet), 13970}})}, {}, {}},
         // two schools' monthly sums add up; the one school with inclusive hours shows its own
         ColumnCase{"MonthlySumsOfTwoSchools",
                    {school("ЗОШ № 1", FileState::Summed, {{list_duty_column(monthly), 260000}}),

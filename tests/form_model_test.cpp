@@ -78,9 +78,9 @@ TEST(DependentToggle, TheTwoTitlesUntickEachOther) {
         bool tick;
         bool senior, methodist;  // ticked after the step
     };
-    const Step steps[] = {{"Check20", true, true, false},  {"Check36", true, false, true},
-                          {"Check20", true, true, false},  {"Check20", false, false, false},
-                          {"Check36", true, false, true},  {"Check36", false, false, false}};
+    const Step steps[] = {{"Check20", true, true, false}, {"Check36", true, false, true},
+                          {"Check20", true, true, false}, {"Check20", false, false, false},
+                          {"Check36", true, false, true}, {"Check36", false, false, false}};
     Form form;
     for (const Step& s : steps) {
         form.set_ticked(s.box, s.tick);

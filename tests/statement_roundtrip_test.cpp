@@ -106,8 +106,9 @@ std::string described(const TeacherInput& in) {
 }
 
 std::string described(const WrittenFigures& f) {
-    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.methodist_supplement + "|" + f.raise + "|" + f.raised_rate + "|" +
-                    f.class_teacher + "|" + f.post_rate + "|" + f.raised_post_rate + "|" + f.post_salary + "\n";
+    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.methodist_supplement + "|" + f.raise + "|" +
+                    f.raised_rate + "|" + f.class_teacher + "|" + f.post_rate + "|" + f.raised_post_rate + "|" +
+                    f.post_salary + "\n";
     for (std::size_t i = 0; i < subject_count; ++i) d += stages(f.lessons[i]);
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);

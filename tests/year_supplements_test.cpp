@@ -115,11 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Класний керівник", "Оплата кл. кер.  419.5"},
                        " 2433.1"},
         // 6 ÷ 18 × 1678 × 20 % = 111.8666…
-        SupplementCase{"SixHoursInInclusiveClasses",
-                       [](TeacherInput& in, RateScale&) { in.duties[inclusive].text = "6"; },
-                       {"Години в інклюзивних класах: 6", "Оплата:  111.866666666667", "Престиж: 20%",
-                        "Оплата:  335.6"},
-                       " 2125.46666666667"},
+        SupplementCase{
+            "SixHoursInInclusiveClasses",
+            [](TeacherInput& in, RateScale&) { in.duties[inclusive].text = "6"; },
+            {"Години в інклюзивних класах: 6", "Оплата:  111.866666666667", "Престиж: 20%", "Оплата:  335.6"},
+            " 2125.46666666667"},
         // 1678 × 20 %
         SupplementCase{"Certified",
                        [](TeacherInput& in, RateScale&) { in.duties[certified].ticked = true; },
