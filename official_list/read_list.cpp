@@ -111,7 +111,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
         }
     }
     list.error = reader.error();
-    if (parts.sheet) list.sheet = finished_sheet(list.sheet);
+    if (parts.sheet) list.sheet = finished_sheet(std::move(list.sheet));
     return list;
 }
 
@@ -133,7 +133,7 @@ void each_list_row(std::string_view statement_bytes, const StreamedList& list, c
 std::string statement_sheet(const ReadList& list) {
     std::string out = sheet_opening(every_sheet_extra);
     for (const std::string& row : list.sheet_rows) out += row;
-    return finished_sheet(out);
+    return finished_sheet(std::move(out));
 }
 
 }  // namespace tariff

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -294,34 +295,44 @@ std::size_t raw_fields(std::string_view text, std::size_t at, std::vector<std::s
 
 }  // namespace
 
-std::string finished_sheet(std::string_view full) {
-    if (!full.starts_with(sheet_opening(every_sheet_extra))) return std::string(full);
+// In place: every record keeps a subsequence of its fields, so what is
+// written never overtakes what is still to be read, and the sheet is held once.
+std::string finished_sheet(std::string full) {
+    const std::string& every = sheet_opening(every_sheet_extra);
+    if (!full.starts_with(every)) return full;
     const std::vector<Column>& columns = sheet_columns();
-    const std::size_t rows_at = sheet_opening(every_sheet_extra).size();
     SheetExtras shown;
     std::vector<std::string_view> fields;
-    for (std::size_t at = rows_at; at < full.size();) {
+    for (std::size_t at = every.size(); at < full.size();) {
         at = raw_fields(full, at, fields);
         for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i)
             if (columns[i].extra >= 0 && !fields[i].empty() && fields[i] != "0")
                 shown.set(static_cast<std::size_t>(columns[i].extra));
     }
-    if (shown.all()) return std::string(full);
-    std::string out = sheet_opening(shown);
-    out.reserve(full.size());
-    for (std::size_t at = rows_at; at < full.size();) {
+    if (shown.all()) return full;
+    const auto kept = [&](std::size_t i) {
+        return i >= columns.size() || columns[i].extra < 0 || shown[static_cast<std::size_t>(columns[i].extra)];
+    };
+    const std::string opening = sheet_opening(shown);
+    full.replace(0, opening.size(), opening);
+    std::size_t written = opening.size();
+    const auto put = [&](const char* from, std::size_t size) {
+        std::memmove(full.data() + written, from, size);
+        written += size;
+    };
+    for (std::size_t at = every.size(); at < full.size();) {
         at = raw_fields(full, at, fields);
         bool first = true;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i < columns.size() && columns[i].extra >= 0 && !shown[static_cast<std::size_t>(columns[i].extra)])
-                continue;
-            if (!first) out += ';';
-            out += fields[i];
+            if (!kept(i)) continue;
+            if (!first) put(";", 1);
+            put(fields[i].data(), fields[i].size());
             first = false;
         }
-        out += "\r\n";
+        put("\r\n", 2);
     }
-    return out;
+    full.resize(written);
+    return full;
 }
 
 SheetExtras sheet_extras_of(const TeacherInput& teacher) {

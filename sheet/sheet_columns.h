@@ -75,7 +75,7 @@ std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, Sh
 
 // A spreadsheet made with every extra's columns, without those of the extras
 // no row of it shows (a row shows one by a text or an amount other than 0).
-std::string finished_sheet(std::string_view full);
+std::string finished_sheet(std::string full);
 
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);

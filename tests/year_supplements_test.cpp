@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "encoding/cp1251.h"
+#include "sheet/sheet_columns.h"
 #include "tests/compose_input.h"
 #include "tests/duty_names.h"
 
@@ -148,6 +149,77 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {"Ставка без надбавок:  1678", "Звання: вчитель-методист"},
                        " 2315.64"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
+
+namespace tariff::testing {
+namespace {
+
+// A spreadsheet made with every extra's columns and then finished is the one
+// made at once with the extras its rows show: texts holding the separator,
+// quotes and line ends included.
+struct SheetCase {
+    const char* name;
+    std::vector<std::function<void(TeacherInput&)>> teachers;
+    SheetExtras shown;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+
+class FinishedSheet : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(FinishedSheet, KeepsTheExtrasItsRowsShow) {
+    const SheetCase& c = GetParam();
+    std::string every = sheet_opening(every_sheet_extra);
+    std::string at_once = sheet_opening(c.shown);
+    for (const auto& typed : c.teachers) {
+        TeacherInput in;
+        in.name = "Коваль Марія";
+        typed(in);
+        const TeacherEntry entry = compose_input(in, RateScale{});
+        ASSERT_TRUE(entry.writes_block());
+        RowFigures figures{entry, {}};
+        // a text no block holds, as a field of the sheet may
+        figures.shown = {{field(FieldKind::Name), "Коваль \"Марія\";\r\nПетрівна"},
+                         {field(FieldKind::ClassPupils), in.class_pupils}};
+        every += sheet_row(figures, in, every_sheet_extra);
+        at_once += sheet_row(figures, in, c.shown);
+    }
+    EXPECT_EQ(finished_sheet(every), at_once);
+}
+
+SheetExtras extras(std::initializer_list<std::size_t> bits) {
+    SheetExtras e;
+    for (const std::size_t b : bits) e.set(b);
+    return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishedSheet,
+    ::testing::Values(SheetCase{"NoTeacher", {}, {}},
+                      SheetCase{"NoExtra", {[](TeacherInput&) {}, [](TeacherInput& in) { in.senior = true; }}, {}},
+                      SheetCase{"OneMethodistAmongOthers",
+                                {[](TeacherInput&) {}, [](TeacherInput& in) { in.methodist = true; }},
+                                extras({sheet_methodist_extra})},
+                      SheetCase{"PupilsAndAMonthlySum",
+                                {[](TeacherInput& in) {
+                                     in.class_teacher = true;
+                                     in.class_pupils = "9";
+                                 },
+                                 [](TeacherInput& in) { in.duties[monthly].text = "2600"; }},
+                                extras({sheet_pupils_extra, static_cast<std::size_t>(sheet_duty_extra(monthly))})},
+                      SheetCase{"EveryExtra",
+                                {[](TeacherInput& in) {
+                                    in.methodist = true;
+                                    in.class_teacher = true;
+                                    in.class_pupils = "9";
+                                    in.duties[inclusive].text = "6";
+                                    in.duties[certified].ticked = true;
+                                    in.duties[monthly].text = "2600";
+                                }},
+                                every_sheet_extra}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
