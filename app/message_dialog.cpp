@@ -30,6 +30,20 @@ void MessageDialog::show(QWidget* parent, const Message& message) {
     if (waiting) QApplication::restoreOverrideCursor();
 }
 
+Reply MessageDialog::ask(QWidget* parent, const Message& question) {
+    if (answerer()) {
+        answerer()(question);
+        return Reply::Yes;
+    }
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(question.title),
+                    QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    // a slip is what the question is about: Enter takes the safe answer
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Reply::Yes : Reply::No;
+}
+
 void MessageDialog::set_answerer(Answerer a) { answerer() = std::move(a); }
 
 }  // namespace tariff

@@ -16,6 +16,9 @@ public:
     using Answerer = std::function<void(const Message&)>;
 
     static void show(QWidget* parent, const Message& message);
+    // A question with «Так» and «Ні», «Ні» the default; while an answerer is
+    // set it takes the question as a message and the reply is «Так».
+    static Reply ask(QWidget* parent, const Message& question);
     // An empty answerer brings the boxes back.
     static void set_answerer(Answerer answerer);
 };
@@ -25,6 +28,7 @@ class DialogMessenger : public Messenger {
 public:
     explicit DialogMessenger(QWidget* parent) : parent_(parent) {}
     void show(const Message& message) override { MessageDialog::show(parent_, message); }
+    Reply ask(const Message& question) override { return MessageDialog::ask(parent_, question); }
 
 private:
     QWidget* parent_;

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "commands/messages.h"
+
 namespace tariff {
 
 // What one field of a dialog holds, in the order of `AnswerKind`.
@@ -58,6 +60,8 @@ public:
     // closes, and the button that closed it. Nothing when no one answers (a
     // replay without an answer line): the command runs as it would without a dialog.
     virtual std::optional<DialogAnswer> answer(std::string_view command, DialogAnswer shown) = 0;
+    // The question the command just asked, answered; nothing when no one answers it.
+    virtual std::optional<Reply> reply() { return std::nullopt; }
 };
 
 }  // namespace tariff

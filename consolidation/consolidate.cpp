@@ -84,7 +84,7 @@ std::optional<Message> school_message(const SchoolRow& s) {
             break;
         case FileState::TornTail:
             text = "Файл " + file + " обривається (" + s.error->message() +
-                   "): запис, мабуть, перервано. Неповний блок не враховано, " + teachers_counted(s.teachers) +
+                   "): запис, мабуть, перервано. Неповний блок не враховано, " + teachers_counted(s.blocks) +
                    ". Додайте вчителя в тарифікацію школи, щоб полагодити кінець файлу.";
             break;
         case FileState::NotStatement:

@@ -1,11 +1,13 @@
 #include "consolidation/school_row.h"
 
 #include <istream>
+#include <unordered_set>
 #include <variant>
 
 #include "consolidation/locked_stream.h"
 #include "files/read_file.h"
 #include "official_list/list_table.h"
+#include "official_list/persons.h"
 #include "official_list/read_list.h"
 #include "pay/teacher_block.h"
 #include "statement/encoded_lines.h"
@@ -28,6 +30,8 @@ public:
 
     void restart() {
         table_ = empty_list_table();
+        persons_.clear();
+        row_.blocks = 0;
         row_.teachers = 0;
         row_.categories = {};
         row_.senior = 0;
@@ -38,28 +42,33 @@ public:
     // The block's texts are taken into the list's teacher.
     bool add(ReadTeacher&& block, std::string_view written) {
         summed_ = false;
-        ++row_.teachers;
-        const Category* category = category_of(block.input.category);
-        ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
-        if (block.input.senior) ++row_.senior;
+        ++row_.blocks;
+        if (persons_.emplace(person_name(block.input.name)).second) {
+            ++row_.teachers;
+            const Category* category = category_of(block.input.category);
+            ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
+            if (block.input.senior) ++row_.senior;
+        }
         if (!composes_again(block, written)) row_.edited.push_back(block.input.name);
         // the totals are all the district needs of a row
         return add_list_totals(table_, list_teacher(std::move(block)));
     }
 
-    void summary() { summed_ = row_.teachers > 0; }
+    void summary() { summed_ = row_.blocks > 0; }
     bool summed() const { return summed_; }
     const ListTable& table() const { return table_; }
 
 private:
     SchoolRow& row_;
     ListTable table_;
+    std::unordered_set<std::string> persons_;  // the names alone, to count each person once
     bool summed_ = false;
 };
 
 void not_counted(SchoolRow& row, FileState state, std::string reason) {
     row.state = state;
     row.reason = std::move(reason);
+    row.blocks = 0;
     row.teachers = 0;
     row.categories = {};
     row.senior = 0;

@@ -40,6 +40,8 @@ struct SchoolRow {
     std::optional<StatementError> error;  // where a torn tail or a foreign line stands
     std::string reason;                   // why the file was not read, or why its list cannot be summed
     std::vector<std::string> edited;      // teachers whose blocks do not compose again to their bytes
+    std::size_t blocks = 0;               // teacher blocks
+    // persons (person_name), each counted once, in the category and title of her first block
     std::size_t teachers = 0;
     std::array<std::size_t, other_category + 1> categories{};
     std::size_t senior = 0;               // "старший вчитель"

@@ -57,8 +57,38 @@ void Commands::set_run(const RunState& run) {
 
 TeacherPreview Commands::preview() const {
     TeacherPreview preview = preview_teacher(values(), run_, out_.box_of);
-    for (const MisreadBox& m : misread_boxes(form_)) preview.readings.push_back(misread_line(m));
+    for (const MisreadBox& m : marks()) preview.readings.push_back(misread_line(m));
     return preview;
+}
+
+std::vector<MisreadBox> Commands::marks() const {
+    std::vector<MisreadBox> found = misread_boxes(form_);
+    for (Slip& s : slips(values(), true)) found.push_back({out_.box_of(s.field), std::move(s.words)});
+    return found;
+}
+
+std::vector<Slip> Commands::slips(const FormValues& values, bool adding) const {
+    std::vector<Slip> found = slips_of(values.teacher);
+    const auto trimmed = [](std::string_view name) {
+        const auto first = name.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view()
+                                               : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    };
+    if (adding && picked_ && listed_ && !trimmed(values.teacher.name).empty() &&
+        trimmed(values.teacher.name) == trimmed(listed_->teachers[*picked_].name))
+        found.insert(found.begin(), Slip{field(FieldKind::Name), picked_again_text});
+    return found;
+}
+
+bool Commands::confirmed(const std::vector<Slip>& slips) {
+    if (slips.empty()) return true;
+    const Message question = slips_question(slips, out_.box_of);
+    // under a replay the window prints the question, and its answer line, or «Так», answers it
+    const Reply shown = watch_.ask(question);
+    const Reply reply = questions_ ? questions_->reply().value_or(Reply::Yes) : shown;
+    if (reply == Reply::Yes) return true;
+    done(not_written_status, out_.box_of(slips.front().field));
+    return false;
 }
 
 void Commands::done(std::string status, std::string_view focus) {
@@ -127,7 +157,13 @@ AfterCommand Commands::add() {
     KeptForm before = KeptForms::of(form_);
     const std::string school = form_.text("Text1");
     watch_.clear();
-    AddOutcome added = add_teacher(values(), run_, out_, &uncertain_);
+    const FormValues now = values();
+    if (const std::vector<Slip> found = slips(now, true); !found.empty()) {
+        // asked only of a form the add would write: a refused one gets its own message
+        const TeacherEntry entry = compose_teacher_entry(now, run_, out_.box_of);
+        if (!entry.refused && entry.writes_block() && !confirmed(found)) return AfterCommand::Continue;
+    }
+    AddOutcome added = add_teacher(now, run_, out_, &uncertain_);
     if (added.reset_form) {
         form_.reset();
         kept_.keep(before);

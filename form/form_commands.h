@@ -13,12 +13,14 @@
 #include "commands/messages.h"
 #include "commands/preview_command.h"
 #include "commands/run_state.h"
+#include "commands/slips.h"
 #include "commands/statement_count.h"
 #include "commands/teacher_history.h"
 #include "files/file_output.h"
 #include "form/form.h"
 #include "form/kept_forms.h"
 #include "form/message_watch.h"
+#include "form/number_marks.h"
 #include "form/window_title.h"
 #include "official_list/list_teacher.h"
 #include "teacher/tariff_grid.h"
@@ -96,6 +98,11 @@ public:
     FormValues values() const;
     // What "Додати в тарифікацію" would do now.
     TeacherPreview preview() const;
+    // The boxes the window marks, in the focus order: the numbers not read
+    // whole, then what an add would ask about (`Slip`), each in words.
+    std::vector<MisreadBox> marks() const;
+    // Under a replay its answer lines answer the questions; nullptr: a person in the window does.
+    void answer_questions_with(DialogAnswerer* answers) { questions_ = answers; }
     BoxOf box_of() const { return out_.box_of; }
     // What the last command did, in words for the line under the form.
     const std::string& status() const { return status_; }
@@ -112,6 +119,12 @@ private:
     AfterCommand summary();
     // The hidden labels show the run as it stands.
     void mirror_run();
+    // What the form would pay in silence although the operator likely meant
+    // otherwise; an add also names a teacher picked to correct, added again.
+    std::vector<Slip> slips(const FormValues& values, bool adding) const;
+    // Asked once, before the form is written; «Ні» ends the command with
+    // nothing written and the focus on the first box named.
+    bool confirmed(const std::vector<Slip>& slips);
     // The picked teacher's block replaced (or removed when none) in the listed file.
     bool correct(const std::optional<TeacherCorrection>& replacement);
 
@@ -138,6 +151,7 @@ private:
     std::optional<std::size_t> picked_;        // the index of the teacher on the form for correcting
     std::optional<ReadTeacher> picked_block_;  // her block, read again from its place when picked
     StatementCounter counter_;
+    DialogAnswerer* questions_ = nullptr;
     std::string status_;
     std::string focus_;
 };

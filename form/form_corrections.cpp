@@ -83,6 +83,8 @@ void Commands::replace_teacher() {
         for (const Message& m : entry.messages) out_.messenger.show(m);
         return;
     }
+    watch_.clear();
+    if (!confirmed(slips(now, false))) return;
     KeptForm before = KeptForms::of(form_);
     const std::filesystem::path file = listed_->file;
     watch_.clear();

@@ -18,6 +18,8 @@ class MessageWatch : public Messenger {
 public:
     explicit MessageWatch(Messenger& shown) : shown_(shown) {}
     void show(const Message& message) override;
+    // A question names boxes, but the command, not the watch, decides where the focus goes.
+    Reply ask(const Message& question) override { return shown_.ask(question); }
 
     const std::optional<std::string>& named_box() const { return box_; }
     bool error_shown() const { return error_; }

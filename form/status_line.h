@@ -19,6 +19,9 @@ std::string file_status(FileChange change, std::string_view teacher, std::string
                         const std::optional<StatementCount>& count);
 
 inline constexpr const char* not_added_status = "Вчителя не додано: у файл нічого не записано.";
+// «Ні» to the question before a teacher is written
+inline constexpr const char* not_written_status =
+    "Вчителя не записано: у файл нічого не записано. Виправте назване поле й натисніть кнопку ще раз.";
 inline constexpr const char* no_name_status =
     "Вчителя не додано: немає ПІП вчителя. Введене можна повернути: «Правка → Повернути введене».";
 inline constexpr const char* restored_status = "Повернуто у форму введене раніше.";

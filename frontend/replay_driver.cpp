@@ -14,8 +14,8 @@ int run_replay(ReplayWindow& window, std::span<const ReplayAction> actions, std:
     } unset{window};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const ReplayAction& action = actions[i];
-        if (action.verb == ReplayVerb::Answer) {
-            continue;  // the dialog of the menu line before took it
+        if (action.verb == ReplayVerb::Answer || action.verb == ReplayVerb::Reply) {
+            continue;  // the dialog or the question of the line before took it
         } else if (action.verb == ReplayVerb::Pick) {
             window.pick(action.number);
         } else if (action.verb == ReplayVerb::Menu) {
@@ -30,7 +30,12 @@ int run_replay(ReplayWindow& window, std::span<const ReplayAction> actions, std:
                 errors << describe({action.line, action.control + problem}) << '\n';
                 return 2;
             }
+            if (asks_question(action)) answers.expect(actions, i);
             window.perform(control, action);
+        }
+        if (const ReplayAction* unasked = answers.unasked()) {
+            errors << describe({unasked->line, "no question was asked to answer"}) << '\n';
+            return 2;
         }
         if (window.ended()) break;
         window.after_action();

@@ -68,7 +68,10 @@ public:
         : commands_(commands), messenger_(messenger), window_(window) {}
 
     // Under a replay: its answers instead of the person's, and nothing opened.
-    void replay_with(DialogAnswerer* answers) { replay_ = answers; }
+    void replay_with(DialogAnswerer* answers) {
+        replay_ = answers;
+        commands_.answer_questions_with(answers);
+    }
     bool replaying() const { return replay_ != nullptr; }
 
     void run(const MenuCommand& command);

@@ -19,12 +19,14 @@ std::string list_csv_opening(std::span<const std::size_t> shown) {
     return csv_opening(fields);
 }
 
-void add_list_csv_row(std::string& out, const std::vector<ListCell>& row, std::span<const std::size_t> shown) {
+void add_list_csv_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
     for (const std::size_t i : shown)
         fields.push_back(columns[i].kind == CellKind::Text ? typed_cell(row[i].text)
-                                                           : figure_field(columns[i].kind, row[i].value));
+                         : i == list_total_column && row.person_rows == 0
+                             ? std::string()  // her total stands on her first row
+                             : figure_field(columns[i].kind, row[i].value));
     out += csv_line(fields);
 }
 
@@ -40,7 +42,7 @@ std::string list_csv_closing(const ListTable& table, std::span<const std::size_t
 std::string list_csv(const ListTable& table) {
     const std::vector<std::size_t> shown = shown_list_columns(table);
     std::string out = list_csv_opening(shown);
-    for (const std::vector<ListCell>& row : table.rows) add_list_csv_row(out, row, shown);
+    for (const ListRowCells& row : table.rows) add_list_csv_row(out, row, shown);
     out += list_csv_closing(table, shown);
     return out;
 }

@@ -29,10 +29,10 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
 
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable table,
                                  const std::optional<std::string>& closing_salaries) {
-    std::vector<std::vector<ListCell>> rows = std::move(table.rows);
+    std::vector<ListRowCells> rows = std::move(table.rows);
     table.rows.clear();
     const EachListRow each = [&](const ListRow& take) {
-        for (const std::vector<ListCell>& row : rows) take(row);
+        for (const ListRowCells& row : rows) take(row);
     };
     return write_list_files(folder, heading, std::move(table), each, closing_salaries);
 }
@@ -62,18 +62,18 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
     // Each file is made just before it is written, one at a time, and its
     // rows twice: once to count its bytes, so that the file is held once,
     // never in a buffer grown to twice its size.
-    using AddRow = void (*)(std::string&, const std::vector<ListCell>&, std::span<const std::size_t>);
+    using AddRow = void (*)(std::string&, const ListRowCells&, std::span<const std::size_t>);
     const std::vector<std::size_t> shown = shown_list_columns(table);
     const auto made = [&](std::string out, AddRow add, const std::string& closing) {
         std::size_t size = out.size() + closing.size();
         std::string one;
-        rows([&](const std::vector<ListCell>& row) {
+        rows([&](const ListRowCells& row) {
             one.clear();
             add(one, row, shown);
             size += one.size();
         });
         out.reserve(size);
-        rows([&](const std::vector<ListCell>& row) { add(out, row, shown); });
+        rows([&](const ListRowCells& row) { add(out, row, shown); });
         out += closing;
         return out;
     };

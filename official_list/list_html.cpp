@@ -163,13 +163,25 @@ std::string list_html_opening(const ListHeading& heading, std::span<const std::s
     return out + "</colgroup>\n" + table_head(shown) + "<tbody>\n";
 }
 
-void add_list_html_row(std::string& out, const std::vector<ListCell>& row, std::span<const std::size_t> shown) {
+void add_list_html_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
+    // a person's rows stand on one page, her number, name and total over all of them
+    const bool several = row.person_rows > 1;
+    if (several) out += "</tbody>\n<tbody style=\"break-inside: avoid\">\n";
+    const std::string span = several ? " rowspan=\"" + std::to_string(row.person_rows) + "\"" : "";
     out += "<tr>";
-    for (const std::size_t i : shown)
-        out += columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
-                                                 : figure_cell(columns[i].kind, row[i].value);
+    for (const std::size_t i : shown) {
+        const bool once = i <= 1 || i == list_total_column;
+        if (once && row.person_rows == 0) continue;
+        std::string cell = columns[i].kind == CellKind::Text ? "<td>" + html_escaped(row[i].text) + "</td>"
+                                                             : figure_cell(columns[i].kind, row[i].value);
+        if (once && several) cell.insert(3, span);
+        out += cell;
+    }
     out += "</tr>\n";
+    if (!row.note.empty())
+        out += "<tr class=\"person\"><td colspan=\"" + std::to_string(shown.size()) + "\">" + html_escaped(row.note) +
+               "</td></tr>\n</tbody>\n<tbody>\n";
 }
 
 std::string list_html_closing(const ListHeading& heading, const ListTable& table, std::span<const std::size_t> shown) {
@@ -187,7 +199,7 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 std::string list_html(const ListHeading& heading, const ListTable& table) {
     const std::vector<std::size_t> shown = shown_list_columns(table);
     std::string out = list_html_opening(heading, shown);
-    for (const std::vector<ListCell>& row : table.rows) add_list_html_row(out, row, shown);
+    for (const ListRowCells& row : table.rows) add_list_html_row(out, row, shown);
     out += list_html_closing(heading, table, shown);
     return out;
 }

@@ -18,7 +18,7 @@ std::string list_html(const ListHeading& heading, const ListTable& table);
 // totals row, the note, the signatures) of a table whose totals are made.
 // Each writes the columns shown_list_columns gives.
 std::string list_html_opening(const ListHeading& heading, std::span<const std::size_t> shown);
-void add_list_html_row(std::string& out, const std::vector<ListCell>& row, std::span<const std::size_t> shown);
+void add_list_html_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown);
 std::string list_html_closing(const ListHeading& heading, const ListTable& table, std::span<const std::size_t> shown);
 
 }  // namespace tariff

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "number_text/number_text.h"
+#include "official_list/persons.h"
 
 namespace tariff {
 
@@ -229,9 +230,24 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
 }  // namespace
 
 bool add_list_row(ListTable& table, const ListTeacher& t, std::size_t number, const RateGrades& grades) {
-    std::vector<ListCell>& row = table.rows.emplace_back(rules.size());
+    ListRowCells& row = table.rows.emplace_back(rules.size());
     row[0].text = std::to_string(number);
     return add_cells(table, row, t, grades, true);
+}
+
+void join_person_rows(ListTable& table, std::size_t blocks) {
+    if (blocks < 2 || blocks > table.rows.size()) return;
+    const auto first = table.rows.end() - static_cast<std::ptrdiff_t>(blocks);
+    first->person_rows = blocks;
+    // the totals row sums the same cells wherever in her rows her total stands
+    for (auto row = first + 1; row != table.rows.end(); ++row) {
+        row->person_rows = 0;
+        (*row)[0].text.clear();
+        (*row)[1].text.clear();
+        (*first)[list_total_column].value += (*row)[list_total_column].value;
+        (*row)[list_total_column].value = 0;
+    }
+    table.rows.back().note = person_note(person_name((*first)[1].text), blocks);
 }
 
 bool add_list_totals(ListTable& table, const ListTeacher& t, const RateGrades& grades) {
@@ -248,12 +264,23 @@ std::optional<Hundredths> monthly_total(const ListTeacher& teacher) {
 
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades) {
     ListTable table = empty_list_table();
-    for (std::size_t n = 0; n < teachers.size(); ++n)
-        if (!add_list_row(table, teachers[n], n + 1, grades)) {
-            ListTable refused;
-            refused.problem = std::move(table.problem);
-            return refused;
-        }
+    std::vector<std::string_view> names;
+    names.reserve(teachers.size());
+    for (const ListTeacher& t : teachers) names.push_back(t.input.name);
+    const std::vector<std::vector<std::size_t>> persons = persons_of(names);
+    for (std::size_t p = 0; p < persons.size(); ++p) {
+        for (const std::size_t n : persons[p])
+            if (!add_list_row(table, teachers[n], p + 1, grades)) {
+                ListTable refused;
+                refused.problem = std::move(table.problem);
+                return refused;
+            }
+        join_person_rows(table, persons[p].size());
+    }
+    // the blocks edited by hand in file order, as a list read a block at a time names them
+    table.edited.clear();
+    for (const ListTeacher& t : teachers)
+        if (!t.composes_again) table.edited.push_back(t.input.name);
     return table;
 }
 

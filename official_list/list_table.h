@@ -50,6 +50,17 @@ struct ListCell {
     Hundredths value = 0;
 };
 
+// A row of the list: one block's cells, and where it stands among the rows
+// of its person. A person listed in several blocks has a row a block under
+// her number and name, which stand once over all of them, as does her total
+// a month (on her first row, the sum of her rows' accrued cells), and a note
+// under them.
+struct ListRowCells : std::vector<ListCell> {
+    using std::vector<ListCell>::vector;
+    std::size_t person_rows = 1;  // on her first row, her rows; 0 on the rows after it
+    std::string note;             // on the last of several rows, what is printed under them
+};
+
 // The columns other tables take by their items, so that each is named by
 // what it holds rather than by its heading: the raise, the lesson pay of the
 // three stages, the post's salary, a row's number of rates, the notebook
@@ -72,10 +83,11 @@ constexpr std::size_t list_duty_column(std::size_t duty) {
     return list_columns_before_duties + before;
 }
 
-// The rows of the list in the statement's order, one cell per column, and the
-// totals of the printed figures.
+// The rows of the list in the statement's order, one cell per column, a
+// person's rows together at her first block, and the totals of the printed
+// figures.
 struct ListTable {
-    std::vector<std::vector<ListCell>> rows;
+    std::vector<ListRowCells> rows;
     std::vector<Hundredths> totals;   // 0 under a text column
     std::vector<bool> written;        // of each column: whether a row writes a figure in it
     std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
@@ -94,7 +106,8 @@ struct ListTable {
 // total a month is the sum of its printed accrued cells; every total of
 // "Разом", the grand total included, is the sum of the printed cells above it.
 // A row's number of rates is its printed hours ÷ 18 and its post's
-// percentage ÷ 100, each to two decimals.
+// percentage ÷ 100, each to two decimals. The rows are numbered by persons
+// (person_name): a person in several blocks is one number.
 ListTable list_in_kopecks(const std::vector<ListTeacher>& teachers, const RateGrades& grades = default_rate_grades);
 
 // The statement's sum of the totals accrued beside the list's grand total
@@ -114,6 +127,10 @@ std::optional<TotalsDifference> totals_difference(const ListTable& table);
 // to the totals; false, with the problem set, when the row cannot be made.
 bool add_list_row(ListTable& table, const ListTeacher& teacher, std::size_t number,
                   const RateGrades& grades = default_rate_grades);
+// The last `blocks` rows of the table, one person's, made one: her number and
+// name on the first row alone, her total a month there as the sum of theirs,
+// the note on the last. One row stays as it is.
+void join_person_rows(ListTable& table, std::size_t blocks);
 // The same, for a reader that needs the totals alone: the cells' values are
 // added as add_list_row adds them, with the same refusals, but no row is kept
 // and no cell's text is made.

@@ -1,8 +1,10 @@
 #include "official_list/read_list.h"
 
+#include <unordered_map>
 #include <variant>
 
 #include "official_list/list_figures.h"
+#include "official_list/persons.h"
 #include "pay/teacher_block.h"
 #include "sheet/sheet_columns.h"
 #include "statement/encoded_lines.h"
@@ -77,7 +79,10 @@ ReadList read_list(std::string_view statement_bytes) {
 
 StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts) {
     StreamedList list;
+    // each person's blocks; the names alone are held, never a row
+    std::unordered_map<std::string, std::vector<BlockPlace>> persons;
     const auto restart = [&] {
+        persons.clear();
         list.teachers = 0;
         list.as_of.clear();
         list.sheet = parts.sheet ? sheet_opening(every_sheet_extra) : std::string();
@@ -99,6 +104,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
                 const auto& date = teacher->input.service_date;
                 list.as_of = date[0] + "." + date[1] + "." + date[2];
             }
+            if (parts.table) persons[std::string(person_name(teacher->input.name))].push_back(teacher->place);
             ListTeacher t = list_teacher(*teacher);
             const std::string row = sheet_row_of(*teacher, t, statement_bytes);
             if (parts.sheet) list.sheet += row;
@@ -111,22 +117,43 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
         }
     }
     list.error = reader.error();
+    for (auto& [name, places] : persons)
+        if (places.size() > 1) list.repeated.push_back(std::move(places));
     if (parts.sheet) list.sheet = finished_sheet(std::move(list.sheet));
     return list;
 }
 
 void each_list_row(std::string_view statement_bytes, const StreamedList& list, const RateGrades& grades,
-                   const std::function<void(const std::vector<ListCell>&)>& take) {
+                   const std::function<void(const ListRowCells&)>& take) {
+    // where a repeated person's first block stands, her blocks; where her later ones, nothing to make
+    std::unordered_map<std::uint64_t, const std::vector<BlockPlace>*> person_at;
+    for (const std::vector<BlockPlace>& places : list.repeated) {
+        person_at[places.front().offset] = &places;
+        for (std::size_t n = 1; n < places.size(); ++n) person_at[places[n].offset] = nullptr;
+    }
     ListTable one = empty_list_table();
     std::size_t number = 0;
     StatementReader reader(statement_bytes);
     while (auto block = reader.next()) {
         auto* teacher = std::get_if<ReadTeacher>(&*block);
         if (!teacher || teacher->place.offset < list.start) continue;
+        const auto person = person_at.find(teacher->place.offset);
+        if (person != person_at.end() && !person->second) continue;  // in the rows of her first block
         one.rows.clear();
+        ++number;
         // the totals' reading refused a row that cannot be made, before any file
-        if (!add_list_row(one, list_teacher(std::move(*teacher)), ++number, grades)) return;
-        take(one.rows.back());
+        if (!add_list_row(one, list_teacher(std::move(*teacher)), number, grades)) return;
+        if (person != person_at.end()) {
+            const std::vector<BlockPlace>& places = *person->second;
+            for (std::size_t n = 1; n < places.size(); ++n) {
+                StatementReader alone(statement_bytes.substr(places[n].offset, places[n].size));
+                auto later = alone.next();
+                auto* her = later ? std::get_if<ReadTeacher>(&*later) : nullptr;
+                if (!her || !add_list_row(one, list_teacher(std::move(*her)), number, grades)) return;
+            }
+            join_person_rows(one, places.size());
+        }
+        for (const ListRowCells& row : one.rows) take(row);
     }
 }
 

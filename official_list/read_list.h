@@ -52,12 +52,15 @@ struct StreamedList {
     std::uint64_t start = 0;  // where the list starts: after the last title block
     std::optional<StatementError> error;
     std::optional<std::string> closing_salaries;
+    // the blocks of each person listed in more than one (person_name), in
+    // file order, for her rows to stand together at her first
+    std::vector<std::vector<BlockPlace>> repeated;
 };
 StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts);
 // The rows of the list's table that stream_list found the totals of, made
-// again one at a time and each given to `take`.
+// again one at a time (a person's rows together) and each given to `take`.
 void each_list_row(std::string_view statement_bytes, const StreamedList& list, const RateGrades& grades,
-                   const std::function<void(const std::vector<ListCell>&)>& take);
+                   const std::function<void(const ListRowCells&)>& take);
 
 // The spreadsheet beside the statement, "Тарифікація <школа>.csv": its header
 // and one row per teacher, amounts as the statement writes them.

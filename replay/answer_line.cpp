@@ -89,6 +89,15 @@ std::variant<DialogAnswer, std::string> answer_of(const JsonField& answer, const
     return read;
 }
 
+std::variant<Reply, std::string> reply_of(const JsonField& answer) {
+    constexpr const char* words = "the answer to a question is {\"button\": \"yes\"} or {\"button\": \"no\"}";
+    if (answer.type != JsonType::Object || answer.fields.size() != 1) return std::string(words);
+    const JsonField& f = answer.fields.front();
+    if (f.key != button_key || f.type != JsonType::String || (f.value != "yes" && f.value != "no"))
+        return std::string(words);
+    return f.value == "yes" ? Reply::Yes : Reply::No;
+}
+
 std::string answer_line(const DialogAnswer& answer) {
     std::string out = "{\"answer\": {\"button\": ";
     out += answer.button == DialogButton::Ok ? "\"ok\"" : "\"cancel\"";

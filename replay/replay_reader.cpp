@@ -66,6 +66,13 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
         if (t == object.end()) return quoted(rule->key) + " needs a \"text\"";
         text = &*t;
     }
+    if (rule->verb == ReplayVerb::Answer && previous && asks_question(*previous)) {
+        auto reply = reply_of(*action);
+        if (auto* reason = std::get_if<std::string>(&reply)) return std::move(*reason);
+        ReplayAction read{line, ReplayVerb::Reply, previous->control};
+        read.reply = std::get<Reply>(reply);
+        return read;
+    }
     if (rule->verb == ReplayVerb::Answer) {
         const MenuCommand* command =
             previous && previous->verb == ReplayVerb::Menu ? menu_command(previous->control) : nullptr;
@@ -133,6 +140,11 @@ std::variant<std::vector<ReplayAction>, ReplayError> read_replay(std::string_vie
     }
     if (!actions.empty() && unanswered(&actions.back())) return unanswered_error(actions.back());
     return actions;
+}
+
+bool asks_question(const ReplayAction& action) {
+    return (action.verb == ReplayVerb::Click && action.control == "Command2") ||
+           (action.verb == ReplayVerb::Menu && action.control == "mnuReplace");
 }
 
 std::string describe(const ReplayError& error) { return "line " + std::to_string(error.line) + ": " + error.reason; }

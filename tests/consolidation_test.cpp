@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "consolidation/processors.h"
+#include "consolidation/school_row.h"
 #include "encoding/path_text.h"
 #include "replay/json_line.h"
 #include "tests/csv_reader.h"
@@ -376,6 +377,38 @@ TEST(DistrictTwice, TwoDifferentStatementsOfOneNameAreBothCountedAndNamed) {
               std::string::npos)
         << run.end.out;
     EXPECT_EQ(run.table.rows.back()[run.table.column("Вчителів")], "3");
+}
+
+// A school that lists one person in two blocks (her name typed once with a
+// blank after it) counts her once as a teacher and in one category, and
+// her two loads in its number of rates; the other school beside it as ever.
+TEST(DistrictPersons, APersonInTwoBlocksIsOneTeacherAndBothHerLoads) {
+    TempFolder root;
+    const fs::path north = root.path() / "north", south = root.path() / "south";
+    const auto teaching = [](const std::string& name, const std::string& hours) {
+        return name + "\"}\n{\"tick\": \"Check2\"}\n{\"set\": \"Text10\", \"text\": \"" + hours;
+    };
+    write_school(
+        north, "Ліцей № 1",
+        {teaching("Антоненко Анна", "18"), teaching("Бондаренко Богдан", "9"), teaching("Антоненко Анна ", "9")});
+    write_school(south, "Гімназія № 2", {teaching("Власенко Віра", "18")});
+    const DistrictRun run = district_of({north, south}, root.path());
+    ASSERT_EQ(run.end.status, 0) << run.end.out;
+    const struct {
+        std::string school;
+        std::string teachers;
+        std::string rates;
+    } rows[] = {{"Ліцей № 1", "2", "2,00"}, {"Гімназія № 2", "1", "1,00"}, {"Разом", "3", "3,00"}};
+    const std::size_t first_category =
+        run.table.column("Кількість вчителів за категоріями: " + std::string(categories[0].text));
+    for (const auto& r : rows) {
+        const CsvRecord& row = run.table.row_named(r.school);
+        EXPECT_EQ(row[run.table.column("Вчителів")], r.teachers) << r.school;
+        EXPECT_EQ(row[run.table.column("Кількість ставок")], r.rates) << r.school;
+        long long by_category = 0;
+        for (std::size_t c = first_category; c <= first_category + other_category; ++c) by_category += figure(row[c]);
+        EXPECT_EQ(std::to_string(by_category), r.teachers) << r.school << ": each person in one category";
+    }
 }
 
 // A statement with a second name, in the same folders or not, is counted nowhere.

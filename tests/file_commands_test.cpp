@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
              "summary_two_senior_teachers.txt",
              {},
              "!"},
+        // one person in two blocks: the summary adds up what each block
+        // writes, her rate twice, as the blocks' "Ставка" lines stand
+        Flow{
+            "SummaryOfOnePersonInTwoBlocks",
+            {set("Text2", "Петренко П. П."), tick("Check2"), set("Text10", "18"), click("Command2"),
+             set("Text2", "Петренко П. П. "), tick("Check2"), set("Text10", "4"), click("Command2"), click("Command3")},
+            school,
+            "summary_person_in_two_blocks.txt",
+            {},
+            "!"},
         Flow{"SummaryToTheSchoolNowTyped",
              {set("Text2", "Іваненко І. І."), click("Command2"), set("Text1", "Інша школа"), click("Command3")},
              "Інша школа",

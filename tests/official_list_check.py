@@ -5,13 +5,16 @@
     official_list_check.py borders WORDS PAGE_PICTURE... (the pictures at 150 dpi, PGM)
     official_list_check.py calc LIST_XLSX DETAIL_XLSX EXPECTED
 
-EXPECTED is the sample's expected.tsv: per teacher the name, category and
-post and, column by column, the statement's texts of the cell's figures
+EXPECTED is the sample's expected.tsv: per teacher's block the name, category
+and post and, column by column, the statement's texts of the cell's figures
 (FIELDS below). Each is rounded here on its own, half up to hundredths with
 Python's decimals, and summed; a row's total a month is the sum of its
 accrued cells so rounded, its number of rates its hours ÷ 18 and its post's
 percentage ÷ 100, each to two decimals; its last field, the statement's exact
-total accrued, is kept for the line under the table.
+total accrued, is kept for the line under the table. Blocks of one name
+(without the blanks around it) are one person: her rows stand together at
+her first, her number, name and total a month (the sum of her rows') on her
+first row alone, and a note under them.
 """
 import re
 import sys
@@ -79,6 +82,18 @@ def expected_rows(path):
     return rows, totals
 
 
+def person_of(name):
+    return name.strip(" \t")
+
+
+def persons(rows):
+    """The blocks' rows of each person, in the order of her first block."""
+    by_name = {}
+    for row in rows:
+        by_name.setdefault(person_of(row[0]), []).append(row)
+    return list(by_name.values())
+
+
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
@@ -141,23 +156,49 @@ def check_html(document, expected):
         fail("the table's heading is not repeated on every page")
     if len(table.head) != 3 or table.head[0][0] != "№" or table.head[2] != [str(n + 1) for n in range(COLUMNS)]:
         fail(f"the heading is {table.head}")
-    if len(table.body) != len(rows) + 1 or table.classes[-1] != "totals":
-        fail(f"{len(table.body)} rows for {len(rows)} teachers and the totals")
-    for n, ((name, values, _, grade), cells) in enumerate(zip(rows, table.body)):
-        if len(cells) != COLUMNS or cells[0] != str(n + 1) or cells[1] != name or cells[3] != "":
-            fail(f"row {n + 1}: {cells[:4]} for {name}")
-        if cells[GRADE] != grade:
-            fail(f"{name}: grade {cells[GRADE]!r}, not {grade!r}")
-        for c in FIGURE_COLUMNS:
-            if cells[c] != written(values[c], c, THIN):
-                fail(f"{name}, column {c + 1}: {cells[c]!r}, not {written(values[c], c, THIN)!r}")
-    # the page read on its own: across every row and down every column
-    for cells in table.body:
-        if printed(cells[TOTAL]) != sum(printed(cells[c]) for c in ACCRUED_COLUMNS):
-            fail(f"the items of {cells[1]} do not sum to its total {cells[TOTAL]}")
+    notes = [cells for cells, kind in zip(table.body, table.classes) if kind == "person"]
+    body = [cells for cells, kind in zip(table.body, table.classes) if kind != "person"]
+    if len(body) != len(rows) + 1 or table.classes[-1] != "totals":
+        fail(f"{len(body)} rows for {len(rows)} teachers and the totals")
+    # a person's later rows leave her number, name and total to the rowspan of her first
+    body = [cells if len(cells) != COLUMNS - 3 else ["", ""] + cells + [""] for cells in body]
+    people = persons(rows)
+    if len(notes) != sum(len(p) > 1 for p in people):
+        fail(f"{len(notes)} notes for {sum(len(p) > 1 for p in people)} persons in several blocks")
+    at = 0
+    for n, person in enumerate(people):
+        for k, (name, values, _, grade) in enumerate(person):
+            cells = body[at + k]
+            shown = (str(n + 1), name) if k == 0 else ("", "")
+            if len(cells) != COLUMNS or (cells[0], cells[1]) != shown or cells[3] != "":
+                fail(f"row {at + k + 1}: {cells[:4]} for {name}")
+            if cells[GRADE] != grade:
+                fail(f"{name}: grade {cells[GRADE]!r}, not {grade!r}")
+            for c in FIGURE_COLUMNS:
+                want = written(values[c], c, THIN)
+                if c == TOTAL:
+                    want = written(sum(r[1][TOTAL] for r in person), c, THIN) if k == 0 else ""
+                if cells[c] != want:
+                    fail(f"{name}, column {c + 1}: {cells[c]!r}, not {want!r}")
+        at += len(person)
+    # the page read on its own: across every person's rows and down every column
+    at = 0
+    while at < len(body) - 1:
+        rows_of = 1
+        while at + rows_of < len(body) - 1 and body[at + rows_of][0] == "":
+            rows_of += 1
+        group = body[at:at + rows_of]
+        if printed(group[0][TOTAL]) != sum(printed(r[c]) for r in group for c in ACCRUED_COLUMNS):
+            fail(f"the items of {group[0][1]} do not sum to the total {group[0][TOTAL]}")
+        at += rows_of
     for c in FIGURE_COLUMNS:
-        if printed(table.body[-1][c]) != sum(printed(r[c]) for r in table.body[:-1]):
+        if printed(body[-1][c]) != sum(printed(r[c]) for r in body[:-1] if r[c] != ""):
             fail(f"the total of column {c + 1} is not the sum of the cells above it")
+    for note, person in zip(notes, (p for p in people if len(p) > 1)):
+        name = person_of(person[0][0])
+        if len(note) != 1 or f"Ім'я «{name}» стоїть у {len(person)} блоках" not in note[0]:
+            fail(f"the note under {name} is {note}")
+    table.body = body
     last = table.body[-1]
     if last[1] != "Разом" or any(last[c] != written(totals[c], c, THIN) for c in FIGURE_COLUMNS):
         fail(f"the totals row is {last}")
@@ -173,7 +214,7 @@ def check_html(document, expected):
     if line and (abs(Decimal(line.group(1).replace(",", ".")) - statement) > Decimal("1e-6")
                  or printed(line.group(2).replace("\u202f", "")) != totals[TOTAL]):
         fail(f"the line under the table says {line.group(0)}")
-    print(f"{len(rows)} teachers and the totals as the printed figures sum")
+    print(f"{len(rows)} blocks of {len(persons(rows))} teachers and the totals as the printed figures sum")
 
 
 def check_pdf(info, text, expected, pages):
@@ -201,7 +242,8 @@ def check_pdf(info, text, expected, pages):
     for n, page in enumerate(p for p in pages_text if p.strip()):
         if "Ставка, грн" not in page or "Доплати й надбавки, грн" not in page:
             fail(f"page {n + 1} has no heading of the table")
-    print(f"{len(rows)} teachers and the totals on {page_count} A4 landscape pages, the heading on each")
+    print(f"{len(rows)} blocks of {len(persons(rows))} teachers and the totals on {page_count} A4 landscape pages, "
+          "the heading on each")
 
 
 def read_pgm(path):
@@ -281,19 +323,29 @@ def check_calc(list_xlsx, detail_xlsx, expected):
         fail("a typed text became a formula")
     if len(sheet) != len(rows) + 2:
         fail(f"{len(sheet)} rows for a header, {len(rows)} teachers and the totals")
+    # a person's later rows have no number, and their total stands on her first
+    later = [0 not in r for r in sheet[1:-1]] + [False]
     for c in FIGURE_COLUMNS:
-        column = [r.get(c, ("", None)) for r in sheet[1:]]
+        column = [r.get(c, ("", None)) for r, empty in zip(sheet[1:], later) if not (c == TOTAL and empty)]
         if any(t != "n" for t, _ in column):
             fail(f"column {c + 1} holds texts: {[v for t, v in column if t != 'n'][:3]}")
         values = [rounded(Decimal(v) * 100) for _, v in column]
         if sum(values[:-1]) != values[-1] or values[-1] != totals[c]:
             fail(f"column {c + 1} sums to {sum(values[:-1])}, its totals row says {values[-1]}, "
                  f"the statement {totals[c]}")
-    for n, (_, values, _, _) in enumerate(rows):
-        cells = sheet[n + 1]
-        if rounded(Decimal(cells[TOTAL][1]) * 100) != sum(rounded(Decimal(cells[c][1]) * 100)
-                                                         for c in ACCRUED_COLUMNS):
-            fail(f"row {n + 1}'s items do not sum to its total")
+    if any(TOTAL in r for r, empty in zip(sheet[1:], later) if empty):
+        fail("a person's later row has a total of its own")
+    if sum(later) != sum(len(p) - 1 for p in persons(rows)):
+        fail(f"{sum(later)} later rows of persons in several blocks")
+    n = 1
+    while n < len(sheet) - 1:
+        group = [sheet[n]]
+        while n + len(group) < len(sheet) - 1 and later[n + len(group) - 1]:
+            group.append(sheet[n + len(group)])
+        if rounded(Decimal(group[0][TOTAL][1]) * 100) != sum(rounded(Decimal(r[c][1]) * 100)
+                                                            for r in group for c in ACCRUED_COLUMNS):
+            fail(f"row {n}'s items do not sum to its total")
+        n += len(group)
     detail, formulas = sheet_cells(detail_xlsx)
     if formulas or len(detail) != len(rows) + 1:
         fail(f"the statement's spreadsheet has {len(detail)} rows or a formula")

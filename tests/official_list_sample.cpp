@@ -4,7 +4,7 @@
 // Given the program, it writes the teachers' statement instead, as the
 // program writes it, and has the program make the list from it through its
 // menu command, the heading taken from a settings file.
-// Beside the list it writes expected.tsv: per teacher its name and, column
+// Beside the list it writes expected.tsv: per teacher's block its name and, column
 // by column of the list's figures, the texts the statement writes ("|"
 // between the texts a cell gathers), for the checks to round on their own.
 // With --widest it writes the document alone, every figure at its widest.
@@ -145,7 +145,7 @@ bool widest_document(const std::filesystem::path& folder, const tariff::ListHead
     tariff::ListTable table;
     const auto columns = tariff::list_columns();
     const auto cells = [&](std::string_view text) {
-        std::vector<tariff::ListCell> row;
+        tariff::ListRowCells row;
         for (const tariff::ListColumn& c : columns)
             row.push_back({c.kind == tariff::CellKind::Text ? std::string(text) : std::string(),
                            c.kind == tariff::CellKind::Money ? 999999999 : 9999});
@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = tariff::path_from_utf8(argv[1]);
-    const std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(argv[2]));
+    std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(argv[2]));
+    // the eighth block is the third teacher's again, her name typed with a
+    // blank after it, as a school lists a second post of hers apart
+    if (inputs.size() > 7) inputs[7].name = inputs[2].name + " ";
     std::vector<ListTeacher> teachers;
     for (std::size_t n = 0; n < inputs.size(); ++n)
         teachers.push_back(tariff::testing::list_teacher_of(inputs[n], scale_of(n)));

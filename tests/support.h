@@ -15,10 +15,18 @@
 
 namespace tariff::testing {
 
+// Messages and questions kept apart: a question is no refusal, and is
+// answered with `reply`.
 class RecordingMessenger : public Messenger {
 public:
     void show(const Message& message) override { shown.push_back(message); }
+    Reply ask(const Message& question) override {
+        asked.push_back(question);
+        return reply;
+    }
     std::vector<Message> shown;
+    std::vector<Message> asked;
+    Reply reply = Reply::Yes;
 };
 
 // A fresh data folder under the system's temporary folder, removed afterwards.

@@ -163,7 +163,17 @@ TEST_P(WindowReset, ClearsTheTeacherAfterTheAddCommand) {
 
     desk.click("Command2");
 
-    EXPECT_EQ(desk.messages.shown, c.messages);
+    // the category typed is none of the list's: an add that writes asks first, and «Так» writes it
+    std::vector<Message> shown = desk.messages.shown, asked;
+    std::erase_if(shown, [&](const Message& m) {
+        if (m.title != question_title) return false;
+        asked.push_back(m);
+        return true;
+    });
+    EXPECT_EQ(shown, c.messages);
+    ASSERT_EQ(asked.size(), c.golden ? 1u : 0u);
+    if (c.golden)
+        EXPECT_NE(asked[0].text.find("(Combo1): «власна категорія» — не категорія зі списку"), std::string::npos);
     const std::string file = desk.file("Школа № 3");
     if (c.golden) {
         EXPECT_TRUE(matches_golden(c.golden, file));

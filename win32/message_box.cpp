@@ -69,4 +69,14 @@ void BoxMessenger::show(const Message& message) {
     message_box(owner_, wide(message.text), wide(message.title), MB_OK);
 }
 
+Reply BoxMessenger::ask(const Message& question) {
+    if (answerer_) {
+        answerer_(question);
+        return Reply::Yes;
+    }
+    // a slip is what the question is about: Enter takes the safe answer
+    const UINT type = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    return message_box(owner_, wide(question.text), wide(question.title), type) == IDYES ? Reply::Yes : Reply::No;
+}
+
 }  // namespace tariff::win32

@@ -24,6 +24,9 @@ public:
     void set_owner(HWND owner) { owner_ = owner; }
     void set_answerer(Answerer answerer) { answerer_ = std::move(answerer); }
     void show(const Message& message) override;
+    // «Так» and «Ні», «Ні» the default; while an answerer is set it takes
+    // the question as a message and the reply is «Так».
+    Reply ask(const Message& question) override;
 
 private:
     HWND owner_ = nullptr;
