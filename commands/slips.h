@@ -20,8 +20,9 @@ struct Slip {
 };
 
 // The slips of a teacher's typed values, in the focus order of their boxes:
-// a category none of the list's, hours in the boxes of an unticked subject,
-// a post chosen with no percentage of its rate.
+// a category none of the list's, a class's pupils that are no number, hours
+// in the boxes of an unticked subject, a post chosen with no percentage of its
+// rate.
 std::vector<Slip> slips_of(const TeacherInput& teacher);
 
 // "Поле «категорія» (Combo1): …", as the marks and the question say it.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/slips.h"
 #include "encoding/cp1251.h"
 #include "sheet/sheet_columns.h"
 #include "tests/compose_input.h"
@@ -221,6 +222,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                                 every_sheet_extra}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
+
+namespace tariff::testing {
+namespace {
+
+// The pupils' box asks before a write only where it holds no number of
+// pupils, and only for a class teacher: the box is hidden otherwise.
+TEST(PupilsSlip, IsAskedOfABoxWithoutANumberOfPupils) {
+    const struct {
+        const char* pupils;
+        bool class_teacher;
+        bool asked;
+    } cases[] = {{"9", true, false}, {"25", true, false}, {"", true, false},     {"мало", true, true},
+                 {"0", true, true},  {"-3", true, true},  {"мало", false, false}};
+    for (const auto& c : cases) {
+        TeacherInput in;
+        in.class_teacher = c.class_teacher;
+        in.class_pupils = c.pupils;
+        const std::vector<Slip> slips = slips_of(in);
+        const bool asked =
+            std::ranges::any_of(slips, [](const Slip& s) { return s.field.kind == FieldKind::ClassPupils; });
+        EXPECT_EQ(asked, c.asked) << c.pupils << " " << c.class_teacher;
+    }
+}
 
 }  // namespace
 }  // namespace tariff::testing
