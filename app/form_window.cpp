@@ -1,11 +1,13 @@
 #include "app/form_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -35,6 +37,7 @@
 #include "app/teacher_list_dialog.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
+#include "form/teacher_binding.h"
 #include "form/window_title.h"
 #include "frontend/window_fit.h"
 
@@ -106,7 +109,9 @@ void FormWindow::build() {
         w->setGeometry(qrect(pixel_rect(c.geometry, dpi)));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
-        marks_.push_back(c.kind == Kind::TextBox && is_number_box(c.name) ? new NumberMark(w) : nullptr);
+        // every box of a teacher's or of the rate strip may be marked
+        const bool markable = (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) && field_of(c.name);
+        marks_.push_back(markable ? new NumberMark(w) : nullptr);
     }
     fit_gap_labels(widgets_, dpi);
     add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
@@ -114,6 +119,7 @@ void FormWindow::build() {
         show_control(i);
         connect_control(i);
     }
+    show_marks();
     QWidget* previous = nullptr;
     for (std::string_view name : focus_order()) {
         QWidget* next = widget(name);
@@ -140,14 +146,23 @@ void FormWindow::show_control(std::size_t control) {
     const bool was_showing = std::exchange(showing_, true);
     show_state(widgets_[control], controls()[control].kind, form_.state(control));
     showing_ = was_showing;
-    if (marks_[control]) show_mark(control);
+    marks_due_ = true;
 }
 
-void FormWindow::show_mark(std::size_t control) {
-    const std::optional<std::string> reading = misreading(form_.state(control).text);
-    const bool changed = marks_[control]->reading() != QString::fromStdString(reading.value_or(""));
-    marks_[control]->show_reading(reading);
-    if (changed && widgets_[control]->hasFocus()) show_status();
+void FormWindow::show_marks() {
+    marks_due_ = false;
+    const std::vector<MisreadBox> now = commands_.marks();
+    bool focused_changed = false;
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (!marks_[i]) continue;
+        const auto found = std::ranges::find(now, std::string_view(controls()[i].name), &MisreadBox::box);
+        const std::optional<std::string> words =
+            found == now.end() ? std::nullopt : std::optional<std::string>(found->reading);
+        if (marks_[i]->reading() == QString::fromStdString(words.value_or(""))) continue;
+        marks_[i]->show_reading(words);
+        if (widgets_[i]->hasFocus()) focused_changed = true;
+    }
+    if (focused_changed) show_status();
 }
 
 void FormWindow::show_status() {
@@ -166,6 +181,7 @@ void FormWindow::take(std::size_t control, Change change) {
     if (showing_) return;
     change(controls()[control].name);
     show_control(control);
+    if (marks_due_) show_marks();
 }
 
 void FormWindow::connect_control(std::size_t i) {
@@ -201,10 +217,21 @@ void FormWindow::connect_control(std::size_t i) {
 
 void FormWindow::show_title(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 
-void FormWindow::show_status(const std::string&) { show_status(); }
+void FormWindow::show_status(const std::string&) {
+    show_marks();
+    show_status();
+}
 
 void FormWindow::focus_box(std::string_view box) {
     if (!widgets_.empty()) tariff::focus_box(widget(box));  // none while the window is being built
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!ended_ && !window_commands_.may_close()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void FormWindow::run_command(std::size_t control) {

@@ -58,7 +58,7 @@ public:
     PreviewWindow* preview() const { return preview_; }
     const Form& form() const { return form_; }
     // The settings file in which "Папка даних…" keeps its choice; empty for none.
-    void set_settings_file(std::filesystem::path file) { commands_.use_settings(std::move(file)); }
+    void set_settings_file(std::filesystem::path file) { window_commands_.use_settings(std::move(file)); }
     // Under a replay its answer lines answer the dialogs, and nothing is opened.
     void replay_with(DialogAnswerer* answers) { window_commands_.replay_with(answers); }
     // A command of the menu, as its shortcut runs it.
@@ -72,6 +72,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A person's close is asked about while the summary is due.
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -85,7 +87,8 @@ private:
     void run_command(std::size_t control);
     // The status line what the last command did.
     void show_status();
-    void show_mark(std::size_t control);
+    // Every box's mark as the commands give them now, once the model has changed.
+    void show_marks();
     void show_preview(bool shown);
     // What the commands ask of Qt.
     std::optional<DialogAnswer> ask_fields(const FieldDialog& dialog, DialogAnswer shown) override;
@@ -121,7 +124,8 @@ private:
     QTimer preview_update_;
     QMetaObject::Connection focus_watch_;  // the application's, undone before the window stops being one
     std::vector<QWidget*> widgets_;
-    std::vector<NumberMark*> marks_;  // by control; nullptr for a box that is no number box
+    std::vector<NumberMark*> marks_;  // by control; nullptr for a control no mark can stand on
+    bool marks_due_ = false;          // the model changed since the marks were last shown
     std::optional<WaitCursor> waiting_;
     bool showing_ = false;  // the model is being put on the widgets
     bool ended_ = false;

@@ -41,7 +41,11 @@ Reply MessageDialog::ask(QWidget* parent, const Message& question) {
     // a slip is what the question is about: Enter takes the safe answer
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Reply::Yes : Reply::No;
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Reply reply = box.exec() == QMessageBox::Yes ? Reply::Yes : Reply::No;
+    if (waiting) QApplication::restoreOverrideCursor();
+    return reply;
 }
 
 void MessageDialog::set_answerer(Answerer a) { answerer() = std::move(a); }

@@ -31,7 +31,8 @@ void act_on(QWidget* w, const ReplayAction& action) {
         case ReplayVerb::Click: static_cast<QAbstractButton*>(w)->click(); break;
         case ReplayVerb::Menu:
         case ReplayVerb::Pick:
-        case ReplayVerb::Answer: break;  // not a control
+        case ReplayVerb::Answer:
+        case ReplayVerb::Reply: break;  // not a control
     }
 }
 

@@ -57,13 +57,19 @@ void Commands::set_run(const RunState& run) {
 
 TeacherPreview Commands::preview() const {
     TeacherPreview preview = preview_teacher(values(), run_, out_.box_of);
-    for (const MisreadBox& m : marks()) preview.readings.push_back(misread_line(m));
+    const FormValues now = values();
+    std::vector<MisreadBox> found = misread_boxes(form_);
+    for (Slip& s : slips(now, true)) found.push_back({out_.box_of(s.field), std::move(s.words)});
+    for (const MisreadBox& m : found) preview.readings.push_back(misread_line(m));
+    if (!rates_note_.empty() && strip_built_in()) preview.readings.push_back(rates_note_);
     return preview;
 }
 
+// A teacher picked to correct is no fault of her name, which keeps no mark:
+// the add names her in its question.
 std::vector<MisreadBox> Commands::marks() const {
     std::vector<MisreadBox> found = misread_boxes(form_);
-    for (Slip& s : slips(values(), true)) found.push_back({out_.box_of(s.field), std::move(s.words)});
+    for (Slip& s : slips(values(), false)) found.push_back({out_.box_of(s.field), std::move(s.words)});
     return found;
 }
 

@@ -72,6 +72,10 @@ public:
     // "Файл → Розряди за тарифною сіткою…": the dialog answered, the rate
     // boxes filled from the grid; `today` as the form writes dates, dd.mm.yyyy.
     void choose_rates(DialogAnswerer& answerer, const std::string& today);
+    // At the window's start, `today` as the form writes dates: where the rate
+    // strip still holds the built-in rates while the grid gives others for
+    // today, the status line and the preview say so until a command runs.
+    void note_rates(const std::string& today);
     // The first grade's salaries by date, the settings' lines over the built-in ones.
     std::vector<FirstRankFrom> first_rank_table() const;
     // The grades of Text110 to Text115 as the settings keep them.
@@ -99,7 +103,7 @@ public:
     // What "Додати в тарифікацію" would do now.
     TeacherPreview preview() const;
     // The boxes the window marks, in the focus order: the numbers not read
-    // whole, then what an add would ask about (`Slip`), each in words.
+    // whole, then what an add would ask about in a box's text (`Slip`), each in words.
     std::vector<MisreadBox> marks() const;
     // Under a replay its answer lines answer the questions; nullptr: a person in the window does.
     void answer_questions_with(DialogAnswerer* answers) { questions_ = answers; }
@@ -125,6 +129,8 @@ private:
     // Asked once, before the form is written; «Ні» ends the command with
     // nothing written and the focus on the first box named.
     bool confirmed(const std::vector<Slip>& slips);
+    // The rate boxes Text110 to Text115 hold the rates the form opens with.
+    bool strip_built_in() const;
     // The picked teacher's block replaced (or removed when none) in the listed file.
     bool correct(const std::optional<TeacherCorrection>& replacement);
 
@@ -152,6 +158,7 @@ private:
     std::optional<ReadTeacher> picked_block_;  // her block, read again from its place when picked
     StatementCounter counter_;
     DialogAnswerer* questions_ = nullptr;
+    std::string rates_note_;  // the grid's rates for today differ from the built-in ones
     std::string status_;
     std::string focus_;
 };

@@ -38,6 +38,27 @@ RateGrades Commands::rate_grades() const {
     return kept_grades(read_settings(settings_file_).settings, {}, told_at_start).value_or(default_rate_grades);
 }
 
+void Commands::note_rates(const std::string& today) {
+    rates_note_.clear();
+    const std::string first = first_rank_shown(today, first_rank_table());
+    if (first.empty()) return;
+    const std::array<std::string, 6> grid = rates_of(first, rate_grades());
+    const RateScale built_in;
+    std::array<std::string, 6> shown;
+    std::ranges::copy(built_in.category_rates, shown.begin());
+    shown.back() = built_in.post_rate;
+    if (grid == shown) return;
+    rates_note_ = "Розряди форми — вбудовані (" + shown.front() + " … " + shown.back() + " грн), а тарифна сітка на " +
+                  today + " дає інші (" + grid.front() + " … " + grid.back() +
+                  " грн): щоб оплатити вчителів за нею, виберіть «Файл → Розряди за тарифною сіткою…».";
+    if (status_.empty()) status_ = rates_note_;
+}
+
+bool Commands::strip_built_in() const {
+    const RateScale now = values().scale, built_in;
+    return now.category_rates == built_in.category_rates && now.post_rate == built_in.post_rate;
+}
+
 void Commands::choose_rates(DialogAnswerer& answerer, const std::string& today) {
     const std::vector<FirstRankFrom> table = first_rank_table();
     const RateGrades kept = rate_grades();

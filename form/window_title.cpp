@@ -29,4 +29,11 @@ std::string window_title(const TitleFacts& facts) {
     return title;
 }
 
+std::string close_question(const TitleFacts& facts) {
+    return "Підсумок ще не записано: у файл «" + facts.school_file +
+           "» це вікно додало вчителів: " + std::to_string(facts.teachers_added) +
+           ", а рядків підсумку («Сума всіх зарплат» та інших) після них немає. Файл лишиться, як є: підсумок "
+           "можна дописати й пізніше — «Файл → Продовжити тарифікацію…», потім «Підсумок».\n\nЗакрити вікно?";
+}
+
 }  // namespace tariff

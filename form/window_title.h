@@ -20,4 +20,7 @@ struct TitleFacts {
 // підсумок ще не записано".
 std::string window_title(const TitleFacts& facts);
 
+// Asked before a person closes a window that added teachers after the last summary.
+std::string close_question(const TitleFacts& facts);
+
 }  // namespace tariff

@@ -89,6 +89,19 @@ void WindowCommands::show_title() {
     window_.show_status(commands_.status());
 }
 
+void WindowCommands::use_settings(std::filesystem::path file) {
+    commands_.use_settings(std::move(file));
+    commands_.note_rates(window_.today());
+    window_.show_status(commands_.status());
+}
+
+bool WindowCommands::may_close() {
+    const TitleFacts& facts = commands_.title_facts();
+    if (replaying() || !facts.summary_pending || facts.teachers_added == 0) return true;
+    NotWaiting answering(*this);
+    return messenger_.ask({"Тарифікація", close_question(facts)}) == Reply::Yes;
+}
+
 void WindowCommands::list_teachers() {
     const ListedStatement* listed = commands_.list_teachers();
     if (!listed) return;

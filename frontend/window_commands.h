@@ -79,8 +79,14 @@ public:
     AfterCommand run_button(std::string_view button);
     // The Nth teacher of the list on the form, to correct.
     void pick(std::size_t number);
+    // The operator's settings file taken at the window's start (empty: none),
+    // and the line under the form told when the rate strip lags the grid.
+    void use_settings(std::filesystem::path file);
     // After each command: the title, the status line and the focus.
     void show_title();
+    // Whether the window may close at a person's wish: asked when this window
+    // added teachers and no summary followed; nothing is written either way.
+    bool may_close();
 
     Commands& commands() override { return commands_; }
     void click(std::string_view button) override { window_.click(button); }

@@ -69,7 +69,7 @@ std::variant<ReplayAction, std::string> action_of(const JsonObject& object, int 
     if (rule->verb == ReplayVerb::Answer && previous && asks_question(*previous)) {
         auto reply = reply_of(*action);
         if (auto* reason = std::get_if<std::string>(&reply)) return std::move(*reason);
-        ReplayAction read{line, ReplayVerb::Reply, previous->control};
+        ReplayAction read{line, ReplayVerb::Reply, previous->control, {}};
         read.reply = std::get<Reply>(reply);
         return read;
     }

@@ -19,6 +19,7 @@
 
 #include "commands/dialog_answer.h"
 #include "commands/messages.h"
+#include "commands/slips.h"
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "replay/replay_answers.h"
@@ -36,11 +37,14 @@ struct Act {
     // without one the dialog is not answered, and guide, about and the teachers' list come as messages
     std::optional<DialogAnswer> answer;
     std::size_t number = 0;  // a Pick's teacher of the list, from 1
+    // a Click's or a Menu's reply to the question its command asks, as a replay's answer line gives it
+    std::optional<Reply> reply = {};
 };
 
 inline Act type(std::string box, std::string text) { return {Act::Kind::Type, std::move(box), std::move(text), {}}; }
 inline Act tick(std::string box) { return {Act::Kind::Tick, std::move(box), {}, {}}; }
 inline Act click(std::string button) { return {Act::Kind::Click, std::move(button), {}, {}}; }
+inline Act click(std::string button, Reply reply) { return {Act::Kind::Click, std::move(button), {}, {}, 0, reply}; }
 inline Act key(std::string keys) { return {Act::Kind::Key, std::move(keys), {}, {}}; }
 inline Act menu(std::string command, std::optional<DialogAnswer> answer = {}) {
     return {Act::Kind::Menu, std::move(command), {}, std::move(answer)};
@@ -135,6 +139,30 @@ inline std::vector<Case> cases() {
          "Додано вчителя «Іваненко Іван Іванович» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
          "Text2",
          {{"Text2", ""}}},
+        // a slip is asked about before the add writes; «Ні» writes nothing and goes to the first box named
+        {"slip_answered_no_writes_nothing",
+         {click("Command1"), type("Text2", "Іваненко"), type("Combo1", "Вища"), type("Text10", "2"),
+          click("Command2", Reply::No)},
+         {{question_title,
+           "Перевірте, перш ніж записати вчителя:\n\n— Поле «категорія» (Combo1): «Вища» — не категорія зі списку "
+           "(спеціаліст(1), спеціаліст(2), ІІ категорія, І категорія, Вища категорія), тож ставка без надбавок буде "
+           "0 грн.\n— Поле «Укр. мова і літ., уроки І ст.» (Text10): «2»: предмет не позначено, тож ці години не "
+           "оплачуються.\n\nЗаписати вчителя так? «Ні» нічого не записує й ставить курсор у перше назване поле."}},
+         {{file, "window/created.txt"}},
+         created_title,
+         // the box with the keyboard is marked: the line under the form says why
+         "Поле «категорія» (Combo1): «Вища» — не категорія зі списку (спеціаліст(1), спеціаліст(2), ІІ категорія, І "
+         "категорія, Вища категорія), тож ставка без надбавок буде 0 грн",
+         "Combo1",
+         {{"Text2", "Іваненко"}, {"Combo1", "Вища"}, {"Text10", "2"}}},
+        {"slip_answered_yes_writes_as_before",
+         {type("Text2", "Іваненко"), type("Text10", "2"), click("Command2", Reply::Yes)},
+         {{question_title, "Перевірте, перш ніж записати вчителя:\n\n— Поле «Укр. мова і літ., уроки І ст.» (Text10)",
+           false}},
+         {{file, nullptr, {"Вчитель: Іваненко"}, {"Уроки укр. мови і літ. в І ст.:   2"}}},
+         "Тарифікація — файл «" + file + "» — додано вчителів: 1, останній: Іваненко — підсумок ще не записано",
+         "Додано вчителя «Іваненко» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2"},
         {"add_without_name",
          {type("Text6", "5"), click("Command2")},
          {no_teacher},
@@ -274,6 +302,13 @@ inline std::vector<ReplayAction> answered_menu(const Act& act, const std::filesy
         if (auto* text = std::get_if<std::string>(&f.value); text && text->starts_with("<data>"))
             *text = path_to_utf8(data / path_from_utf8(text->substr(std::string_view("<data>/").size())));
     lines.push_back({2, ReplayVerb::Answer, act.name, {}, 0, std::move(answer)});
+    return lines;
+}
+
+// A click and the answer line to its question, when the act gives one.
+inline std::vector<ReplayAction> replied_click(const Act& act) {
+    std::vector<ReplayAction> lines{{1, ReplayVerb::Click, act.name, {}, 0, {}}};
+    if (act.reply) lines.push_back({2, ReplayVerb::Reply, act.name, {}, 0, {}, *act.reply});
     return lines;
 }
 

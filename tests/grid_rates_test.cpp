@@ -3,6 +3,7 @@
 // the built-in ones, and "Розряди за тарифною сіткою…" filling the rate boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "form/rates_dialog.h"
@@ -167,6 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"FiveGrades", answer_of({{"grades", std::vector<int>{8, 9, 10, 11, 12}}}),
                 "Розряди не заповнено: треба шість розрядів — для п'яти категорій і для посад."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window opening on the built-in rates while the grid gives others for today
+// says so on the status line, and the preview while the strip keeps them.
+TEST(RateStrip, BuiltInRatesThatLagTheGridAreToldAtTheStart) {
+    TempFolder folder;
+    Form form;
+    RecordingMessenger messages;
+    Commands commands(form, folder.path(), messages, Flush::No);
+    commands.note_rates("01.01.2020");  // before the grid's first date: nothing to compare
+    EXPECT_EQ(commands.status(), "");
+    commands.note_rates("02.01.2027");
+    EXPECT_EQ(commands.status(),
+              "Розряди форми — вбудовані (1397 … 2062 грн), а тарифна сітка на 02.01.2027 дає інші (6315 … 8953 "
+              "грн): щоб оплатити вчителів за нею, виберіть «Файл → Розряди за тарифною сіткою…».");
+    auto told = [&] { return std::ranges::count(commands.preview().readings, commands.status()); };
+    EXPECT_EQ(told(), 1);
+    form.set_text("Text110", "6315");
+    EXPECT_EQ(told(), 0) << "the strip no longer holds the built-in rates";
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 }  // namespace
 }  // namespace tariff::testing

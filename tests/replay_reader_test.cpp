@@ -202,6 +202,39 @@ TEST(ReplayReader, TiesEachAnswerToTheMenuLineBeforeIt) {
     }
 }
 
+// An add and a replace may ask before they write: the line after them answers.
+TEST(ReplayReader, ReadsTheRepliesToTheQuestionsOfAnAddAndAReplace) {
+    const auto read = read_replay(
+        "{\"click\": \"Command2\"}\n{\"answer\": {\"button\": \"no\"}}\n"
+        "{\"menu\": \"mnuReplace\"}\n{\"answer\": {\"button\": \"yes\"}}\n{\"click\": \"Command2\"}\n");
+    ASSERT_TRUE(std::holds_alternative<Actions>(read)) << describe(std::get<ReplayError>(read));
+    const Actions& actions = std::get<Actions>(read);
+    ASSERT_EQ(actions.size(), 5U);
+    EXPECT_EQ(actions[1].verb, ReplayVerb::Reply);
+    EXPECT_EQ(actions[1].reply, Reply::No);
+    EXPECT_EQ(actions[3].control, "mnuReplace");
+    EXPECT_EQ(actions[3].reply, Reply::Yes);
+
+    // each reply is taken once, by the question of the line before it; a line without one answers none
+    ReplayAnswers answers;
+    answers.expect(actions, 0);
+    EXPECT_EQ(answers.answer("mnuList", {}), std::nullopt);  // a reply answers no dialog
+    EXPECT_EQ(answers.unasked(), &actions[1]);
+    EXPECT_EQ(answers.reply(), Reply::No);
+    EXPECT_EQ(answers.reply(), std::nullopt);
+    EXPECT_EQ(answers.unasked(), nullptr);
+    answers.expect(actions, 4);
+    EXPECT_EQ(answers.reply(), std::nullopt);
+
+    const std::string question = "the answer to a question is {\"button\": \"yes\"} or {\"button\": \"no\"}";
+    for (const char* wrong : {"{\"answer\": {\"button\": \"ok\"}}", "{\"answer\": {}}",
+                              "{\"answer\": {\"button\": \"yes\", \"head\": \"x\"}}", "{\"answer\": \"yes\"}"}) {
+        const auto refused = read_replay(std::string("{\"click\": \"Command2\"}\n") + wrong + "\n");
+        ASSERT_TRUE(std::holds_alternative<ReplayError>(refused)) << wrong;
+        EXPECT_EQ(std::get<ReplayError>(refused), (ReplayError{2, question})) << wrong;
+    }
+}
+
 // The dialog shows its defaults; the answer line changes only the fields it gives, once.
 TEST(ReplayAnswers, GiveTheAnswerLineOverTheDefaultsToItsDialogOnceAndNothingWithout) {
     const auto read = read_replay(

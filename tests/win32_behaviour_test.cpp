@@ -46,7 +46,13 @@ TEST_P(Win32Behaviour, FollowsTheTable) {
             case Act::Kind::Tick:
                 if (!is_ticked(desk[act.name])) desk.click(act.name);
                 break;
-            case Act::Kind::Click: desk.click(act.name); break;
+            case Act::Kind::Click: {
+                const std::vector<ReplayAction> lines = replied_click(act);
+                answers.expect(lines, 0);
+                desk.click(act.name);
+                answers.expect({}, 0);
+                break;
+            }
             case Act::Kind::Key: press(desk, act.name); break;
             case Act::Kind::Menu: {
                 const std::vector<ReplayAction> lines = answered_menu(act, desk.folder.path());

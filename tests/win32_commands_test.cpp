@@ -2,6 +2,8 @@
 // a teacher, the options kept exclusive, and the messages in boxes with one OK.
 #include <gtest/gtest.h>
 
+#include "encoding/path_text.h"
+#include "tests/support.h"
 #include "tests/win32_desk.h"
 #include "win32/control_windows.h"
 #include "win32/wide_text.h"
@@ -92,6 +94,25 @@ TEST(WindowMessages, AreBoxesWithTheTitleTheTextAndOneOk) {
     desk.click("Command3");  // no list yet: a notice, and the program ends
     EXPECT_EQ(answerer.answered().back(), (Message{"Повідомлення!", "Файл з тарифікацією не знайдено!"}));
     EXPECT_TRUE(desk.window.ended());
+}
+
+// Alt+F4 on a window whose teachers wait for their summary asks first, in a
+// box of «Так» and «Ні»; «Так» closes it, and nothing is written.
+TEST(WindowClose, AsksWhileTheSummaryOfItsTeachersIsDue) {
+    WindowDesk desk;
+    desk.type("Text2", "Іваненко");
+    desk.click("Command2");
+    const std::string file =
+        read_bytes(desk.folder.path() / path_from_utf8("Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+    BoxAnswerer answerer;  // presses the first button, «Так»
+    SendMessageW(desk.window.handle(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(answerer.answered().size(), 1u);
+    EXPECT_EQ(answerer.answered()[0].title, "Тарифікація");
+    EXPECT_TRUE(answerer.answered()[0].text.starts_with(
+        "Підсумок ще не записано: у файл «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» це вікно додало вчителів: 1"));
+    EXPECT_EQ(answerer.buttons_seen(), 2);
+    EXPECT_FALSE(IsWindow(desk.window.handle()));
+    EXPECT_EQ(read_bytes(desk.folder.path() / path_from_utf8("Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt")), file);
 }
 
 }  // namespace

@@ -117,6 +117,19 @@ TEST(WindowDay, ANumberBoxNotReadWholeIsFramedInRed) {
     EXPECT_EQ(edge_colour(desk["Text10"]), plain);
 }
 
+// Hours of an unticked subject are framed as a misread number is, until the subject is ticked.
+TEST(WindowDay, HoursOfAnUntickedSubjectAreFramedInRed) {
+    WindowDesk desk;
+    const COLORREF plain = edge_colour(desk["Text10"]);
+    desk.type("Text10", "2");
+    EXPECT_EQ(edge_colour(desk["Text10"]), RGB(0xD0, 0, 0));
+    SetFocus(desk["Text10"]);
+    desk.pump();
+    EXPECT_TRUE(status(desk).ends_with("«2»: предмет не позначено, тож ці години не оплачуються")) << status(desk);
+    desk.click("Check2");
+    EXPECT_EQ(edge_colour(desk["Text10"]), plain);
+}
+
 // The caption's pixels as it paints them, after the system has told it to
 // show the keyboard's cues, as it does after Alt.
 struct Painted {

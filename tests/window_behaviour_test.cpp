@@ -48,7 +48,13 @@ TEST_P(QtBehaviour, FollowsTheTable) {
             case Act::Kind::Tick:
                 if (!desk.look(act.name).checked) desk.click(act.name);
                 break;
-            case Act::Kind::Click: desk.click(act.name); break;
+            case Act::Kind::Click: {
+                const std::vector<ReplayAction> lines = replied_click(act);
+                answers.expect(lines, 0);
+                desk.click(act.name);
+                answers.expect({}, 0);
+                break;
+            }
             case Act::Kind::Key: press(act.name); break;
             case Act::Kind::Menu: {
                 const std::vector<ReplayAction> lines = answered_menu(act, desk.folder.path());

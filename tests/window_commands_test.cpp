@@ -105,6 +105,27 @@ TEST(WindowClose, WritesNothing) {
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
+// A person closing a window whose teachers wait for their summary is asked
+// first; a window that added none, or wrote the summary, closes at once.
+TEST(WindowClose, AsksWhileTheSummaryOfItsTeachersIsDue) {
+    WindowDesk desk;
+    desk.type("Text2", "Іваненко Іван Іванович");
+    desk.click("Command2");
+    ASSERT_TRUE(desk.messages.shown.empty());
+    EXPECT_TRUE(desk.window.close());  // the recorder answers «Так»
+    ASSERT_EQ(desk.messages.shown.size(), 1u);
+    EXPECT_EQ(desk.messages.shown[0].text,
+              "Підсумок ще не записано: у файл «Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt» це вікно додало "
+              "вчителів: 1, а рядків підсумку («Сума всіх зарплат» та інших) після них немає. Файл лишиться, як є: "
+              "підсумок можна дописати й пізніше — «Файл → Продовжити тарифікацію…», потім «Підсумок».\n\n"
+              "Закрити вікно?");
+
+    WindowDesk created;
+    created.click("Command1");
+    EXPECT_TRUE(created.window.close());
+    EXPECT_TRUE(created.messages.shown.empty()) << "no teacher of this window waits";
+}
+
 // Without an answerer a person sees a modal box with the title, the text and one OK.
 TEST(WindowMessageBox, IsModalWithItsTitleTextAndOneOk) {
     WindowDesk desk;

@@ -143,6 +143,27 @@ TEST(WindowKeys, ANumberBoxNotReadWholeIsMarkedWithItsReading) {
     EXPECT_FALSE(hidden->isVisible()) << "a hidden box is not read";
 }
 
+// A slip is marked as a misread number is, and the mark goes once it is mended.
+TEST(WindowKeys, ASlipIsMarkedOnItsBoxUntilItIsMended) {
+    WindowDesk desk;
+    desk.play({set("Combo1", "Вища"), set("Text10", "2")});
+    for (const char* box : {"Combo1", "Text10"}) {
+        auto* mark = desk.window.findChild<NumberMark*>(QString::fromUtf8(box) + "Mark");
+        ASSERT_NE(mark, nullptr) << box;
+        EXPECT_TRUE(mark->isVisible()) << box;
+    }
+    EXPECT_EQ(desk.widget("Text10")->toolTip(),
+              QStringLiteral("«2»: предмет не позначено, тож ці години не оплачуються"));
+    desk.widget("Combo1")->setFocus();
+    EXPECT_TRUE(desk.window.status_line()->text().startsWith(
+        QStringLiteral("Поле «категорія» (Combo1): «Вища» — не категорія")))
+        << desk.window.status_line()->text().toStdString();
+    // ticking the subject pays the hours: the box's own text did not change
+    desk.play({tick("Check2"), set("Combo1", "Вища категорія")});
+    for (const char* box : {"Combo1", "Text10"})
+        EXPECT_FALSE(desk.window.findChild<NumberMark*>(QString::fromUtf8(box) + "Mark")->isVisible()) << box;
+}
+
 TEST(WindowKeys, AScreenReaderHearsEveryInputByItsLabelAndTheOptionsAsOptionButtons) {
     WindowDesk desk;
     auto* combo = static_cast<QComboBox*>(desk.widget("Combo1"));

@@ -172,8 +172,9 @@ TEST_P(WindowReset, ClearsTheTeacherAfterTheAddCommand) {
     });
     EXPECT_EQ(shown, c.messages);
     ASSERT_EQ(asked.size(), c.golden ? 1u : 0u);
-    if (c.golden)
+    if (c.golden) {
         EXPECT_NE(asked[0].text.find("(Combo1): «власна категорія» — не категорія зі списку"), std::string::npos);
+    }
     const std::string file = desk.file("Школа № 3");
     if (c.golden) {
         EXPECT_TRUE(matches_golden(c.golden, file));

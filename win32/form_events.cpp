@@ -70,7 +70,10 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_PAINT:
             if (quit_after_paint_) PostMessageW(window_, WM_CLOSE, 0, 0);
             break;
-        case WM_CLOSE: close_window(); return 0;
+        case WM_CLOSE:
+            // a person's close is asked about while the summary is due
+            if (ended_ || window_commands_.may_close()) close_window();
+            return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: break;
     }
@@ -91,6 +94,7 @@ void FormWindow::take_change(std::size_t control, WORD notification) {
             form_.set_text(c.name, narrow(window_text(w)));
             break;
         case Kind::ComboBox:
+            if (notification == CBN_SETFOCUS || notification == CBN_KILLFOCUS) show_status();
             if (notification == CBN_EDITCHANGE)
                 form_.set_text(c.name, narrow(window_text(w)));
             else if (notification == CBN_SELCHANGE)
@@ -115,6 +119,7 @@ void FormWindow::take_change(std::size_t control, WORD notification) {
         case Kind::Frame: return;
     }
     show_control(control);
+    if (marks_due_) show_marks();
 }
 
 LRESULT FormWindow::control_colour(UINT message, HDC dc, HWND window) {

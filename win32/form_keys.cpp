@@ -16,7 +16,8 @@ constexpr COLORREF mark_colour = RGB(0xD0, 0, 0);
 
 LRESULT CALLBACK marked_box(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
     const LRESULT result = DefSubclassProc(box, message, wparam, lparam);
-    if (message == WM_NCPAINT && GetPropW(box, misread_property)) {
+    // a list paints its whole window in WM_PAINT, a box its border in WM_NCPAINT: the frame goes over both
+    if ((message == WM_NCPAINT || message == WM_PAINT) && GetPropW(box, misread_property)) {
         HDC dc = GetWindowDC(box);
         RECT r;
         GetWindowRect(box, &r);

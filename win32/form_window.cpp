@@ -1,6 +1,7 @@
 #include "win32/form_window.h"
 
 #include <commctrl.h>
+#include <algorithm>
 #include <utility>
 
 #include "form/mnemonics.h"
@@ -87,7 +88,9 @@ void FormWindow::build() {
     }
     stack_in_focus_order();
     place_controls();
+    marks_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) show_control(i);
+    show_marks();
 }
 
 // Tab walks the siblings in their z-order: the focus order first, then the
@@ -206,23 +209,38 @@ void FormWindow::show_control(std::size_t control) {
     if (std::exchange(painted_[control], state.background) != state.background)
         InvalidateRect(controls_[control], nullptr, TRUE);
     showing_ = was_showing;
-    if (controls()[control].kind == Kind::TextBox && is_number_box(controls()[control].name)) show_mark(control);
+    marks_due_ = true;
 }
 
-void FormWindow::show_mark(std::size_t control) {
-    const ControlState& state = form_.state(control);
-    const bool misread = state.visible && state.enabled && misreading(state.text);
-    if (misread == is_marked(controls_[control])) return;
-    mark_number_box(controls_[control], misread);
-    if (GetFocus() == controls_[control]) show_status();
+std::optional<std::size_t> FormWindow::focused_control() const {
+    HWND focus = GetFocus();
+    // an editable list has the keyboard in its own box
+    if (const auto control = control_of(focus)) return control;
+    return focus ? control_of(GetParent(focus)) : std::nullopt;
+}
+
+void FormWindow::show_marks() {
+    marks_due_ = false;
+    const std::vector<MisreadBox> now = commands_.marks();
+    bool focused_changed = false;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& c = controls()[i];
+        if (c.kind != Kind::TextBox && c.kind != Kind::ComboBox) continue;
+        const auto found = std::ranges::find(now, std::string_view(c.name), &MisreadBox::box);
+        const ControlState& state = form_.state(i);
+        std::string words = found != now.end() && state.visible && state.enabled ? found->reading : std::string();
+        if (words == marks_[i]) continue;
+        mark_number_box(controls_[i], !words.empty());
+        marks_[i] = std::move(words);
+        if (focused_control() == i) focused_changed = true;
+    }
+    if (focused_changed) show_status();
 }
 
 void FormWindow::show_status() {
     std::string text = commands_.status();
-    if (const auto control = control_of(GetFocus()); control && is_marked(controls_[*control])) {
-        const Control& c = controls()[*control];
-        text = misread_line({c.name, misreading(form_.state(*control).text).value_or("")});
-    }
+    if (const auto control = focused_control(); control && !marks_[*control].empty())
+        text = misread_line({controls()[*control].name, marks_[*control]});
     SetWindowTextW(status_, wide(text).c_str());
 }
 
@@ -235,7 +253,9 @@ void FormWindow::focus_box(std::string_view box) {
 }
 
 void FormWindow::show_status(const std::string&) {
-    if (IsWindow(window_)) show_status();
+    if (!IsWindow(window_)) return;
+    show_marks();
+    show_status();
 }
 
 void FormWindow::show(int show_command) {

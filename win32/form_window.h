@@ -46,6 +46,8 @@ public:
     // The window of a control by its name, or nullptr.
     HWND control_window(std::string_view name) const;
     std::optional<std::size_t> control_of(HWND window) const;
+    // The control with the keyboard, an editable list's own box counted as the list.
+    std::optional<std::size_t> focused_control() const;
     HMENU menu() const { return menu_; }
     // The part of the window the form stands in, which scrolls where the form does not fit.
     HWND form_area() const { return area_->view(); }
@@ -62,7 +64,7 @@ public:
     void quit_after_first_paint() { quit_after_paint_ = true; }
     // The operator's settings file: the form takes the school and the scale
     // kept there, and "Запам'ятати школу й розряди" writes it.
-    void use_settings(std::filesystem::path file) { commands_.use_settings(std::move(file)); }
+    void use_settings(std::filesystem::path file) { window_commands_.use_settings(std::move(file)); }
 
     void show(int show_command);
     // Takes the keys of the menu's shortcuts and those that move between the
@@ -90,7 +92,8 @@ private:
     void run_command(std::size_t control);
     bool take_form_key(const MSG& message);
     void show_status();
-    void show_mark(std::size_t control);
+    // Every box's mark as the commands give them now, once the model has changed.
+    void show_marks();
     void close_window();
     void show_preview(bool shown);
     LRESULT control_colour(UINT message, HDC dc, HWND control);
@@ -125,6 +128,8 @@ private:
     std::unique_ptr<FormArea> area_;
     std::vector<HWND> controls_;
     std::vector<Background> painted_;  // the background each control was last drawn with
+    std::vector<std::string> marks_;   // the words of each control's mark; empty: none
+    bool marks_due_ = false;           // the model changed since the marks were last shown
     std::unique_ptr<FormFonts> fonts_ = std::make_unique<FormFonts>();
     std::map<COLORREF, HBRUSH> brushes_;
     GapCaptions gap_captions_;

@@ -36,7 +36,8 @@ void act_on(HWND w, Kind kind, const ReplayAction& action) {
         case ReplayVerb::Click: SendMessageW(w, BM_CLICK, 0, 0); break;
         case ReplayVerb::Menu:
         case ReplayVerb::Pick:
-        case ReplayVerb::Answer: break;  // not a control
+        case ReplayVerb::Answer:
+        case ReplayVerb::Reply: break;  // not a control
     }
 }
 
