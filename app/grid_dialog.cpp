@@ -59,6 +59,13 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
         row_layout->addWidget(salaries[i], 1);
         fields->addRow(box_captions[i], row);
     }
+    // the number of pupils gives the posts' grade, the director's, and the deputies' rate below it
+    auto* pupils = new QLineEdit(QString::fromStdString(text_of(shown, "pupils")));
+    pupils->setObjectName("pupils");
+    fields->addRow("Учнів (директор, заступники):", pupils);
+    auto* deputies = new QLabel;
+    deputies->setObjectName("deputies");
+    fields->addRow("заступники, Text123:", deputies);
     layout->addWidget(new QLabel("Розряд поля Text110 — це й ставка гурткової роботи без «гурткова освіта»."));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
@@ -73,6 +80,12 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
     const auto show_salaries = [&] {
         const auto rates = rates_of(first_rank->text().toStdString(), chosen_grades());
         for (std::size_t i = 0; i < rates.size(); ++i) salaries[i]->setText(QString::fromStdString(rates[i]) + " грн");
+        deputies->setText(QString::fromStdString(
+            deputies_rate_shown(first_rank->text().toStdString(), pupils->text().toStdString())));
+    };
+    const auto follow_pupils = [&] {
+        if (const auto grade = director_grade_shown(pupils->text().toStdString())) spins[5]->setValue(*grade);
+        show_salaries();
     };
     bool typed = false;  // the amount follows the date until the operator types one
     QObject::connect(first_rank, &QLineEdit::textEdited, &dialog, [&] { typed = true; });
@@ -80,8 +93,9 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
         if (!typed) first_rank->setText(QString::fromStdString(first_rank_shown(date->text().toStdString(), table_)));
     });
     QObject::connect(first_rank, &QLineEdit::textChanged, &dialog, show_salaries);
+    QObject::connect(pupils, &QLineEdit::textChanged, &dialog, follow_pupils);
     for (QSpinBox* s : spins) QObject::connect(s, &QSpinBox::valueChanged, &dialog, show_salaries);
-    show_salaries();
+    follow_pupils();
 
     DialogAnswer answered;
     answered.button = dialog.exec() == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
@@ -89,6 +103,7 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
     answered.set("first_rank", first_rank->text().toStdString());
     const RateGrades g = chosen_grades();
     answered.set("grades", std::vector<int>(g.begin(), g.end()));
+    answered.set("pupils", pupils->text().toStdString());
     return answered;
 }
 

@@ -13,8 +13,8 @@
 namespace tariff {
 
 // The boxes of the rate scale a block can show: the five category rates, the
-// posts' rate, the prestige percentage and the raise.
-inline constexpr std::size_t rate_box_count = 8;
+// director's rate, the prestige percentage, the raise and the deputies' rate.
+inline constexpr std::size_t rate_box_count = 9;
 
 // The rates a list's blocks were composed with, box by box, as far as they
 // show them: a category's rate by a block of that category (the grade-8 rate

@@ -1,6 +1,7 @@
 #include "commands/slips.h"
 
 #include "number_text/number_text.h"
+#include "pay/post_checks.h"
 #include "teacher/categories.h"
 #include "teacher/field_words.h"
 #include "teacher/posts.h"
@@ -25,7 +26,7 @@ void unpaid_hours(std::vector<Slip>& found, const StageTexts& hours, FieldKind k
 
 }  // namespace
 
-std::vector<Slip> slips_of(const TeacherInput& teacher) {
+std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale) {
     std::vector<Slip> found;
     if (!category_of(teacher.category))
         found.push_back({field(FieldKind::Category),
@@ -57,6 +58,8 @@ std::vector<Slip> slips_of(const TeacherInput& teacher) {
     if (!teacher.other.ticked)
         unpaid_hours(found, teacher.other.hours, FieldKind::OtherHours, 0,
                      "«Інше» не позначено, тож ці години не оплачуються");
+    // the rate strip stands last in the focus order
+    if (auto rate = empty_post_rate(teacher, scale)) found.push_back({rate->field, std::move(rate->words)});
     return found;
 }
 

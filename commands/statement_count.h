@@ -31,6 +31,8 @@ public:
     std::optional<StatementCount> read(const std::filesystem::path& file);
     // create-new started the file with its title alone
     StatementCount started(const std::filesystem::path& file);
+    // The count the last of them gave, of the file it counted.
+    const std::optional<StatementCount>& last() const { return count_; }
 
 private:
     std::filesystem::path file_;

@@ -105,8 +105,11 @@ void add_rate_scale(TableBuilder& t) {
     };
     for (const RateBox& r : rate_boxes) t.box(r.name, {r.left, 120, 615, 285}, small).caption = r.value;
     // the raise of the base salaries, empty by default: a caption of its own beside the prestige percentage
-    t.add("Label21", Kind::Label, "Підвищення:" + blanks(15) + "%", {10920, 165, 2880, 240}, small);
+    t.add("Label21", Kind::Label, "Підвищення:" + blanks(15) + "%", {10920, 165, 2280, 240}, small);
     t.box("Text117", {12360, 120, 615, 285}, small).caption = defaults.raise_percent;
+    // the deputy heads' own rate, empty by default: they are paid at Text115 then
+    t.add("Label22", Kind::Label, "Заступники:", {13260, 165, 1000, 240}, small);
+    t.box("Text123", {14280, 120, 615, 285}, small).caption = defaults.deputies_rate;
 }
 
 void add_header(TableBuilder& t) {
@@ -266,7 +269,8 @@ std::vector<std::string_view> build_focus_order() {
                                "Text119", "Text120", "Command2", "Command3", OtherSubject::name_box});
     order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
     order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
-    order.insert(order.end(), {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116", "Text117"});
+    order.insert(order.end(),
+                 {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text116", "Text117", "Text123"});
     return order;
 }
 

@@ -47,7 +47,7 @@ struct Control {
     std::string what;  // what a text box holds, in the operator's words
 };
 
-inline constexpr int client_width = 14070;
+inline constexpr int client_width = 14970;
 inline constexpr int client_height = 10965;
 
 // Every control of the form, in the order the window creates (and stacks) them.

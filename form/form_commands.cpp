@@ -74,7 +74,7 @@ std::vector<MisreadBox> Commands::marks() const {
 }
 
 std::vector<Slip> Commands::slips(const FormValues& values, bool adding) const {
-    std::vector<Slip> found = slips_of(values.teacher);
+    std::vector<Slip> found = slips_of(values.teacher, values.scale);
     const auto trimmed = [](std::string_view name) {
         const auto first = name.find_first_not_of(' ');
         return first == std::string_view::npos ? std::string_view()
@@ -99,6 +99,7 @@ bool Commands::confirmed(const std::vector<Slip>& slips) {
 
 void Commands::done(std::string status, std::string_view focus) {
     status_ = std::move(status);
+    if (const auto& count = counter_.last()) facts_.file_teachers = count->teachers;
     focus_ = watch_.named_box().value_or(std::string(focus));
     watch_.clear();
 }

@@ -125,9 +125,11 @@ bool Commands::correct(const std::optional<TeacherCorrection>& replacement) {
     if (!continued) return false;
     run_ = continued->run;
     corrected_copy_ = continued->kept_copy;
-    // the blocks the take-back knows of may have moved in the file
+    // the blocks the take-back knows of may have moved in the file, and the
+    // last teacher added may be the one corrected
     history_.forget();
     added_.clear();
+    facts_.last_teacher.clear();
     facts_.school_file = path_to_utf8(listed_->file.filename());
     facts_.summary_pending = true;
     picked_.reset();

@@ -19,9 +19,27 @@ std::string chosen_text(const RatesChosen& c) {
         "Розряди заповнено за тарифною сіткою на " + c.date + " (оклад першого розряду " + c.first_rank + " грн):";
     for (std::size_t i = 0; i < c.rates.size(); ++i)
         text += (i == 0 ? " розряд " : ", ") + std::to_string(c.grades[i]) + " — " + c.rates[i];
-    return text +
-           ". Поле першого розряду (Text110) — це й ставка гурткової роботи без «гурткова освіта». "
-           "Вчителів, уже записаних у файл, перераховує «Правка → Перерахувати список за розрядами форми».";
+    text += ". Поле першого розряду (Text110) — це й ставка гурткової роботи без «гурткова освіта».";
+    if (!c.pupils.empty()) {
+        const DirectorGrades& range = director_grades_for(*pupils_of(c.pupils));
+        const auto at = static_cast<std::size_t>(&range - director_grades.data());
+        const std::string from = at == 0 ? std::string() : std::to_string(director_grades[at - 1].most_pupils + 1);
+        std::string size = "понад " + std::to_string(director_grades[director_grades.size() - 2].most_pupils);
+        if (range.most_pupils != 0)
+            size = (from.empty() ? "" : "від " + from + " ") + "до " + std::to_string(range.most_pupils);
+        text += " Директорові школи на " + c.pupils + " учнів (" + size + " учнів — розряди " +
+                std::to_string(range.lowest) + "–" + std::to_string(range.highest) + ") — найвищий, " +
+                std::to_string(c.grades.back()) + ": Text115 — " + c.rates.back() + "; заступникам — на " +
+                std::to_string(deputies_below) + " % нижче, Text123 — " + c.deputies_rate + " (можна на " +
+                std::to_string(deputies_below_least) + "–" + std::to_string(deputies_below_most) +
+                " %, як установить директор).";
+    }
+    return text + " Вчителів, уже записаних у файл, перераховує «Правка → Перерахувати список за розрядами форми».";
+}
+
+std::string kept_pupils(const std::filesystem::path& settings_file) {
+    if (settings_file.empty()) return {};
+    return read_settings(settings_file).settings.value(pupils_key).value_or(std::string());
 }
 
 }  // namespace
@@ -62,7 +80,8 @@ bool Commands::strip_built_in() const {
 void Commands::choose_rates(DialogAnswerer& answerer, const std::string& today) {
     const std::vector<FirstRankFrom> table = first_rank_table();
     const RateGrades kept = rate_grades();
-    DialogAnswer shown = rates_shown(today, table, kept);
+    const std::string pupils = kept_pupils(settings_file_);
+    DialogAnswer shown = rates_shown(today, table, kept, pupils);
     // the amount the dialog shows is the table's for the date it holds, unless typed
     shown.fields.erase(std::ranges::find(shown.fields, std::string("first_rank"), &AnswerField::key));
     auto answer = answerer.answer(rates_command, shown);
@@ -78,14 +97,19 @@ void Commands::choose_rates(DialogAnswerer& answerer, const std::string& today) 
     }
     const RatesChosen& chosen = std::get<RatesChosen>(read);
     for (std::size_t i = 0; i < rate_boxes.size(); ++i) form_.set_text(rate_boxes[i], chosen.rates[i]);
+    if (!chosen.pupils.empty()) form_.set_text("Text123", chosen.deputies_rate);
     std::string text = chosen_text(chosen);
-    if (chosen.grades != kept) {
+    if (chosen.grades != kept || chosen.pupils != pupils) {
         if (settings_file_.empty()) {
             text +=
                 " Розряди полів не запам'ятовано: цей запуск не має файлу налаштувань (відтворення без --settings).";
         } else {
             SettingsRead settings = read_settings(settings_file_);
             settings.settings.set(grades_key, grades_text(chosen.grades));
+            if (chosen.pupils.empty())
+                settings.settings.erase(pupils_key);
+            else
+                settings.settings.set(pupils_key, chosen.pupils);
             if (const auto failure = write_settings(settings_file_, settings.settings))
                 text += " " + *failure + " Розряди полів не запам'ятовано.";
         }

@@ -21,8 +21,10 @@ constexpr AnswerKey folder_keys[] = {{"folder", AnswerKind::Text}, {"create", An
 constexpr DialogKeys folder_dialog{folder_keys, true};
 
 // "Розряди за тарифною сіткою…": the date, the first grade's salary and the grades of Text110 to Text115.
-constexpr AnswerKey rates_keys[] = {
-    {"date", AnswerKind::Text}, {"first_rank", AnswerKind::Text}, {"grades", AnswerKind::Numbers}};
+constexpr AnswerKey rates_keys[] = {{"date", AnswerKind::Text},
+                                    {"first_rank", AnswerKind::Text},
+                                    {"grades", AnswerKind::Numbers},
+                                    {"pupils", AnswerKind::Text}};
 constexpr DialogKeys rates_dialog{rates_keys, true};
 
 // "Зведення шкіл…": the folders of the schools, the first one the table's.

@@ -22,12 +22,20 @@ std::string first_rank_shown(const std::string& form_date, std::span<const First
     return first_rank_on(*iso, table).value_or(std::string());
 }
 
-DialogAnswer rates_shown(const std::string& form_date, std::span<const FirstRankFrom> table, const RateGrades& grades) {
+DialogAnswer rates_shown(const std::string& form_date, std::span<const FirstRankFrom> table, const RateGrades& grades,
+                         const std::string& pupils) {
     DialogAnswer shown;
     shown.set("date", form_date);
     shown.set("first_rank", first_rank_shown(form_date, table));
     shown.set("grades", std::vector<int>(grades.begin(), grades.end()));
+    shown.set("pupils", pupils);
     return shown;
+}
+
+std::optional<int> director_grade_shown(const std::string& pupils) {
+    const auto n = pupils_of(pupils);
+    if (!n) return std::nullopt;
+    return director_grades_for(*n).highest;
 }
 
 std::array<std::string, 6> rates_of(const std::string& first_rank, const RateGrades& grades) {
@@ -60,12 +68,29 @@ std::variant<RatesChosen, Message> rates_chosen(const DialogAnswer& answer) {
                                             " у тарифній сітці немає, її розряди — від 1 до 25."};
         chosen.grades[i] = g;
     }
+    chosen.pupils = text_of(answer, "pupils");
+    if (!chosen.pupils.empty()) {
+        const auto grade = director_grade_shown(chosen.pupils);
+        if (!grade)
+            return Message{error_title, "Розряди не заповнено: кількість учнів «" + chosen.pupils +
+                                            "» треба вписати цілим числом цифрами (наприклад, 420)."};
+        chosen.grades.back() = *grade;
+    }
     for (std::size_t i = 0; i < chosen.rates.size(); ++i) {
         const auto salary = grid_salary(chosen.first_rank, chosen.grades[i]);
         if (!salary) return Message{error_title, bad_first_rank};
         chosen.rates[i] = std::to_string(*salary);
     }
+    if (!chosen.pupils.empty())
+        chosen.deputies_rate = std::to_string(deputies_salary(*grid_salary(chosen.first_rank, chosen.grades.back())));
     return chosen;
+}
+
+std::string deputies_rate_shown(const std::string& first_rank, const std::string& pupils) {
+    const auto grade = director_grade_shown(pupils);
+    if (!grade) return "— (без кількості учнів)";
+    const auto director = grid_salary(first_rank, *grade);
+    return director ? std::to_string(deputies_salary(*director)) + " грн" : "—";
 }
 
 std::string form_date(int year, int month, int day) {

@@ -12,11 +12,12 @@ namespace {
 struct RememberedKey {
     Field field;
     std::string_view key;
+    bool kept_empty = true;  // an empty box still writes its line
 };
 
 // The settings' keys of the texts that stay on the form from teacher to teacher.
-const std::array<RememberedKey, 9>& remembered_keys() {
-    static const std::array<RememberedKey, 9> keys{{
+const std::array<RememberedKey, 10>& remembered_keys() {
+    static const std::array<RememberedKey, 10> keys{{
         {field(FieldKind::School), "school"},
         {field(FieldKind::CategoryRate, 0), "rate_8"},
         {field(FieldKind::CategoryRate, 1), "rate_9"},
@@ -26,6 +27,8 @@ const std::array<RememberedKey, 9>& remembered_keys() {
         {field(FieldKind::PostRate), "rate_15"},
         {field(FieldKind::PrestigePercent), "prestige"},
         {field(FieldKind::RaisePercent), "raise"},
+        // the deputies' rate is a line only while it is typed, as settings kept before it had a box
+        {field(FieldKind::DeputiesRate), "rate_deputies", false},
     }};
     return keys;
 }
@@ -51,7 +54,13 @@ std::optional<Field> unkeepable_field(const Form& form) {
 }
 
 void remember_form(const Form& form, Settings& settings) {
-    for (const RememberedKey& k : remembered_keys()) settings.set(k.key, quoted(form.text(box_of(k.field))));
+    for (const RememberedKey& k : remembered_keys()) {
+        const std::string& text = form.text(box_of(k.field));
+        if (text.empty() && !k.kept_empty)
+            settings.erase(k.key);
+        else
+            settings.set(k.key, quoted(text));
+    }
 }
 
 void fill_remembered(Form& form, const Settings& settings) {

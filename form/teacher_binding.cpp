@@ -55,6 +55,7 @@ std::vector<TextBinding> build_texts() {
     t.push_back({"Text115", field(FieldKind::PostRate)});
     t.push_back({"Text116", field(FieldKind::PrestigePercent)});
     t.push_back({"Text117", field(FieldKind::RaisePercent)});
+    t.push_back({"Text123", field(FieldKind::DeputiesRate)});
     return t;
 }
 
@@ -100,6 +101,7 @@ std::string* scale_text(RateScale& r, Field f) {
     switch (f.kind) {
         case FieldKind::CategoryRate: return &r.category_rates[checked(f.index, r.category_rates.size())];
         case FieldKind::PostRate: return &r.post_rate;
+        case FieldKind::DeputiesRate: return &r.deputies_rate;
         case FieldKind::PrestigePercent: return &r.prestige_percent;
         case FieldKind::RaisePercent: return &r.raise_percent;
         default: return nullptr;

@@ -20,7 +20,12 @@ std::string count_text(std::size_t n) {
 std::string window_title(const TitleFacts& facts) {
     std::string title = "Тарифікація";
     if (!facts.school_file.empty()) title.append(dash).append("файл «").append(facts.school_file).append("»");
-    if (facts.teachers_added > 0) {
+    if (facts.file_teachers && !facts.school_file.empty()) {
+        if (*facts.file_teachers > 0 || facts.teachers_added > 0) {
+            title.append(dash).append("у файлі вчителів: ").append(count_text(*facts.file_teachers));
+            if (!facts.last_teacher.empty()) title.append(", останній доданий: ").append(facts.last_teacher);
+        }
+    } else if (facts.teachers_added > 0) {
         title.append(dash).append("додано вчителів: ").append(count_text(facts.teachers_added));
         if (!facts.last_teacher.empty()) title.append(", останній: ").append(facts.last_teacher);
     }

@@ -15,7 +15,9 @@ double post_section(const TeacherInput& teacher, const RateScale& scale, double 
 
     double post_rate = working_rate;
     if (post.rate == PostRate::Grade15) {
-        const std::string& grade15 = block.copied(field(FieldKind::PostRate), scale.post_rate);
+        const bool own_rate = &grade15_rate_of(scale, post) == &scale.deputies_rate;
+        const std::string& grade15 =
+            block.copied(field(own_rate ? FieldKind::DeputiesRate : FieldKind::PostRate), grade15_rate_of(scale, post));
         post_rate = text_to_num(grade15);
         block.line(labels::post_rate, grade15);
         // a post paid of its own rate gets the raise of that rate; one paid of the working rate has it already

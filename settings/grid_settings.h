@@ -17,6 +17,8 @@ namespace tariff {
 
 inline constexpr const char* first_rank_prefix = "first_rank.";
 inline constexpr const char* grades_key = "grades";
+// the number of pupils the grid's dialog last took the director's grade by
+inline constexpr const char* pupils_key = "pupils";
 
 // The dates of the settings' "first_rank." lines that read, in file order;
 // each one that does not is told in `problems`, naming the file as `file_name`.

@@ -203,8 +203,11 @@ const std::vector<Column>& sheet_columns() {
 // has a column for most of them, so each is found without a search.
 std::vector<const std::string*> shown_texts(const std::vector<ShownText>& shown) {
     std::vector<const std::string*> texts(field_key_count, nullptr);
-    for (const ShownText& s : shown)
-        if (const std::size_t key = field_key(s.field); !texts[key]) texts[key] = &s.text;
+    for (const ShownText& s : shown) {
+        // a deputy paid at the deputies' own rate shows it in the posts' rate column
+        const Field f = s.field.kind == FieldKind::DeputiesRate ? field(FieldKind::PostRate) : s.field;
+        if (const std::size_t key = field_key(f); !texts[key]) texts[key] = &s.text;
+    }
     return texts;
 }
 

@@ -166,7 +166,16 @@ RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
         scale.category_rates[*rates.category_grade] = rate.starts_with(' ') ? rate.substr(1) : rate;
     }
     if (rates.club_grade_rate) scale.category_rates[0] = *rates.club_grade_rate;
-    if (rates.post_rate) scale.post_rate = *rates.post_rate;
+    if (rates.post_rate) {
+        const std::string& shown = *rates.post_rate;
+        if (!input.post || !posts[*input.post].deputy)
+            scale.post_rate = shown;
+        else if (grade15_rate_of(scale, posts[*input.post]) != shown) {
+            // a deputy's rate is the deputies' own, unless neither rate was typed
+            scale.deputies_rate = shown;
+            if (shown.empty()) scale.post_rate = shown;
+        }
+    }
     scale.prestige_percent = rates.prestige_percent;
     // a block without its line was composed without a raise
     scale.raise_percent = rates.raise_percent;

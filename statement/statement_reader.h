@@ -42,9 +42,11 @@ struct SummaryBlock {
 // The texts of the rate scale that a block shows.
 struct ShownRates {
     std::optional<std::size_t> category_grade;  // the grade the category names; none for an unknown text
-    std::optional<std::string> post_rate;       // "Ставка: " as typed, for a post of the grade-15 rate
-    std::string prestige_percent;               // as typed, before its "%"
-    std::string raise_percent;                  // as typed, before its "%: "; empty for a block without a raise
+    // "Ставка: " as typed, for a post of the grade-15 rate: a deputy's is the
+    // deputies' own rate, or the director's where the scale had none
+    std::optional<std::string> post_rate;
+    std::string prestige_percent;  // as typed, before its "%"
+    std::string raise_percent;     // as typed, before its "%: "; empty for a block without a raise
     // the grade-8 rate of club hours paid at grade 8 by a teacher of another
     // grade: no line shows it, so it is found from the club's own figures
     std::optional<std::string> club_grade_rate;

@@ -25,6 +25,7 @@ enum class FieldKind : std::uint8_t {
     DutyText,      // index: duty
     CategoryRate,  // index: grade
     PostRate,
+    DeputiesRate,
     PrestigePercent,
     RaisePercent,
     ClassPupils,
@@ -46,6 +47,7 @@ constexpr bool is_teacher_field(Field f) {
         case FieldKind::School:
         case FieldKind::CategoryRate:
         case FieldKind::PostRate:
+        case FieldKind::DeputiesRate:
         case FieldKind::PrestigePercent:
         case FieldKind::RaisePercent: return false;
         default: return true;

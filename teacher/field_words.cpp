@@ -35,6 +35,7 @@ std::string field_words(Field f) {
         case FieldKind::DutyText: return std::string(duties[f.index % duty_count].words);
         case FieldKind::CategoryRate: return "тарифікаційний розряд " + std::string(grades[f.index % grades.size()]);
         case FieldKind::PostRate: return "тарифікаційний розряд 15";
+        case FieldKind::DeputiesRate: return "ставка заступників";
         case FieldKind::PrestigePercent: return "доплата, %";
         case FieldKind::RaisePercent: return "підвищення, %";
         case FieldKind::ClassPupils: return "учнів у класі";

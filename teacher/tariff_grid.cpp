@@ -52,6 +52,26 @@ std::optional<long long> grid_salary(std::string_view first_rank, int grade) {
     return (exact + 5000) / 10000;
 }
 
+const DirectorGrades& director_grades_for(long long pupils) {
+    for (const DirectorGrades& g : director_grades)
+        if (g.most_pupils == 0 || pupils <= g.most_pupils) return g;
+    return director_grades.back();
+}
+
+long long deputies_salary(long long director) {
+    // hryvnias × percents: hundredths of a hryvnia, rounded half up
+    const long long exact = director * (100 - deputies_below);
+    return (exact + 50) / 100;
+}
+
+std::optional<long long> pupils_of(std::string_view text) {
+    if (!digits(text) || text.size() > 9) return std::nullopt;
+    long long n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    if (n < 1) return std::nullopt;
+    return n;
+}
+
 std::optional<std::string> first_rank_on(std::string_view date, std::span<const FirstRankFrom> table) {
     const FirstRankFrom* in_force = nullptr;
     for (const FirstRankFrom& entry : table)

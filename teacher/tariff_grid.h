@@ -47,6 +47,29 @@ std::optional<long long> grid_salary(std::string_view first_rank, int grade);
 // as texts), the latest entry not after it; none before the first entry.
 std::optional<std::string> first_rank_on(std::string_view date, std::span<const FirstRankFrom> table);
 
+// The director's grade by the pupils on the school's roll at the start of the
+// school year: the owner sets it within the range of the school's size, and
+// the program takes the range's highest grade.
+struct DirectorGrades {
+    long long most_pupils;  // the range's upper bound; 0 for none
+    int lowest;
+    int highest;
+};
+inline constexpr std::array<DirectorGrades, 3> director_grades{{{300, 12, 14}, {1000, 14, 15}, {0, 15, 16}}};
+const DirectorGrades& director_grades_for(long long pupils);
+
+// A deputy head's salary is set 5 to 15 % below the director's, the exact
+// share by the director; the program takes the middle of the range.
+inline constexpr int deputies_below_least = 5;
+inline constexpr int deputies_below_most = 15;
+inline constexpr int deputies_below = 10;
+// The director's salary lowered by `deputies_below` %, rounded to whole
+// hryvnias as a grade's salary is.
+long long deputies_salary(long long director);
+
+// The number of pupils as typed: whole, from 1 up, digits alone; none otherwise.
+std::optional<long long> pupils_of(std::string_view text);
+
 // "YYYY-MM-DD" of a real date, or none.
 std::optional<std::string> iso_date(int year, int month, int day);
 // "dd.mm.yyyy" as the form writes dates, to "YYYY-MM-DD"; none for a text that is no real date.

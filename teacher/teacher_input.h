@@ -84,10 +84,20 @@ inline bool duty_paid(std::size_t d, const DutyInput& input) {
 struct RateScale {
     std::array<std::string, 5> category_rates{"1397", "1474", "1551", "1678", "1806"};  // grades 8 to 12
     std::string post_rate = "2062";                                                     // grade 15
+    std::string deputies_rate;  // the deputy heads' own; empty: they are paid at the director's post_rate
     std::string prestige_percent = "20";
     std::string raise_percent;  // of the base salary; empty, 0 or less: no raise
 
     bool operator==(const RateScale&) const = default;
 };
+
+// The rate a post of the grade-15 rate is paid at, as typed: the deputies'
+// own rate where the scale has one, else the director's.
+inline const std::string& deputies_rate_in_force(const RateScale& scale) {
+    return scale.deputies_rate.empty() ? scale.post_rate : scale.deputies_rate;
+}
+inline const std::string& grade15_rate_of(const RateScale& scale, const Post& post) {
+    return post.deputy ? deputies_rate_in_force(scale) : scale.post_rate;
+}
 
 }  // namespace tariff

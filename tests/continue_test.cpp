@@ -24,6 +24,7 @@ void set_scale(Form& form, const RateScale& scale) {
     for (const TextBinding& b : text_bindings()) {
         if (b.field.kind == FieldKind::CategoryRate) form.set_text(b.box, scale.category_rates[b.field.index]);
         if (b.field.kind == FieldKind::PostRate) form.set_text(b.box, scale.post_rate);
+        if (b.field.kind == FieldKind::DeputiesRate) form.set_text(b.box, scale.deputies_rate);
         if (b.field.kind == FieldKind::PrestigePercent) form.set_text(b.box, scale.prestige_percent);
         if (b.field.kind == FieldKind::RaisePercent) form.set_text(b.box, scale.raise_percent);
     }
@@ -146,6 +147,71 @@ TEST(ContinueList, TakesTheRatesTheListWasComposedWith) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_EQ(cp1251_to_utf8(file.substr(second)), cp1251_to_utf8(file.substr(first, second - first)));
 }
+
+// The deputies' own rate comes back to Text123 only where a deputy was paid
+// at another rate than the director: a list written before the deputies had
+// a rate of their own leaves Text123 empty, so a new deputy is paid as before.
+struct DeputiesCase {
+    const char* name;
+    const char* director_rate;  // Text115 on day one
+    const char* deputies_rate;  // Text123 on day one
+    const char* director_box;   // Text115 after the continue
+    const char* deputies_box;   // Text123 after the continue
+    const char* told;           // what the message says of Text123; "" where it names it not
+};
+
+void PrintTo(const DeputiesCase& c, std::ostream* out) { *out << c.name; }
+
+class ContinueDeputies : public ::testing::TestWithParam<DeputiesCase> {};
+
+TEST_P(ContinueDeputies, PutsTheDeputiesRateOfTheListOnTheForm) {
+    const DeputiesCase& c = GetParam();
+    RateScale day_one_scale;
+    day_one_scale.post_rate = c.director_rate;
+    day_one_scale.deputies_rate = c.deputies_rate;
+    TeacherInput director, deputy;
+    director.name = "Олійник Петро";
+    director.post = 0;
+    director.post_percent = "100";
+    deputy.name = "Ткачук Ольга";
+    deputy.post = 2;
+    deputy.post_percent = "50";
+    TempFolder folder;
+    {
+        Sitting day_one(folder.path(), day_one_scale);
+        day_one.commands.click("Command1");
+        day_one.add(director);
+        day_one.add(deputy);
+    }
+    Sitting day_two(folder.path(), RateScale{});
+    day_two.commands.continue_list();
+    EXPECT_EQ(day_two.form.text("Text115"), c.director_box);
+    EXPECT_EQ(day_two.form.text("Text123"), c.deputies_box);
+    const std::string said = day_two.messages.shown.empty() ? "" : day_two.messages.shown[0].text;
+    if (*c.told == '\0') {
+        EXPECT_EQ(said.find("Text123"), std::string::npos) << said;
+    } else {
+        EXPECT_NE(said.find(c.told), std::string::npos) << said;
+    }
+    // the same deputy on day two is paid as on day one
+    day_two.add(deputy);
+    const std::string file = school_file(folder.path(), school);
+    const std::string opening = to_cp1251("Вчитель: Ткачук").bytes;
+    const std::size_t first = file.find(opening), second = file.find(opening, first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(cp1251_to_utf8(file.substr(second)), cp1251_to_utf8(file.substr(first, second - first)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ContinueList, ContinueDeputies,
+                         ::testing::Values(DeputiesCase{"OwnRate", "8953", "8058", "8953", "8058",
+                                                        "«ставка заступників» (Text123) — 8058, на формі порожньо"},
+                                           DeputiesCase{"OwnRateAtTheFormsDirector", "2062", "1960", "2062", "1960",
+                                                        "«ставка заступників» (Text123) — 1960, на формі порожньо"},
+                                           DeputiesCase{"DirectorsRateBeforeTheirOwn", "8953", "", "8953", "", ""},
+                                           DeputiesCase{"OwnRateTypedAsTheDirectors", "8953", "8953", "8953", "", ""}),
+                         [](const ::testing::TestParamInfo<DeputiesCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Blocks of two rate scales in one list: the form keeps its own, and the
 // message names the blocks that differ from the first.

@@ -144,6 +144,57 @@ INSTANTIATE_TEST_SUITE_P(Both, CorrectTeacher,
                          ::testing::Values(Correction{"Replace", true}, Correction{"Remove", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A deputy head replaced is paid at the rate the block shows, whichever box
+// held it then and whatever the form's boxes hold now.
+struct DeputyReplace {
+    const char* name;
+    const char* director_then;
+    const char* deputies_then;
+    const char* director_now;
+    const char* deputies_now;
+};
+
+void PrintTo(const DeputyReplace& c, std::ostream* out) { *out << c.name; }
+
+class ReplaceDeputy : public ::testing::TestWithParam<DeputyReplace> {};
+
+TEST_P(ReplaceDeputy, KeepsTheRateTheDeputyWasPaidAt) {
+    const DeputyReplace& c = GetParam();
+    TeacherInput teacher = varied_teachers(1)[0], deputy;
+    deputy.name = "Ткачук Ольга";
+    deputy.post = 1;
+    deputy.administration = true;
+    deputy.post_percent = "100";
+    const auto at_then = [&](Sitting& s) {
+        s.form.set_text("Text115", c.director_then);
+        s.form.set_text("Text123", c.deputies_then);
+    };
+    TempFolder reference_folder, folder;
+    Sitting reference(reference_folder.path());
+    at_then(reference);
+    reference.add_list({teacher, corrected(deputy)});
+    {
+        Sitting first(folder.path());
+        at_then(first);
+        first.add_list({teacher, deputy});
+    }
+    Sitting later(folder.path());
+    ASSERT_NE(later.commands.list_teachers(), nullptr);
+    later.commands.pick(2);
+    later.form.set_text("Text115", c.director_now);
+    later.form.set_text("Text123", c.deputies_now);
+    fill_teacher(later.form, corrected(deputy));
+    later.commands.replace_teacher();
+    EXPECT_EQ(cp1251_to_utf8(later.file()), cp1251_to_utf8(reference.file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceDeputy,
+    ::testing::Values(DeputyReplace{"AtTheDeputiesRateWithTheBoxEmptiedSince", "8953", "8058", "8953", ""},
+                      DeputyReplace{"AtTheDeputiesRateWithAnotherSince", "8953", "8058", "8953", "7500"},
+                      DeputyReplace{"AtTheDirectorsRateWithBothChangedSince", "8953", "", "9681", "8713"}),
+    [](const ::testing::TestParamInfo<DeputyReplace>& info) { return std::string(info.param.name); });
+
 TEST(CorrectTeacher, KeepsEveryOtherByteOfAFileWithTwoTitles) {
     TempFolder folder;
     std::vector<TeacherInput> teachers = five_teachers();

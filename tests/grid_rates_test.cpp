@@ -42,6 +42,42 @@ INSTANTIATE_TEST_SUITE_P(
                       SalaryCase{"GradeZero", "3470", 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The director's grade is the highest of the range the school's size falls in,
+// each bound in the range below it; a deputy's salary is 10 % below the
+// director's, rounded as a grade's salary is.
+struct PupilsCase {
+    const char* name;
+    const char* pupils;
+    std::optional<int> grade;
+};
+
+class DirectorGrade : public ::testing::TestWithParam<PupilsCase> {};
+
+TEST_P(DirectorGrade, FollowsTheNumberOfPupils) {
+    EXPECT_EQ(director_grade_shown(GetParam().pupils), GetParam().grade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectorGrade,
+    ::testing::Values(PupilsCase{"One", "1", 14}, PupilsCase{"SmallSchoolsLast", "300", 14},
+                      PupilsCase{"MiddleSchoolsFirst", "301", 15}, PupilsCase{"MiddleSchoolsLast", "1000", 15},
+                      PupilsCase{"LargeSchoolsFirst", "1001", 16}, PupilsCase{"LeadingZero", "0420", 15},
+                      PupilsCase{"None", "0", std::nullopt}, PupilsCase{"Empty", "", std::nullopt},
+                      PupilsCase{"Blank", "420 ", std::nullopt}, PupilsCase{"Negative", "-420", std::nullopt},
+                      PupilsCase{"Fraction", "420.5", std::nullopt}, PupilsCase{"Words", "сто", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeputiesSalary, IsTenPercentBelowTheDirectorsRoundedHalfUp) {
+    const std::pair<long long, long long> cases[] = {
+        {8953, 8058},  // 8057.70 raised
+        {8397, 7557},  // 7557.30 dropped
+        {9681, 8713},  // 8712.90
+        {5, 5},        // 4.50 raised
+        {0, 0},
+    };
+    for (const auto& [director, deputies] : cases) EXPECT_EQ(deputies_salary(director), deputies) << director;
+}
+
 TEST(FirstRank, IsTheLatestDateNotAfterTheDayAndNoneBeforeTheFirst) {
     const auto& table = built_in_first_ranks();
     EXPECT_EQ(first_rank_on("2023-12-31", table), std::nullopt);
@@ -128,6 +164,38 @@ TEST(GridDialog, FillsTheBoxesKeepsTheGradesAndTheNextWindowNamesThem) {
     EXPECT_EQ(next.form.text("Label8"), rate_strip_caption({8, 9, 10, 11, 12, 15}));
 }
 
+// With the number of pupils the posts' grade is the director's, whatever the
+// grades say, and Text123 the deputies' rate; the next dialog shows the pupils.
+TEST(GridDialog, FillsTheDirectorsAndTheDeputiesRatesByThePupils) {
+    TempFolder folder;
+    const fs::path settings = folder.path() / "settings.ini";
+    std::ofstream(settings) << "";
+    Desk desk;
+    desk.commands.use_settings(settings);
+    Answering dialog(answer_of({{"date", std::string("01.01.2026")}, {"pupils", std::string("1200")}}));
+    desk.commands.choose_rates(dialog, "15.01.2026");
+    EXPECT_EQ(std::get<std::string>(*dialog.shown.find("pupils")), "");
+    EXPECT_EQ(desk.form.text("Text114"), "8397");
+    EXPECT_EQ(desk.form.text("Text115"), "9681");  // grade 16: 3470 × 2.79 = 9681.30
+    EXPECT_EQ(desk.form.text("Text123"), "8713");  // 9681 × 0.9 = 8712.90
+    EXPECT_EQ(desk.form.text("Label8"), rate_strip_caption({10, 11, 12, 13, 14, 16}));
+    ASSERT_EQ(desk.messages.shown.size(), 1U);
+    EXPECT_NE(desk.messages.shown[0].text.find(" Директорові школи на 1200 учнів (понад 1000 учнів — розряди 15–16) "
+                                               "— найвищий, 16: Text115 — 9681; заступникам — на 10 % нижче, Text123 "
+                                               "— 8713 (можна на 5–15 %, як установить директор)."),
+              std::string::npos)
+        << desk.messages.shown[0].text;
+    EXPECT_EQ(read_bytes(settings), "grades=10,11,12,13,14,16\npupils=1200\n");
+
+    // the next dialog shows the pupils kept; emptied, the grades alone fill the boxes and Text123 stays
+    Answering again(answer_of({{"pupils", std::string("")}, {"grades", std::vector<int>{10, 11, 12, 13, 14, 15}}}));
+    desk.commands.choose_rates(again, "15.01.2026");
+    EXPECT_EQ(std::get<std::string>(*again.shown.find("pupils")), "1200");
+    EXPECT_EQ(desk.form.text("Text115"), "8953");
+    EXPECT_EQ(desk.form.text("Text123"), "8713");
+    EXPECT_EQ(read_bytes(settings), "grades=10,11,12,13,14,15\n");
+}
+
 struct Refused {
     const char* name;
     std::optional<DialogAnswer> answer;
@@ -141,7 +209,7 @@ TEST_P(GridDialogRefusal, LeavesTheRatesAsTheyAre) {
     const Form before;
     Answering dialog(GetParam().answer);
     desk.commands.choose_rates(dialog, "01.01.2026");
-    for (const char* box : {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Label8"})
+    for (const char* box : {"Text110", "Text111", "Text112", "Text113", "Text114", "Text115", "Text123", "Label8"})
         EXPECT_EQ(desk.form.text(box), before.text(box)) << box;
     if (!GetParam().message) {
         EXPECT_TRUE(desk.messages.shown.empty());
@@ -166,7 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"GradeOffTheGrid", answer_of({{"grades", std::vector<int>{8, 9, 10, 11, 12, 26}}}),
                 "Розряди не заповнено: розряду 26 у тарифній сітці немає, її розряди — від 1 до 25."},
         Refused{"FiveGrades", answer_of({{"grades", std::vector<int>{8, 9, 10, 11, 12}}}),
-                "Розряди не заповнено: треба шість розрядів — для п'яти категорій і для посад."}),
+                "Розряди не заповнено: треба шість розрядів — для п'яти категорій і для посад."},
+        Refused{"PupilsInWords", answer_of({{"pupils", std::string("420 учнів")}}),
+                "Розряди не заповнено: кількість учнів «420 учнів» треба вписати цілим числом цифрами (наприклад, "
+                "420)."},
+        Refused{"NoPupils", answer_of({{"pupils", std::string("0")}}),
+                "Розряди не заповнено: кількість учнів «0» треба вписати цілим числом цифрами (наприклад, 420)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A window opening on the built-in rates while the grid gives others for today

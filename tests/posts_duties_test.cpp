@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "encoding/cp1251.h"
 #include "form/form_entry.h"
+#include "pay/post_checks.h"
 #include "tests/duty_names.h"
 #include "tests/steps.h"
 
@@ -218,6 +220,98 @@ INSTANTIATE_TEST_SUITE_P(Duties, DutyAndSupplements,
                                            Duty{"Check32", "Text18", "5", false},
                                            Duty{"Check33", "Text19", "15", false}),
                          [](const auto& info) { return std::string(info.param.check); });
+
+// A post of the grade-15 rate paid at a box that holds no amount is found,
+// naming the box it is paid at: a deputy's own rate while it is typed, else
+// the director's; the organiser and the psychologist are paid of the working rate.
+struct PostRateCase {
+    const char* name;
+    std::size_t post;
+    const char* director_rate;
+    const char* deputies_rate;
+    std::optional<PostRateFinding> finding;
+};
+
+void PrintTo(const PostRateCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyPostRate : public ::testing::TestWithParam<PostRateCase> {};
+
+TEST_P(EmptyPostRate, IsFoundInTheBoxThePostIsPaidAt) {
+    const PostRateCase& c = GetParam();
+    TeacherInput teacher;
+    teacher.post = c.post;
+    RateScale scale;
+    scale.post_rate = c.director_rate;
+    scale.deputies_rate = c.deputies_rate;
+    EXPECT_EQ(empty_post_rate(teacher, scale), c.finding);
+}
+
+const PostRateFinding deputy_at_director{field(FieldKind::PostRate),
+                                         "ставка посади «ЗНВР» порожня, тож оклад посади буде 0 грн"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyPostRate,
+    ::testing::Values(
+        PostRateCase{"DeputyAtItsOwn", 1, "", "8058", std::nullopt},
+        PostRateCase{"DeputyAtTheDirectors", 1, "8953", "", std::nullopt},
+        PostRateCase{"DeputyWithBothEmpty", 1, "", "", deputy_at_director},
+        PostRateCase{"DeputysOwnNoAmount", 2, "8953", "абв",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «абв» читається як 0, тож оклад посади буде 0 грн"}},
+        PostRateCase{"DeputysOwnZero", 2, "8953", "0",
+                     PostRateFinding{field(FieldKind::DeputiesRate),
+                                     "ставка посади «ЗВР» «0» читається як 0, тож оклад посади буде 0 грн"}},
+        PostRateCase{"DirectorEmpty", 0, "", "8058",
+                     PostRateFinding{field(FieldKind::PostRate),
+                                     "ставка посади «Директор» порожня, тож оклад посади буде 0 грн"}},
+        PostRateCase{"PsychologistOfTheWorkingRate", 4, "", "", std::nullopt}),
+    [](const ::testing::TestParamInfo<PostRateCase>& info) { return std::string(info.param.name); });
+
+// The add asks before it writes such a post, naming the box it is paid at;
+// «Ні» writes nothing.
+struct PostRateQuestionCase {
+    const char* name;
+    const char* option;
+    const char* director_rate;
+    const char* deputies_rate;
+    const char* asked;  // the question's line; none: no question
+};
+
+void PrintTo(const PostRateQuestionCase& c, std::ostream* out) { *out << c.name; }
+
+class PostRateQuestion : public ::testing::TestWithParam<PostRateQuestionCase> {};
+
+TEST_P(PostRateQuestion, AsksBeforeAPostIsPaidNothing) {
+    const PostRateQuestionCase& c = GetParam();
+    Desk desk;
+    desk.messages.reply = Reply::No;
+    play(desk, post(c.option, "100", {set("Text115", c.director_rate), set("Text123", c.deputies_rate)}));
+    desk.click("Command2");
+    if (!c.asked) {
+        EXPECT_TRUE(desk.messages.asked.empty());
+        EXPECT_NE(desk.file().find(to_cp1251("Посада: ").bytes), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(desk.messages.asked.size(), 1U);
+    EXPECT_NE(desk.messages.asked[0].text.find(c.asked), std::string::npos) << desk.messages.asked[0].text;
+    EXPECT_EQ(desk.file().find(to_cp1251("Посада: ").bytes), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PostRateQuestion,
+    ::testing::Values(
+        PostRateQuestionCase{"DeputyWithBothBoxesEmpty", "Option2", "", "",
+                             "Поле «тарифікаційний розряд 15» (Text115): ставка посади «ЗНВР» порожня, тож оклад "
+                             "посади буде 0 грн."},
+        PostRateQuestionCase{"DeputysOwnRateNoAmount", "Option3", "8953", "абв",
+                             "Поле «ставка заступників» (Text123): ставка посади «ЗВР» «абв» читається як 0, тож оклад "
+                             "посади буде 0 грн."},
+        PostRateQuestionCase{"DirectorWithTheDeputiesRateOnly", "Option1", "", "8058",
+                             "Поле «тарифікаційний розряд 15» (Text115): ставка посади «Директор» порожня, тож "
+                             "оклад посади буде 0 грн."},
+        PostRateQuestionCase{"DeputyAtTheDirectorsRate", "Option2", "8953", "", nullptr},
+        PostRateQuestionCase{"DeputyAtItsOwnRate", "Option3", "", "8058", nullptr}),
+    [](const ::testing::TestParamInfo<PostRateQuestionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing

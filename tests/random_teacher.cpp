@@ -54,6 +54,8 @@ constexpr std::array<std::string_view, 8> category_texts{
 
 constexpr std::array<std::string_view, 9> rates{"1397", "1474", "1551", "1678", "0", "", "1 551", "абв", "2000.5"};
 constexpr std::array<std::string_view, 6> post_rates{"2062", "", "2 062", "абв", "2100", " 2062 "};
+// the deputies' own rate: mostly none, then the director's, one of the post rates or one of their own
+constexpr std::array<std::string_view, 7> deputies_rates{"", "", "", "2062", "1960", " 1960", "абв"};
 constexpr std::array<std::string_view, 6> percents{"20", "", "25", "20%", "-5", ": "};
 // a raise reads as none at 0 or less
 constexpr std::array<std::string_view, 9> raises{"40", "12.5", "40%", " 40", "5%: ", "1e1", "0", "-5", ""};
@@ -121,6 +123,7 @@ RandomTeacher random_teacher(std::mt19937& random) {
     r.scale.post_rate = t.one_of(post_rates);
     r.scale.prestige_percent = t.chance(0.5) ? t.one_of(percents) : t.text();
     if (t.chance(0.5)) r.scale.raise_percent = t.one_of(raises);
+    r.scale.deputies_rate = t.one_of(deputies_rates);
     return r;
 }
 

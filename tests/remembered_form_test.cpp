@@ -23,14 +23,14 @@ struct Window {
     }
 };
 
-constexpr std::array<const char*, 9> kept_boxes{"Text1",   "Text110", "Text111", "Text112", "Text113",
-                                                "Text114", "Text115", "Text116", "Text117"};
+constexpr std::array<const char*, 10> kept_boxes{"Text1",   "Text110", "Text111", "Text112", "Text113",
+                                                 "Text114", "Text115", "Text116", "Text117", "Text123"};
 
 TEST(RememberedForm, ANewWindowStartsWithTheSchoolAndTheScaleExactly) {
     TempFolder folder;
     const fs::path settings = folder.path() / "config" / "settings.ini";
-    const std::array<const char*, 9> typed{" ЗОШ «Надія» ", "5815", "1474 ", "",  "\"1678\"",
-                                           "1806",          "2100", "25",    "40"};
+    const std::array<const char*, 10> typed{" ЗОШ «Надія» ", "5815", "1474 ", "",   "\"1678\"",
+                                            "1806",          "2100", "25",    "40", " 1995"};
     {
         Window first(folder.path(), settings);
         for (std::size_t i = 0; i < typed.size(); ++i) first.form.set_text(kept_boxes[i], typed[i]);
@@ -45,6 +45,24 @@ TEST(RememberedForm, ANewWindowStartsWithTheSchoolAndTheScaleExactly) {
     Window third(folder.path(), settings);
     const Form defaults;
     for (const char* box : kept_boxes) EXPECT_EQ(third.form.text(box), defaults.text(box)) << box;
+}
+
+// The deputies' rate is a line of its own only while it is typed: settings
+// kept with Text123 empty are those kept before it had a box, and emptying it
+// takes the line away, so the deputies are paid at the director's rate again.
+TEST(RememberedForm, KeepsTheDeputiesRateOnlyWhileItIsTyped) {
+    TempFolder folder;
+    const fs::path settings = folder.path() / "settings.ini";
+    Window w(folder.path(), settings);
+    w.commands.remember();
+    const std::string without = read_bytes(settings);
+    EXPECT_EQ(without.find("rate_deputies"), std::string::npos) << without;
+    w.form.set_text("Text123", "8058");
+    w.commands.remember();
+    EXPECT_NE(read_bytes(settings).find("rate_deputies=8058\n"), std::string::npos) << read_bytes(settings);
+    w.form.set_text("Text123", "");
+    w.commands.remember();
+    EXPECT_EQ(read_bytes(settings), without);
 }
 
 TEST(RememberedForm, KeepsTheOtherLinesOfTheSettingsFile) {

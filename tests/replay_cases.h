@@ -16,7 +16,7 @@ struct ReplayCase {
 
 inline void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 
-inline constexpr std::array<ReplayCase, 20> replay_cases{{
+inline constexpr std::array<ReplayCase, 21> replay_cases{{
     {"create_add_summary", false, 0, nullptr},
     {"messages", false, 0, nullptr},
     {"actions_run_out", false, 0, nullptr},
@@ -29,6 +29,8 @@ inline constexpr std::array<ReplayCase, 20> replay_cases{{
     {"rerate_club", false, 0, nullptr},
     {"replace_club", false, 0, nullptr},
     {"grid_rates", false, 0, nullptr},
+    {"deputies_rate", false, 0, nullptr},
+    {"grid_pupils", false, 0, nullptr},
     {"heading_code", false, 0, nullptr},
     {"slips_answered", false, 0, nullptr},
     {"supplements_2026", false, 0, nullptr},

@@ -107,10 +107,12 @@ TEST(RerateList, TakesNoBlockTheProgramWroteForOneEditedByHand) {
         statement += entry.bytes;
         ++teachers;
     }
+    // a prestige percentage no random teacher has, so that every block changes:
+    // one of unknown category with 25 % and a raise of 40 % would compose the same
     RateScale scale;
     scale.category_rates = {"6315", "6836", "7374", "7877", "8397"};
     scale.post_rate = "8953";
-    scale.prestige_percent = "25";
+    scale.prestige_percent = "27";
     scale.raise_percent = "40";
     std::string error;
     const auto list = rerated_bytes(statement, scale, error);

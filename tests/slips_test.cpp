@@ -15,6 +15,7 @@ struct SlipCase {
     const char* name;
     void (*fill)(TeacherInput&);
     std::vector<std::string_view> boxes;  // the boxes named, in order
+    void (*rates)(RateScale&) = nullptr;  // the rate strip, when not the default one
 };
 
 void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.name; }
@@ -63,6 +64,34 @@ const SlipCase slip_cases[] = {
          t.post_percent = "50";
      },
      {}},
+    {"DeputyWithBothRatesEmpty",
+     [](TeacherInput& t) {
+         t.post = 1;
+         t.post_percent = "50";
+     },
+     {"Text115"},
+     [](RateScale& r) { r.post_rate.clear(); }},
+    {"DeputysOwnRateReadsAsZero",
+     [](TeacherInput& t) {
+         t.post = 2;
+         t.post_percent = "50";
+     },
+     {"Text123"},
+     [](RateScale& r) { r.deputies_rate = "абв"; }},
+    {"DeputyAtItsOwnRateWithTheDirectorsEmpty",
+     [](TeacherInput& t) {
+         t.post = 2;
+         t.post_percent = "50";
+     },
+     {},
+     [](RateScale& r) {
+         r.post_rate.clear();
+         r.deputies_rate = "8058";
+     }},
+    {"DirectorWithNeitherRateNorPercent",
+     [](TeacherInput& t) { t.post = 0; },
+     {"Text9", "Text115"},
+     [](RateScale& r) { r.post_rate = "0"; }},
 };
 
 class Slips : public ::testing::TestWithParam<SlipCase> {};
@@ -71,8 +100,10 @@ TEST_P(Slips, NameTheBoxesThatWouldPayInSilence) {
     TeacherInput teacher;
     teacher.name = "Коваль";
     GetParam().fill(teacher);
+    RateScale scale;
+    if (GetParam().rates) GetParam().rates(scale);
     std::vector<std::string_view> named;
-    for (const Slip& s : slips_of(teacher)) named.push_back(box_of(s.field));
+    for (const Slip& s : slips_of(teacher, scale)) named.push_back(box_of(s.field));
     EXPECT_EQ(named, GetParam().boxes);
 }
 
@@ -84,7 +115,7 @@ TEST(Slips, SayWhatThePayWouldBe) {
     teacher.category = "Вища";
     teacher.post = 0;
     teacher.subjects[1].hours[1] = "2";
-    const Message question = slips_question(slips_of(teacher), &box_of);
+    const Message question = slips_question(slips_of(teacher, RateScale{}), &box_of);
     EXPECT_EQ(question.title, question_title);
     EXPECT_EQ(question.text,
               "Перевірте, перш ніж записати вчителя:\n\n"

@@ -137,7 +137,7 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
     if (in.class_teacher) f.class_teacher = num_to_text(items.class_teacher);
     if (in.post) {
         if (posts[*in.post].rate == PostRate::Working) f.post_rate = num_to_text(entry.working_rate);
-        const double post_rate = text_to_num(scale.post_rate);
+        const double post_rate = text_to_num(grade15_rate_of(scale, posts[*in.post]));
         if (posts[*in.post].rate == PostRate::Grade15 && raise > 0)
             f.raised_post_rate = num_to_text(post_rate + raise * post_rate);
         f.post_salary = num_to_text(items.post_salary);
@@ -182,6 +182,7 @@ RateScale unlike_any_scale() {
     RateScale scale;
     scale.category_rates = {"7001", "7002", "7003", "7004", "7005"};
     scale.post_rate = "7015";
+    scale.deputies_rate = "7016";
     scale.prestige_percent = "99";
     scale.raise_percent = "33";
     return scale;
@@ -221,7 +222,7 @@ void check_block(const testing::RandomTeacher& r, const TeacherEntry& entry) {
     EXPECT_EQ(block.rates.prestige_percent, r.scale.prestige_percent);
     EXPECT_EQ(block.rates.raise_percent, text_to_num(r.scale.raise_percent) > 0 ? r.scale.raise_percent : "");
     if (r.input.post && posts[*r.input.post].rate == PostRate::Grade15) {
-        EXPECT_EQ(block.rates.post_rate, r.scale.post_rate);
+        EXPECT_EQ(block.rates.post_rate, grade15_rate_of(r.scale, posts[*r.input.post]));
     }
 
     // the block's inputs and rates compose it again, whatever the form's rates
@@ -393,6 +394,7 @@ RateScale shifted(const RateScale& scale) {
     RateScale s = scale;
     for (std::string& rate : s.category_rates) rate = up(rate);
     s.post_rate = up(s.post_rate);
+    if (!s.deputies_rate.empty()) s.deputies_rate = up(s.deputies_rate);
     if (text_to_num(s.raise_percent) > 0) s.raise_percent = up(s.raise_percent);
     return s;
 }

@@ -2,6 +2,7 @@
 // a teacher, the options kept exclusive, and the messages in boxes with one OK.
 #include <gtest/gtest.h>
 
+#include "commands/slips.h"
 #include "encoding/path_text.h"
 #include "tests/support.h"
 #include "tests/win32_desk.h"
@@ -66,7 +67,11 @@ TEST(WindowReset, AfterATeacherTheFormIsReadyForTheNext) {
     desk.type("Text28", "18");
     desk.type("Text45", "Хореографія");
     desk.click("Command2");
-    EXPECT_TRUE(answerer.answered().empty());
+    // the category typed and the post without its percentage are asked about, and «Так» writes them
+    ASSERT_EQ(answerer.answered().size(), 1u);
+    EXPECT_EQ(answerer.answered()[0].title, question_title);
+    for (const char* box : {"(Combo1)", "(Text9)"})
+        EXPECT_NE(answerer.answered()[0].text.find(box), std::string::npos) << box;
     EXPECT_NE(school_file(desk.folder.path(), "ЗОШ № 5").find("\xf1\xe2\xB3\xe9 \xf2\xe5\xea\xf1\xf2"),
               std::string::npos)
         << "the typed category reached the model";

@@ -68,7 +68,7 @@ TEST_P(WindowAtDpi, EveryControlStandsAsTheTableSays) {
     }
     RECT client;
     GetClientRect(desk.window.handle(), &client);
-    EXPECT_EQ(client.right, std::lround(14070 * dpi / 1440.0));
+    EXPECT_EQ(client.right, std::lround(14970 * dpi / 1440.0));
     // the status line stands under the form
     RECT status;
     GetWindowRect(desk.window.status_bar(), &status);

@@ -81,16 +81,16 @@ TEST(WindowTitle, FollowsTheCommands) {
         desk.click("Command2");
     }
     EXPECT_EQ(title(),
-              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 2, останній: Іваненко І. І. — "
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — у файлі вчителів: 2, останній доданий: Іваненко І. І. — "
               "підсумок ще не записано");
     desk.window.action("mnuTakeBack")->trigger();
     EXPECT_EQ(title(),
-              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — додано вчителів: 1, останній: Коваль О. М. — "
+              "Тарифікація — файл «Тарифікація ЗОШ № 5.txt» — у файлі вчителів: 1, останній доданий: Коваль О. М. — "
               "підсумок ще не записано");
     // a teacher refused adds nothing
     desk.type("Text2", "");
     desk.click("Command2");
-    EXPECT_NE(title().find("додано вчителів: 1,"), std::string::npos);
+    EXPECT_NE(title().find("у файлі вчителів: 1,"), std::string::npos);
     EXPECT_EQ(desk.window.size(), size);
 }
 

@@ -39,6 +39,7 @@ std::vector<std::string> start_chain() {
         {"Check27", "Text99", "Text100", "Text101", "Check28", "Text102", "Check35"},
         {"Check29", "Check30", "Check32", "Check33", "Text119", "Text120", "Command2", "Command3"},
         numbered("Text", 110, 117),
+        {"Text123"},
     };
     std::vector<std::string> chain;
     for (const auto& part : parts) chain.insert(chain.end(), part.begin(), part.end());

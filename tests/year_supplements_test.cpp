@@ -242,7 +242,7 @@ TEST(PupilsSlip, IsAskedOfABoxWithoutANumberOfPupils) {
         TeacherInput in;
         in.class_teacher = c.class_teacher;
         in.class_pupils = c.pupils;
-        const std::vector<Slip> slips = slips_of(in);
+        const std::vector<Slip> slips = slips_of(in, RateScale{});
         const bool asked =
             std::ranges::any_of(slips, [](const Slip& s) { return s.field.kind == FieldKind::ClassPupils; });
         EXPECT_EQ(asked, c.asked) << c.pupils << " " << c.class_teacher;

@@ -11,7 +11,14 @@ namespace tariff::win32 {
 
 namespace {
 
-enum : WORD { date_id = 101, first_rank_id = 102, first_grade_id = 110, first_salary_id = 120 };
+enum : WORD {
+    date_id = 101,
+    first_rank_id = 102,
+    pupils_id = 103,
+    deputies_id = 104,
+    first_grade_id = 110,
+    first_salary_id = 120
+};
 
 constexpr std::array<const wchar_t*, 6> box_captions{L"спеціаліст(1), Text110:",  L"спеціаліст(2), Text111:",
                                                      L"ІІ категорія, Text112:",   L"І категорія, Text113:",
@@ -86,9 +93,21 @@ RateGrades grades_of(HWND dialog) {
 }
 
 void show_salaries(HWND dialog) {
-    const auto rates = rates_of(narrow(text_of(dialog, first_rank_id)), grades_of(dialog));
+    const std::string first_rank = narrow(text_of(dialog, first_rank_id));
+    const auto rates = rates_of(first_rank, grades_of(dialog));
     for (std::size_t i = 0; i < rates.size(); ++i)
         SetDlgItemTextW(dialog, first_salary_id + static_cast<int>(i), (wide(rates[i]) + L" грн").c_str());
+    SetDlgItemTextW(dialog, deputies_id,
+                    wide(deputies_rate_shown(first_rank, narrow(text_of(dialog, pupils_id)))).c_str());
+}
+
+// The number of pupils gives the posts' grade, the director's.
+void follow_pupils(HWND dialog, State& state) {
+    if (const auto grade = director_grade_shown(narrow(text_of(dialog, pupils_id)))) {
+        state.setting = true;
+        SetDlgItemInt(dialog, first_grade_id + 5, static_cast<UINT>(*grade), FALSE);
+        state.setting = false;
+    }
 }
 
 std::string string_of(const DialogAnswer& a, std::string_view key) {
@@ -113,7 +132,9 @@ INT_PTR CALLBACK dialog_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l)
                     std::copy(list->begin(), list->end(), grades.begin());
             for (std::size_t i = 0; i < grades.size(); ++i)
                 SetDlgItemInt(dialog, first_grade_id + static_cast<int>(i), static_cast<UINT>(grades[i]), FALSE);
+            SetDlgItemTextW(dialog, pupils_id, wide(string_of(state->shown, "pupils")).c_str());
             state->setting = false;
+            follow_pupils(dialog, *state);
             show_salaries(dialog);
             return TRUE;
         }
@@ -126,6 +147,7 @@ INT_PTR CALLBACK dialog_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l)
                 a.set("first_rank", narrow(text_of(dialog, first_rank_id)));
                 const RateGrades g = grades_of(dialog);
                 a.set("grades", std::vector<int>(g.begin(), g.end()));
+                a.set("pupils", narrow(text_of(dialog, pupils_id)));
                 EndDialog(dialog, id);
                 return TRUE;
             }
@@ -137,6 +159,7 @@ INT_PTR CALLBACK dialog_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l)
                 SetDlgItemTextW(dialog, first_rank_id, wide(first_rank_shown(date, *state->table)).c_str());
                 state->setting = false;
             }
+            if (id == pupils_id) follow_pupils(dialog, *state);
             show_salaries(dialog);
             return TRUE;
         }
@@ -148,7 +171,7 @@ INT_PTR CALLBACK dialog_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l)
 
 std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer shown) {
     constexpr short width = 250, row = 16;
-    Template t(L"Розряди за тарифною сіткою", width, 7 + row * 9 + 24, 4 + 3 * 6 + 3);
+    Template t(L"Розряди за тарифною сіткою", width, 7 + row * 11 + 24, 4 + 3 * 6 + 4 + 3);
     t.item(SS_LEFT, 7, 9, 120, 10, 0xFFFF, static_atom, L"Дата (дд.мм.рррр):");
     t.item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 130, 7, 60, 12, date_id, edit_atom, L"");
     t.item(SS_LEFT, 7, 9 + row, 120, 10, 0xFFFF, static_atom, L"Оклад першого розряду, грн:");
@@ -162,9 +185,15 @@ std::optional<DialogAnswer> GridDialog::answer(std::string_view, DialogAnswer sh
         t.item(SS_LEFT, 162, static_cast<short>(y + 2), 80, 10, static_cast<WORD>(first_salary_id + i), static_atom,
                L"");
     }
-    t.item(SS_LEFT, 7, static_cast<short>(7 + row * 8 + 2), 236, 18, 0xFFFF, static_atom,
+    const short pupils_row = static_cast<short>(7 + row * 8);
+    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + 2), 120, 10, 0xFFFF, static_atom,
+           L"Учнів (директор, заступники):");
+    t.item(ES_NUMBER | WS_BORDER | WS_TABSTOP, 130, pupils_row, 40, 12, pupils_id, edit_atom, L"");
+    t.item(SS_LEFT, 7, static_cast<short>(pupils_row + row + 2), 120, 10, 0xFFFF, static_atom, L"заступники, Text123:");
+    t.item(SS_LEFT, 130, static_cast<short>(pupils_row + row + 2), 112, 10, deputies_id, static_atom, L"");
+    t.item(SS_LEFT, 7, static_cast<short>(7 + row * 10 + 2), 236, 18, 0xFFFF, static_atom,
            L"Розряд поля Text110 — це й ставка гурткової роботи без «гурткова освіта».");
-    const short buttons = static_cast<short>(7 + row * 9 + 4);
+    const short buttons = static_cast<short>(7 + row * 11 + 4);
     t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, 136, buttons, 50, 14, IDOK, button_atom, L"OK");
     t.item(BS_PUSHBUTTON | WS_TABSTOP, 193, buttons, 50, 14, IDCANCEL, button_atom, L"Скасувати");
     State state{&table_, std::move(shown), {}};
