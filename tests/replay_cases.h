@@ -16,7 +16,7 @@ struct ReplayCase {
 
 inline void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 
-inline constexpr std::array<ReplayCase, 21> replay_cases{{
+inline constexpr std::array<ReplayCase, 22> replay_cases{{
     {"create_add_summary", false, 0, nullptr},
     {"messages", false, 0, nullptr},
     {"actions_run_out", false, 0, nullptr},
