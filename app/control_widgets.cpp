@@ -54,7 +54,8 @@ QWidget* new_widget(const Control& c, QWidget* parent) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);  // a typed text stays as typed
             combo->lineEdit()->setMaxLength(unlimited_length);
-            for (const Category& category : categories) combo->addItem(QString::fromUtf8(category.text));
+            for (const std::string_view item : c.items)
+                combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
             return combo;
         }
         case Kind::Label: {

@@ -37,7 +37,6 @@
 #include "app/teacher_list_dialog.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
-#include "form/teacher_binding.h"
 #include "form/window_title.h"
 #include "frontend/window_fit.h"
 
@@ -109,9 +108,7 @@ void FormWindow::build() {
         w->setGeometry(qrect(pixel_rect(c.geometry, dpi)));
         if (c.kind == Kind::Frame) frame = w;
         widgets_.push_back(w);
-        // every box of a teacher's or of the rate strip may be marked
-        const bool markable = (c.kind == Kind::TextBox || c.kind == Kind::ComboBox) && field_of(c.name);
-        marks_.push_back(markable ? new NumberMark(w) : nullptr);
+        marks_.push_back(nullptr);
     }
     fit_gap_labels(widgets_, dpi);
     add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
@@ -151,15 +148,16 @@ void FormWindow::show_control(std::size_t control) {
 
 void FormWindow::show_marks() {
     marks_due_ = false;
-    const std::vector<MisreadBox> now = commands_.marks();
+    std::vector<std::optional<std::string>> now(marks_.size());
+    for (MisreadBox& m : commands_.marks())
+        if (const auto i = control_index(m.box); i && !now[*i]) now[*i] = std::move(m.reading);
     bool focused_changed = false;
     for (std::size_t i = 0; i < marks_.size(); ++i) {
-        if (!marks_[i]) continue;
-        const auto found = std::ranges::find(now, std::string_view(controls()[i].name), &MisreadBox::box);
-        const std::optional<std::string> words =
-            found == now.end() ? std::nullopt : std::optional<std::string>(found->reading);
-        if (marks_[i]->reading() == QString::fromStdString(words.value_or(""))) continue;
-        marks_[i]->show_reading(words);
+        if (!marks_[i] && !now[i]) continue;
+        // made when first needed: most boxes never hold a slip, and the window starts sooner
+        if (!marks_[i]) marks_[i] = new NumberMark(widgets_[i]);
+        if (marks_[i]->reading() == QString::fromStdString(now[i].value_or(""))) continue;
+        marks_[i]->show_reading(now[i]);
         if (widgets_[i]->hasFocus()) focused_changed = true;
     }
     if (focused_changed) show_status();

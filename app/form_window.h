@@ -124,7 +124,7 @@ private:
     QTimer preview_update_;
     QMetaObject::Connection focus_watch_;  // the application's, undone before the window stops being one
     std::vector<QWidget*> widgets_;
-    std::vector<NumberMark*> marks_;  // by control; nullptr for a control no mark can stand on
+    std::vector<NumberMark*> marks_;  // by control; nullptr until a mark first stands on it
     bool marks_due_ = false;          // the model changed since the marks were last shown
     std::optional<WaitCursor> waiting_;
     bool showing_ = false;  // the model is being put on the widgets

@@ -1,6 +1,7 @@
 #include "commands/slips.h"
 
 #include "number_text/number_text.h"
+#include "pay/other_post_checks.h"
 #include "pay/post_checks.h"
 #include "teacher/categories.h"
 #include "teacher/field_words.h"
@@ -55,11 +56,16 @@ std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale) 
         found.push_back(
             {field(FieldKind::PrimaryHours),
              "«" + teacher.primary_hours + "»: «Початкові класи» не позначено, тож ці години не оплачуються"});
+    // the other posts' boxes stand before the other subject's hours, the rate strip after them
+    std::vector<Slip> rate_strip;
+    for (OtherPostFinding& f : other_post_findings(teacher, scale))
+        (f.box.kind == FieldKind::CategoryRate ? rate_strip : found).push_back({f.box, std::move(f.words)});
     if (!teacher.other.ticked)
         unpaid_hours(found, teacher.other.hours, FieldKind::OtherHours, 0,
                      "«Інше» не позначено, тож ці години не оплачуються");
     // the rate strip stands last in the focus order
     if (auto rate = empty_post_rate(teacher, scale)) found.push_back({rate->field, std::move(rate->words)});
+    found.insert(found.end(), rate_strip.begin(), rate_strip.end());
     return found;
 }
 

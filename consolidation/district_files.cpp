@@ -52,6 +52,19 @@ std::string table_head(std::span<const DistrictColumn> columns) {
     return "<thead>\n" + top + "</tr>\n" + under + "</tr>\n" + numbers + "</tr>\n</thead>\n";
 }
 
+// The cells of a row under the columns shown.
+std::vector<ListCell> shown_cells(const std::vector<ListCell>& row, std::span<const std::size_t> shown) {
+    std::vector<ListCell> cells;
+    for (const std::size_t i : shown) cells.push_back(row[i]);
+    return cells;
+}
+
+std::vector<DistrictColumn> shown_columns(std::span<const std::size_t> shown) {
+    std::vector<DistrictColumn> columns;
+    for (const std::size_t i : shown) columns.push_back(district_columns()[i]);
+    return columns;
+}
+
 // A school not counted has no figures: its cells stay empty, never 0.
 std::string body_row(std::span<const DistrictColumn> columns, const std::vector<ListCell>& row, bool counted) {
     std::string out = "<tr>";
@@ -68,27 +81,6 @@ std::string body_row(std::span<const DistrictColumn> columns, const std::vector<
     return out + "</tr>\n";
 }
 
-// The table as its files show it, with the columns of its `shown` alone (all
-// of them for a table that names none).
-DistrictTable shown_part(const DistrictTable& table, std::vector<DistrictColumn>& columns) {
-    const std::span<const DistrictColumn> all = district_columns();
-    std::vector<std::size_t> shown = table.shown;
-    if (shown.empty())
-        for (std::size_t c = 0; c < all.size(); ++c) shown.push_back(c);
-    DistrictTable part = table;
-    columns.clear();
-    part.totals.clear();
-    for (const std::size_t c : shown) {
-        columns.push_back(all[c]);
-        part.totals.push_back(c < table.totals.size() ? table.totals[c] : 0);
-    }
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        part.rows[r].clear();
-        for (const std::size_t c : shown) part.rows[r].push_back(table.rows[r][c]);
-    }
-    return part;
-}
-
 }  // namespace
 
 std::filesystem::path district_document_path(const std::filesystem::path& folder) {
@@ -99,10 +91,9 @@ std::filesystem::path district_sheet_path(const std::filesystem::path& folder) {
     return folder / path_from_utf8("Зведена тарифікація.csv");
 }
 
-std::string district_html(const DistrictTable& whole) {
-    std::vector<DistrictColumn> shown;
-    const DistrictTable table = shown_part(whole, shown);
-    const std::span<const DistrictColumn> columns = shown;
+std::string district_html(const DistrictTable& table) {
+    const std::vector<std::size_t> shown = shown_district_columns(table);
+    const std::vector<DistrictColumn> columns = shown_columns(shown);
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>Зведена тарифікація</title>\n"
         "<style>\n" +
@@ -117,19 +108,20 @@ std::string district_html(const DistrictTable& whole) {
         out += "<col style=\"width: " + std::to_string(per_mille / 10) + "." + std::to_string(per_mille % 10) + "%\">";
     }
     out += "</colgroup>\n" + table_head(columns) + "<tbody>\n";
-    for (std::size_t r = 0; r < table.rows.size(); ++r) out += body_row(columns, table.rows[r], table.counted_rows[r]);
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        out += body_row(columns, shown_cells(table.rows[r], shown), table.counted_rows[r]);
     out += "<tr class=\"totals\">";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        out += columns[i].kind != DistrictKind::Text
-                   ? "<td class=\"number\">" + figure_text(columns[i].kind, table.totals[i], thin_space) + "</td>"
-                   : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        out +=
+            columns[k].kind != DistrictKind::Text
+                ? "<td class=\"number\">" + figure_text(columns[k].kind, table.totals[shown[k]], thin_space) + "</td>"
+                : std::string(k == 1 ? "<td>Разом</td>" : "<td></td>");
     return out + "</tr>\n</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-std::string district_csv(const DistrictTable& whole) {
-    std::vector<DistrictColumn> shown;
-    const DistrictTable table = shown_part(whole, shown);
-    const std::span<const DistrictColumn> columns = shown;
+std::string district_csv(const DistrictTable& table) {
+    const std::vector<std::size_t> shown = shown_district_columns(table);
+    const std::vector<DistrictColumn> columns = shown_columns(shown);
     std::vector<std::string> fields;
     for (const DistrictColumn& c : columns) {
         std::string heading = (c.group.empty() ? "" : std::string(c.group) + ": ") + std::string(c.heading);
@@ -141,17 +133,19 @@ std::string district_csv(const DistrictTable& whole) {
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         fields.clear();
         const bool counted = table.counted_rows[r];
+        const std::vector<ListCell> row = shown_cells(table.rows[r], shown);
         for (std::size_t i = 0; i < columns.size(); ++i)
-            fields.push_back(columns[i].kind == DistrictKind::Text ? typed_cell(table.rows[r][i].text)
-                             : counted && shows_figure(columns[i], table.rows[r][i].value)
-                                 ? figure_text(columns[i].kind, table.rows[r][i].value, {})
+            fields.push_back(columns[i].kind == DistrictKind::Text ? typed_cell(row[i].text)
+                             : counted && shows_figure(columns[i], row[i].value)
+                                 ? figure_text(columns[i].kind, row[i].value, {})
                                  : std::string());
         out += csv_line(fields);
     }
     fields.clear();
     for (std::size_t i = 0; i < columns.size(); ++i)
-        fields.push_back(columns[i].kind != DistrictKind::Text ? figure_text(columns[i].kind, table.totals[i], {})
-                                                               : std::string(i == 1 ? "Разом" : ""));
+        fields.push_back(columns[i].kind != DistrictKind::Text
+                             ? figure_text(columns[i].kind, table.totals[shown[i]], {})
+                             : std::string(i == 1 ? "Разом" : ""));
     return out + csv_line(fields);
 }
 

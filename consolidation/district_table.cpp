@@ -68,6 +68,7 @@ std::vector<ColumnRule> build_rules() {
     };
     add_duty_columns(rules);
     rules.insert(rules.end(), {
+        ColumnRule{{fund, "інші посади", DistrictKind::Money, 46, false, true}, nullptr, {list_other_post_columns[1]}},
         ColumnRule{{fund, "прести\u00ADжність", DistrictKind::Money, 46}, nullptr, {list_prestige_column}},
         ColumnRule{{fund, "вислуга років", DistrictKind::Money, 46}, nullptr, {list_seniority_column}},
         ColumnRule{{fund, "усього", DistrictKind::Money, 56}, nullptr, {list_total_column}},
@@ -116,6 +117,17 @@ std::span<const DistrictColumn> district_columns() {
         return c;
     }();
     return columns;
+}
+
+std::vector<std::size_t> shown_district_columns(const DistrictTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t c = 0; c < district_columns().size(); ++c) {
+        bool paid = !district_columns()[c].when_paid;
+        for (std::size_t r = 0; r < table.rows.size() && !paid; ++r)
+            paid = table.counted_rows[r] && c < table.rows[r].size() && table.rows[r][c].value != 0;
+        if (paid) shown.push_back(c);
+    }
+    return shown;
 }
 
 std::string state_text(const SchoolRow& s) {
@@ -167,12 +179,6 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
                 table.problem = "підсумок стовпця «" + without_soft_hyphens(rules[c].column.heading) +
                                 "» завеликий для суми в копійках";
         }
-    }
-    for (std::size_t c = 0; c < rules.size(); ++c) {
-        bool paid = !rules[c].column.when_paid;
-        for (std::size_t r = 0; r < table.rows.size() && !paid; ++r)
-            paid = table.counted_rows[r] && table.rows[r][c].value != 0;
-        if (paid) table.shown.push_back(c);
     }
     return table;
 }

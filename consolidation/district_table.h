@@ -41,10 +41,13 @@ struct DistrictTable {
     std::vector<std::vector<ListCell>> rows;
     std::vector<bool> counted_rows;      // whether each row's figures are in the totals
     std::vector<Hundredths> totals;      // 0 under a text column
-    std::vector<std::size_t> shown;      // the columns its files show, in order
     std::size_t counted = 0;             // schools whose figures stand in the totals
     std::optional<std::string> problem;  // a total too large for kopecks
 };
+
+// The columns the table prints, in order: one shown only when paid stands
+// where a counted school pays it, so that a district of none prints as before.
+std::vector<std::size_t> shown_district_columns(const DistrictTable& table);
 
 DistrictTable district_table(std::span<const SchoolRow> schools);
 

@@ -11,6 +11,7 @@
 #include "form/teacher_binding.h"
 #include "teacher/categories.h"
 #include "teacher/field_words.h"
+#include "teacher/other_posts.h"
 #include "teacher/posts.h"
 #include "teacher/teacher_input.h"
 
@@ -66,6 +67,7 @@ public:
                             true,
                             Background::Standard,
                             false,
+                            {},
                             {}});
         return controls.back();
     }
@@ -119,8 +121,10 @@ void add_header(TableBuilder& t) {
     t.add("Label2", Kind::Label, "Введіть повністю ПІП вчителя:", {1920, 1200, 4200, 300}, medium);
     t.box("Text2", {600, 1560, 6615, 420}, name_font).centred = true;
     t.add("Label10", Kind::Label, "Категорія:", {7680, 1600, 2280, 320}, window_font);
-    t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium).what =
-        words_of("Combo1");
+    Control& category =
+        t.add("Combo1", Kind::ComboBox, std::string(categories[0].text), {10080, 1560, 2415, 360}, medium);
+    category.what = words_of("Combo1");
+    for (const Category& c : categories) category.items.push_back(c.text);
     t.add("Check20", Kind::CheckBox, std::string(senior_caption), {7560, 2040, 2280, 300}, medium);
     t.add("Check36", Kind::CheckBox, std::string(methodist_caption), {9960, 2040, 2280, 300}, medium);
     t.add("Check37", Kind::CheckBox, "Сертифікований вчитель", {9960, 2400, 2760, 300}, medium);
@@ -161,6 +165,19 @@ void add_left_column(TableBuilder& t) {
     t.add("Check33", Kind::CheckBox, "Додаткова доплата", {240, 9720, 2600, 300}, small);
     t.box("Text19", {480, 10080, 555, 285}, small).visible = false;
     t.add("Label14", Kind::Label, "% ставки", {1080, 10110, 1000, 255}, small).visible = false;
+    // other posts of the person, each with its hours a week or its share of a rate
+    t.add("Label26", Kind::Label, "Інші посади та навантаження:", {120, 10440, 2840, 255}, small);
+    constexpr std::array<std::pair<const char*, const char*>, other_post_rows> rows{{
+        {"Combo2", "Text121"},
+        {"Combo3", "Text122"},
+    }};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int top = 10740 + static_cast<int>(r) * 420;
+        Control& post = t.add(rows[r].first, Kind::ComboBox, "", {120, top, 2100, 360}, small);
+        post.what = words_of(post.name);
+        for (const OtherPost& p : other_posts) post.items.push_back(p.words);
+        t.box(rows[r].second, {2280, top + 30, 615, 285}, small);
+    }
 }
 
 // Below the lesson grid: the supplements typed in a box of their own.
@@ -263,10 +280,10 @@ std::vector<std::string_view> build_focus_order() {
         if (r->has_checking()) order.insert(order.end(), r->checking_boxes.begin(), r->checking_boxes.end());
     }
     order.insert(order.end(), {PrimaryClasses::check, PrimaryClasses::box, OtherSubject::check});
-    order.insert(order.end(), {"Option1", "Option2", "Option3",  "Option4",  "Option5",
-                               "Text9",   "Check29", "Text16",   "Check30",  "Text17",
-                               "Check31", "Check32", "Text18",   "Check33",  "Text19",
-                               "Text119", "Text120", "Command2", "Command3", OtherSubject::name_box});
+    order.insert(order.end(), {"Option1", "Option2", "Option3", "Option4",  "Option5",  "Text9",
+                               "Check29", "Text16",  "Check30", "Text17",   "Check31",  "Check32",
+                               "Text18",  "Check33", "Text19",  "Combo2",   "Text121",  "Combo3",
+                               "Text122", "Text119", "Text120", "Command2", "Command3", OtherSubject::name_box});
     order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
     order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
     order.insert(order.end(),

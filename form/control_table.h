@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tariff {
 
@@ -44,11 +45,12 @@ struct Control {
     bool enabled = true;
     Background background = Background::Standard;
     bool centred = false;
-    std::string what;  // what a text box holds, in the operator's words
+    std::string what;                     // what a text box holds, in the operator's words
+    std::vector<std::string_view> items;  // a combo box's list
 };
 
 inline constexpr int client_width = 14970;
-inline constexpr int client_height = 10965;
+inline constexpr int client_height = 11580;
 
 // Every control of the form, in the order the window creates (and stacks) them.
 std::span<const Control> controls();

@@ -49,6 +49,10 @@ std::vector<TextBinding> build_texts() {
         t.push_back({OtherSubject::checking_boxes[s], field(FieldKind::OtherChecking, 0, s)});
     }
     t.push_back({"Combo1", field(FieldKind::Category)});
+    t.push_back({"Combo2", field(FieldKind::OtherPost, 0)});
+    t.push_back({"Text121", field(FieldKind::OtherPostLoad, 0)});
+    t.push_back({"Combo3", field(FieldKind::OtherPost, 1)});
+    t.push_back({"Text122", field(FieldKind::OtherPostLoad, 1)});
     t.push_back({"Text1", field(FieldKind::School)});
     constexpr std::array<std::string_view, 5> rate_boxes{"Text110", "Text111", "Text112", "Text113", "Text114"};
     for (std::size_t g = 0; g < rate_boxes.size(); ++g) t.push_back({rate_boxes[g], field(FieldKind::CategoryRate, g)});
@@ -93,6 +97,8 @@ std::string* teacher_text(TeacherInput& t, Field f) {
         case FieldKind::PrimaryHours: return &t.primary_hours;
         case FieldKind::DutyText: return &t.duties[checked(f.index, duty_count)].text;
         case FieldKind::ClassPupils: return &t.class_pupils;
+        case FieldKind::OtherPost: return &t.other_posts[checked(f.index, other_post_rows)].post;
+        case FieldKind::OtherPostLoad: return &t.other_posts[checked(f.index, other_post_rows)].load;
         default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "number_text/number_text.h"
 #include "teacher/categories.h"
+#include "teacher/other_posts.h"
 #include "teacher/posts.h"
 
 namespace tariff {
@@ -110,6 +111,41 @@ std::optional<Hundredths> post_share(const ListTeacher& t) {
     // hundredths of a percentage are ten-thousandths of a rate: halves go up
     const Hundredths magnitude = (*percent < 0 ? -*percent : *percent) + 50;
     return (*percent < 0 ? -1 : 1) * (magnitude / 100);
+}
+
+std::string other_posts_text(const ListTeacher& t) {
+    std::string text;
+    for (const OtherPostInput& row : t.input.other_posts) {
+        if (!row.filled()) continue;
+        if (!text.empty()) text += "; ";
+        const auto known = other_post_of(row.post);
+        text += known ? std::string(other_posts[*known].title) : row.post;
+        const bool hours = known && other_posts[*known].load == OtherPostLoad::Hours;
+        text += ", " + hours_text(typed_hundredths(row.load)) + (hours ? " год." : known ? " ст." : "");
+    }
+    return text;
+}
+
+Figures other_post_pay(const ListTeacher& t) {
+    return {t.figures.other_post_pays.begin(), t.figures.other_post_pays.end()};
+}
+
+Hundredths other_post_rates(const ListTeacher& t) {
+    Hundredths rates = 0;
+    for (const OtherPostInput& row : t.input.other_posts) {
+        const auto known = row.filled() ? other_post_of(row.post) : std::nullopt;
+        if (!known) continue;
+        const Hundredths load = typed_hundredths(row.load);
+        if (other_posts[*known].load == OtherPostLoad::Share) {
+            add_hundredths(rates, load);
+            continue;
+        }
+        const Hundredths norm = other_posts[*known].norm;
+        const Hundredths magnitude = load < 0 ? -load : load;
+        const Hundredths of_hours = magnitude / norm + (magnitude % norm * 2 >= norm ? 1 : 0);
+        add_hundredths(rates, load < 0 ? -of_hours : of_hours);
+    }
+    return rates;
 }
 
 Hundredths rates_of_hours(Hundredths hours) {

@@ -39,6 +39,15 @@ Figures checking_pay(const ListTeacher& t);
 // 25); 0 without a post; none when the percentage does not fit.
 std::optional<Hundredths> post_share(const ListTeacher& t);
 
+// "вихователь групи продовженого дня, 10 год.; практичний психолог, 0,5 ст.":
+// each other post with its load as the block copies it.
+std::string other_posts_text(const ListTeacher& t);
+// The pay of each other post.
+Figures other_post_pay(const ListTeacher& t);
+// The rates the other posts make, in hundredths: a share as typed, hours ÷
+// the post's weekly norm rounded half up; a post the table does not hold makes none.
+Hundredths other_post_rates(const ListTeacher& t);
+
 // Hours a week ÷ 18 in hundredths, rounded half up: the rates they make.
 Hundredths rates_of_hours(Hundredths hours);
 

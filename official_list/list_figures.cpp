@@ -21,6 +21,10 @@ PayItems pay_items(const WrittenFigures& f) {
     for (std::size_t k = 0; k < checking_subject_count; ++k) items.checking.subjects[k] = stage_pays(f.checking[k]);
     items.checking.primary = text_to_num(f.primary_checking);
     for (std::size_t d = 0; d < duty_count; ++d) items.duties[d] = text_to_num(f.duties[d]);
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        items.other_posts_held[r] = !f.other_post_pays[r].empty();
+        items.other_posts[r] = text_to_num(f.other_post_pays[r]);
+    }
     items.supplements = {text_to_num(f.prestige), text_to_num(f.seniority)};
     return items;
 }
@@ -40,6 +44,11 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
     if (in.post && *in.post < posts.size()) {
         if (posts[*in.post].rate == PostRate::Grade15) show(FieldKind::PostRate, t.post_rate);
         show(FieldKind::PostPercent, in.post_percent);
+    }
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        if (!in.other_posts[r].filled()) continue;
+        show(FieldKind::OtherPost, in.other_posts[r].post, r);
+        show(FieldKind::OtherPostLoad, in.other_posts[r].load, r);
     }
     for (std::size_t i = 0; i < subject_count; ++i) {
         if (!in.subjects[i].ticked) continue;

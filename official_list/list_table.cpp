@@ -22,6 +22,7 @@ constexpr std::string_view lessons = "Тижневе навантаження, �
 constexpr std::string_view load = "Тижневе навантаження, годин";
 constexpr std::string_view monthly = "Оплата за місяць, грн";
 constexpr std::string_view extra = "Доплати й надбавки, грн";
+constexpr std::string_view others = "Інші посади";
 
 std::string name_text(const ListTeacher& t) { return t.input.name; }
 
@@ -99,6 +100,9 @@ constexpr std::array<ColumnRule, list_columns_before_duties> before_duties{{
 constexpr std::array<ColumnRule, list_columns_after_duties> after_duties{{
     {{extra, "прести\u00ADжність", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::prestige>},
     {{extra, "вислуга років", extra, {}, CellKind::Money, true, 34}, nullptr, one<&WrittenFigures::seniority>},
+    {{others, "посада, наван\u00ADтаження", others, "посади", CellKind::Text, false, 60, true}, text<other_posts_text>,
+     nullptr},
+    {{others, "оплата, грн", others, {}, CellKind::Money, true, 34, true}, nullptr, other_post_pay},
     {{.heading = "Всього на місяць, грн", .kind = CellKind::Money, .width = 42}, nullptr, nullptr},  // the sum of the accrued cells
 }};
 // clang-format on
@@ -134,6 +138,17 @@ static_assert(rules[list_checking_column].figures == checking_pay);
 static_assert(rules[list_class_teacher_column].figures == one<&WrittenFigures::class_teacher>);
 static_assert(rules[list_prestige_column].figures == one<&WrittenFigures::prestige>);
 static_assert(rules[list_seniority_column].figures == one<&WrittenFigures::seniority>);
+static_assert(rules[list_other_post_columns[1]].figures == other_post_pay &&
+              list_other_post_columns[1] == list_other_post_columns[0] + 1 &&
+              rules[list_other_post_columns[0]].column.when_paid && rules[list_other_post_columns[1]].column.when_paid);
+// every text shown only when paid stands before its pay
+static_assert([] {
+    for (std::size_t c = 0; c < rules.size(); ++c)
+        if (rules[c].column.when_paid && !rules[c].figures &&
+            (c + 1 == rules.size() || !rules[c + 1].figures || !rules[c + 1].column.when_paid))
+            return false;
+    return true;
+}());
 static_assert([] {
     for (std::size_t d = 0; d < duty_count; ++d)
         if (rules[list_duty_column(d)].figures != duty_pays[d]) return false;
@@ -173,10 +188,19 @@ std::string sheet_header(const ListColumn& column) {
                                 std::string(column.sheet_heading.empty() ? column.heading : column.sheet_heading));
 }
 
+namespace {
+
+bool written(const ListTable& table, std::size_t column) {
+    return column < table.written.size() && table.written[column];
+}
+
+}  // namespace
+
 std::vector<std::size_t> shown_list_columns(const ListTable& table) {
     std::vector<std::size_t> shown;
     for (std::size_t c = 0; c < rules.size(); ++c)
-        if (!rules[c].column.when_paid || (c < table.written.size() && table.written[c])) shown.push_back(c);
+        // a text shown only when paid goes with the pay after it
+        if (!rules[c].column.when_paid || written(table, rules[c].figures ? c : c + 1)) shown.push_back(c);
     return shown;
 }
 
@@ -220,6 +244,7 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     const std::optional<Hundredths> share = post_share(t);
     row[list_rates_column].value = rates_of_hours(hours);
     if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big()));
+    if (!add_hundredths(row[list_rates_column].value, other_post_rates(t))) return refused(refusal(too_big()));
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
             return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +

@@ -36,7 +36,7 @@ struct ListColumn {
 
 // The columns before the duties' and after them; each duty has one of its own.
 inline constexpr std::size_t list_columns_before_duties = 23;
-inline constexpr std::size_t list_columns_after_duties = 3;
+inline constexpr std::size_t list_columns_after_duties = 5;
 inline constexpr std::size_t list_column_count = list_columns_before_duties + duty_count + list_columns_after_duties;
 
 std::span<const ListColumn> list_columns();
@@ -74,6 +74,8 @@ inline constexpr std::size_t list_checking_column = 21;
 inline constexpr std::size_t list_class_teacher_column = 22;
 inline constexpr std::size_t list_prestige_column = list_columns_before_duties + duty_count;
 inline constexpr std::size_t list_seniority_column = list_prestige_column + 1;
+inline constexpr std::array<std::size_t, 2> list_other_post_columns{list_seniority_column + 1,
+                                                                    list_seniority_column + 2};  // posts, pay
 inline constexpr std::size_t list_total_column = list_column_count - 1;
 
 // A duty's column: the duties stand in the order of their list ranks.

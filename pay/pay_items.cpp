@@ -48,6 +48,7 @@ bool all_finite(const PayItems& items) {
     for (const auto& subject : items.checking.subjects) check_stages(subject);
     check(items.checking.primary);
     for (const double amount : items.duties) check(amount);
+    for (const double amount : items.other_posts) check(amount);
     check(items.supplements.prestige);
     check(items.supplements.seniority);
     return finite;
@@ -72,6 +73,8 @@ double total_accrued(const PayItems& items, double base_pay) {
     sum += items.checking.primary;
     for (std::size_t d = 0; d < duty_count; ++d)
         if (duties[d].sum == Sum::Total) sum += items.duties[d];
+    for (std::size_t r = 0; r < other_post_rows; ++r)
+        if (items.other_posts_held[r]) sum += items.other_posts[r];
     sum += items.supplements.prestige;
     sum += items.supplements.seniority;
     return sum;

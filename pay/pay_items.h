@@ -3,6 +3,7 @@
 #include <array>
 
 #include "teacher/duties.h"
+#include "teacher/other_posts.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -37,6 +38,9 @@ struct PayItems {
     LessonPays lessons;
     CheckingPays checking;
     DutyPays duties{};
+    // each other post the person holds, in the form's rows; a row not held adds nothing
+    std::array<double, other_post_rows> other_posts{};
+    std::array<bool, other_post_rows> other_posts_held{};
     Supplements supplements;
 };
 

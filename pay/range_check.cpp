@@ -19,7 +19,8 @@ bool words_only(Field f) {
         case FieldKind::Name:
         case FieldKind::ServiceDate:
         case FieldKind::Category:
-        case FieldKind::OtherName: return true;
+        case FieldKind::OtherName:
+        case FieldKind::OtherPost: return true;
         case FieldKind::Service: return f.index != 0;  // the years are read for the seniority supplement
         default: return false;
     }
@@ -44,6 +45,9 @@ Field largest_number_field(const TeacherInput& teacher, const RateScale& scale, 
         read.push_back({field(FieldKind::CategoryRate, category->grade), scale.category_rates[category->grade]});
     if (teacher.duties[club_duty].ticked && !teacher.club_at_working_rate)
         read.push_back({field(FieldKind::CategoryRate, 0), scale.category_rates[0]});
+    for (const OtherPostInput& row : teacher.other_posts)
+        if (const auto p = other_post_of(row.post); p && other_posts[*p].rate == OtherPostRate::FirstBox)
+            read.push_back({field(FieldKind::CategoryRate, 0), scale.category_rates[0]});
 
     Field largest = field(FieldKind::CategoryRate, 0);
     double magnitude = -1;

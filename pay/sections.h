@@ -20,6 +20,14 @@ double class_teacher_section(const TeacherInput& teacher, double working_rate, L
 // Administrative post; returns the post salary.
 double post_section(const TeacherInput& teacher, const RateScale& scale, double working_rate, LineBlock& block);
 
+struct OtherPostPays {
+    std::array<double, other_post_rows> pays{};
+    std::array<bool, other_post_rows> held{};
+};
+
+// The other posts of the person, each filled row; written after the post.
+OtherPostPays other_posts_section(const TeacherInput& teacher, const RateScale& scale, LineBlock& block);
+
 struct LessonsAndChecking {
     LessonPays lessons;
     CheckingPays checking;

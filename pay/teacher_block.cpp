@@ -16,6 +16,9 @@ TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale
     add_to_total(b.totals[rates_total], f.working_rate);
     items.class_teacher = class_teacher_section(teacher, f.working_rate, b.lines);
     items.post_salary = post_section(teacher, scale, f.working_rate, b.lines);
+    const OtherPostPays other = other_posts_section(teacher, scale, b.lines);
+    items.other_posts = other.pays;
+    items.other_posts_held = other.held;
     auto [lessons, checking] = lessons_section(teacher, f.working_rate, b.lines, b.totals);
     items.lessons = lessons;
     items.checking = checking;

@@ -74,6 +74,7 @@ bool read_as_number(Field f) {
         case FieldKind::PrimaryHours:
         case FieldKind::DutyText:
         case FieldKind::ClassPupils:
+        case FieldKind::OtherPostLoad:
         case FieldKind::PrestigePercent: return true;
         default: return false;
     }
@@ -186,11 +187,23 @@ void add_duty_and_total_columns(ColumnList& c) {
     c.amount("всього нараховано", [](const TeacherFigures& f) { return f.total_accrued; });
 }
 
+void add_other_post_columns(ColumnList& c) {
+    c.extra = sheet_other_posts_extra;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        c.text(field(FieldKind::OtherPost, r));
+        c.text(field(FieldKind::OtherPostLoad, r));
+        c.amount("оплата іншої посади " + std::to_string(r + 1),
+                 [r](const TeacherFigures& f) { return f.items.other_posts[r]; });
+    }
+    c.extra = -1;
+}
+
 std::vector<Column> build_columns() {
     ColumnList list;
     add_teacher_columns(list);
     add_lesson_columns(list);
     add_duty_and_total_columns(list);
+    add_other_post_columns(list);
     return std::move(list.columns);
 }
 
@@ -342,6 +355,7 @@ SheetExtras sheet_extras_of(const TeacherInput& teacher) {
     SheetExtras shown;
     shown.set(sheet_methodist_extra, teacher.methodist);
     shown.set(sheet_pupils_extra, teacher.class_teacher && !teacher.class_pupils.empty());
+    shown.set(sheet_other_posts_extra, std::ranges::any_of(teacher.other_posts, &OtherPostInput::filled));
     for (std::size_t d = 0; d < duty_count; ++d)
         if (duties[d].column_when_paid && duty_paid(d, teacher.duties[d]))
             shown.set(static_cast<std::size_t>(sheet_duty_extra(d)));

@@ -26,11 +26,14 @@ struct RowFigures : TeacherFigures {
 
 // Items few teachers have stand in columns of their own only in a spreadsheet
 // with a row that shows them, so that one without them keeps its columns: the
-// methodist's title, the class's pupils and each duty whose row says so.
+// methodist's title, the class's pupils, a person's other posts (after all
+// the others) and each duty whose row says so.
 inline constexpr std::size_t sheet_methodist_extra = 0;
 inline constexpr std::size_t sheet_pupils_extra = 1;
+inline constexpr std::size_t sheet_other_posts_extra = 2;
+inline constexpr std::size_t sheet_duty_extras_from = 3;
 inline constexpr std::size_t sheet_extra_count = [] {
-    std::size_t n = 2;
+    std::size_t n = sheet_duty_extras_from;
     for (const Duty& d : duties) n += d.column_when_paid;
     return n;
 }();
@@ -40,7 +43,7 @@ inline const SheetExtras every_sheet_extra = SheetExtras().set();
 // A duty's extra, or -1 for a duty every spreadsheet has a column of.
 constexpr int sheet_duty_extra(std::size_t duty) {
     if (!duties[duty].column_when_paid) return -1;
-    int n = 2;
+    int n = static_cast<int>(sheet_duty_extras_from);
     for (std::size_t d = 0; d < duty; ++d) n += duties[d].column_when_paid;
     return n;
 }

@@ -160,6 +160,8 @@ std::string StatementError::message() const { return "рядок " + std::to_str
 bool ReadTeacher::doubts_about(Doubt d) const { return std::ranges::find(doubts, d) != doubts.end(); }
 
 RateScale ReadTeacher::rate_scale_over(RateScale scale) const {
+    // the category's own rate, shown on its line, stands over the first box a post shows
+    if (rates.first_box_rate) scale.category_rates[0] = *rates.first_box_rate;
     // the amount without its leading blank reads as the same number
     if (rates.category_grade) {
         const std::string& rate = figures.category_rate;

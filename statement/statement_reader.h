@@ -50,6 +50,8 @@ struct ShownRates {
     // the grade-8 rate of club hours paid at grade 8 by a teacher of another
     // grade: no line shows it, so it is found from the club's own figures
     std::optional<std::string> club_grade_rate;
+    // the first box of the strip, as "Ставка: " of a post paid at it shows it
+    std::optional<std::string> first_box_rate;
 
     bool operator==(const ShownRates&) const = default;
 };

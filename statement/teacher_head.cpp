@@ -62,6 +62,13 @@ public:
                 if (!post(p)) return std::nullopt;
                 break;
             }
+        for (std::size_t r = 0; r < other_post_rows; ++r) {
+            if (!line().starts_with(labels::other_post)) {
+                failure_.expect_label(number(), labels::other_post);
+                break;
+            }
+            if (!other_post(r)) return std::nullopt;
+        }
         return at_;
     }
 
@@ -199,6 +206,37 @@ private:
         input_.post_percent = salary->substr(0, equals);
         figures_.post_salary = figure;
         ++at_;
+        return true;
+    }
+
+    // Its title, its rate, its load and its pay, read back to the row that
+    // writes them; a title the table does not hold is the words as typed.
+    bool other_post(std::size_t r) {
+        OtherPostInput& row = input_.other_posts[r];
+        const auto title = text_after(labels::other_post);
+        if (!title) return false;
+        if (!amount(labels::post_rate, figures_.other_post_rates[r])) return false;
+        // words typed as a post's title are no post of the table: their load says so
+        auto known = other_post_titled(*title);
+        if (known && line().starts_with(labels::other_post_load)) known.reset();
+        row.post = known ? std::string(other_posts[*known].words) : std::string(*title);
+        std::optional<std::string_view> load;
+        if (!known) {
+            load = text_after(labels::other_post_load);
+        } else if (other_posts[*known].load == OtherPostLoad::Share) {
+            load = text_after(labels::other_post_share);
+        } else {
+            const std::string norm = std::string(labels::other_post_norm) + std::to_string(other_posts[*known].norm);
+            load = text_after(labels::other_post_hours, norm);
+        }
+        if (!load) return false;
+        row.load = *load;
+        if (!amount(labels::pay, figures_.other_post_pays[r])) return false;
+        // a post paid at the first box is not raised: its rate line is that box's rate
+        if (known && other_posts[*known].rate == OtherPostRate::FirstBox) {
+            const std::string& rate = figures_.other_post_rates[r];
+            block_.rates.first_box_rate = rate.starts_with(' ') ? rate.substr(1) : rate;
+        }
         return true;
     }
 

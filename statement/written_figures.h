@@ -4,6 +4,7 @@
 #include <string>
 
 #include "teacher/duties.h"
+#include "teacher/other_posts.h"
 #include "teacher/subjects.h"
 
 namespace tariff {
@@ -25,6 +26,9 @@ struct WrittenFigures {
     std::string post_rate;             // "Ставка: " of a post paid of the working rate
     std::string raised_post_rate;      // "Ставка з підвищенням: " of a post paid of its own rate
     std::string post_salary;           // after "% ="
+    // each other post in block order: "Ставка: " and "Оплата: " of its lines
+    std::array<std::string, other_post_rows> other_post_rates;
+    std::array<std::string, other_post_rows> other_post_pays;
     std::array<StageFigures, subject_count> lessons;
     std::array<StageFigures, checking_subject_count> checking;  // in the order of checking_subjects
     StageFigures other_lessons;

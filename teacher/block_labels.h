@@ -40,6 +40,12 @@ inline constexpr std::string_view raised_post_rate = "Ставка з підви
 inline constexpr std::string_view post_salary = "Оклад: ";
 inline constexpr std::string_view post_salary_equals = "% =";
 inline constexpr std::string_view pay = "Оплата: ";
+// another post of the person: its title, "Ставка: " and its rate, its load, "Оплата: "
+inline constexpr std::string_view other_post = "Інша посада: ";
+inline constexpr std::string_view other_post_hours = "Годин на тиждень: ";
+inline constexpr std::string_view other_post_norm = " з ";  // between the hours as typed and the norm
+inline constexpr std::string_view other_post_share = "Частка ставки: ";
+inline constexpr std::string_view other_post_load = "Навантаження: ";  // of a post the table does not hold
 inline constexpr std::string_view prestige = "Престиж: ";
 inline constexpr std::string_view seniority = "Стаж: ";
 inline constexpr std::string_view total_accrued = "Всього нараховано: ";

@@ -29,7 +29,9 @@ enum class FieldKind : std::uint8_t {
     PrestigePercent,
     RaisePercent,
     ClassPupils,
-    Count,  // not a field: the number of kinds, for tables indexed by field
+    OtherPost,      // index: the row of other posts
+    OtherPostLoad,  // index: the row of other posts
+    Count,          // not a field: the number of kinds, for tables indexed by field
 };
 
 struct Field {
@@ -62,7 +64,8 @@ constexpr bool is_number_field(Field f) {
         case FieldKind::Name:
         case FieldKind::ServiceDate:
         case FieldKind::Category:
-        case FieldKind::OtherName: return false;
+        case FieldKind::OtherName:
+        case FieldKind::OtherPost: return false;
         case FieldKind::Service: return f.index == 0;
         default: return true;
     }

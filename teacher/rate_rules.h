@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teacher/other_posts.h"
+
 namespace tariff {
 
 // The arithmetic of the rates that both the composer and the reader of a
@@ -34,6 +36,18 @@ inline double working_rate(double category_rate, Title title, double raise_perce
     const double raised = category_rate + raise_of(raise_percent, category_rate);
     return titled ? raised + category_rate * title_share(title) : raised;
 }
+
+// The rate another post is paid at: of the category rate or of the first box
+// of the strip, raised where the raise applies to the post, with the title's
+// supplement only on a teacher's post.
+inline double other_post_rate(const OtherPost& post, double category_rate, double first_box_rate, Title title,
+                              double raise_percent) {
+    const double rate = post.rate == OtherPostRate::Category ? category_rate : first_box_rate;
+    return working_rate(rate, post.senior ? title : Title::None, post.raised ? raise_percent : 0);
+}
+
+// Another post: the product first, then the post's weekly norm, as club hours.
+inline double other_post_pay_of_hours(double hours, double rate, int norm) { return hours * rate / norm; }
 
 // Club hours: the product first, then the 18-hour week (lessons go the other
 // way round, and the two can differ in the last digit).

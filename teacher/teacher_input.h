@@ -9,6 +9,7 @@
 #include "teacher/categories.h"
 #include "teacher/duties.h"
 #include "teacher/field.h"
+#include "teacher/other_posts.h"
 #include "teacher/posts.h"
 #include "teacher/subjects.h"
 
@@ -47,6 +48,16 @@ struct DutyInput {
     bool operator==(const DutyInput&) const = default;
 };
 
+// Another post of the person: its words as typed and its load, the hours a
+// week or the share of a rate as typed. A row with both empty is not held.
+struct OtherPostInput {
+    std::string post;
+    std::string load;
+
+    bool filled() const { return !post.empty() || !load.empty(); }
+    bool operator==(const OtherPostInput&) const = default;
+};
+
 // The captions of two ticks, which the spreadsheet names its columns by.
 inline constexpr std::string_view senior_caption = "Старший вчитель";
 inline constexpr std::string_view class_teacher_caption = "Класний керівник";
@@ -71,6 +82,7 @@ struct TeacherInput {
     OtherSubjectInput other;
     std::array<DutyInput, duty_count> duties;  // in the order of the duties' table
     bool club_at_working_rate = false;
+    std::array<OtherPostInput, other_post_rows> other_posts;
 
     bool operator==(const TeacherInput&) const = default;
 };

@@ -179,6 +179,33 @@ inline std::vector<Case> cases() {
              "» — у файлі вчителів: 1, останній доданий: Іваненко — підсумок ще не записано",
          "Додано вчителя «Іваненко» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
          "Text2"},
+        // another post of the person, typed into its list and its load's box, stands after the rate
+        {"other_post_added",
+         {type("Text2", "Іваненко"), type("Combo2", "Вихователь ГПД"), type("Text121", "10"), click("Command2")},
+         {},
+         {{file,
+           nullptr,
+           {"Інша посада: вихователь групи продовженого дня", "Ставка:  1397", "Годин на тиждень: 10 з 30"},
+           {"Навантаження: 10"}}},
+         "Тарифікація — файл «" + file +
+             "» — у файлі вчителів: 1, останній доданий: Іваненко — підсумок ще не записано",
+         "Додано вчителя «Іваненко» у файл «" + file + "»: у файлі 1 вчитель, підсумку ще немає",
+         "Text2",
+         {{"Combo2", ""}, {"Text121", ""}}},
+        // a post the table of posts does not hold is asked about; «Ні» goes to its list
+        {"other_post_not_in_the_table_answered_no",
+         {click("Command1"), type("Text2", "Іваненко"), type("Combo2", "Сторож"), type("Text121", "1"),
+          click("Command2", Reply::No)},
+         {{question_title,
+           "Перевірте, перш ніж записати вчителя:\n\n— Поле «інша посада 1» (Combo2): посади «Сторож» немає в "
+           "переліку посад: її не оплачено; виберіть посаду зі списку.\n\nЗаписати вчителя так? «Ні» нічого не "
+           "записує й ставить курсор у перше назване поле."}},
+         {{file, "window/created.txt"}},
+         created_title,
+         "Поле «інша посада 1» (Combo2): посади «Сторож» немає в переліку посад: її не оплачено; виберіть посаду зі "
+         "списку",
+         "Combo2",
+         {{"Combo2", "Сторож"}, {"Text121", "1"}}},
         {"add_without_name",
          {type("Text6", "5"), click("Command2")},
          {no_teacher},

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "consolidation/district_files.h"
+#include "consolidation/district_table.h"
 #include "consolidation/processors.h"
 #include "consolidation/school_row.h"
 #include "encoding/path_text.h"
@@ -427,6 +429,39 @@ TEST(DistrictTwice, AHardLinkIsRefusedUnderBothNames) {
                                    " не вдалося прочитати (у файлу є ще одна назва (жорстке посилання)"),
                   std::string::npos)
             << run.end.out;
+}
+
+}  // namespace
+}  // namespace tariff::testing
+
+namespace tariff::testing {
+namespace {
+
+// A school whose list holds another post gives the district its column of
+// other posts, the sum of that list's own; a district of none has no such column.
+TEST(DistrictOtherPosts, HaveTheirColumnOnlyWhereACountedListHoldsOne) {
+    SchoolRow plain;
+    plain.school = "Ліцей № 1";
+    plain.state = FileState::Summed;
+    plain.teachers = 1;
+    plain.list_totals.assign(list_column_count, 0);
+    SchoolRow with = plain;
+    with.school = "Гімназія № 2";
+    with.list_totals[list_other_post_columns[1]] = 150500;
+    const auto headers = [](const DistrictTable& table) { return read_csv(district_csv(table))[0]; };
+    const std::vector<SchoolRow> none{plain};
+    const std::vector<std::string> before = headers(district_table(none));
+    EXPECT_EQ(std::ranges::count(before, "Фонд оплати за місяць, грн: інші посади"), 0);
+
+    const std::vector<SchoolRow> both{plain, with};
+    const DistrictTable table = district_table(both);
+    const std::vector<CsvRecord> sheet = read_csv(district_csv(table));
+    ASSERT_EQ(sheet[0].size(), before.size() + 1);
+    const auto at = std::ranges::find(sheet[0], "Фонд оплати за місяць, грн: інші посади") - sheet[0].begin();
+    ASSERT_LT(static_cast<std::size_t>(at), sheet[0].size());
+    EXPECT_EQ(sheet[1][at], "0,00");
+    EXPECT_EQ(sheet[2][at], "1505,00");
+    EXPECT_EQ(sheet[3][at], "1505,00");  // "Разом"
 }
 
 }  // namespace

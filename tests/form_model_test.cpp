@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "form/caption_gaps.h"
+#include "form/control_table.h"
 #include "form/form.h"
 
 namespace tariff {
@@ -165,9 +171,66 @@ TEST(ControlIndex, FindsEveryControlByItsOwnName) {
 
 TEST(ControlIndex, FindsNothingForANameNearOne) {
     for (const char* name :
-         {"",       "Text",   "Text0",   "Text01",  "Text121",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
-          "Text1a", "Text-1", "Check38", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo2", "Button1"})
+         {"",       "Text",   "Text0",   "Text01",  "Text124",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
+          "Text1a", "Text-1", "Check38", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo4", "Button1"})
         EXPECT_EQ(control_index(name), std::nullopt) << '"' << name << '"';
+}
+
+}  // namespace
+}  // namespace tariff
+
+namespace tariff {
+namespace {
+
+// A control's rectangle in the window's client area, in twips.
+struct Rect {
+    int left, top, right, bottom;
+};
+
+Rect rect_of(const Control& c) {
+    const Geometry& g = c.geometry;
+    Rect r{g.left, g.top, g.left + g.width, g.top + g.height};
+    if (c.container == Container::Frame1) {
+        const Geometry& frame = control("Frame1").geometry;
+        r = {r.left + frame.left, r.top + frame.top, r.right + frame.left, r.bottom + frame.top};
+    }
+    return r;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A caption with runs of blanks has boxes standing in its gaps, the frame
+// holds the grid and the add button stands over it; every other pair of
+// controls that the operator may see keeps apart, and all within the canvas.
+bool may_overlap(const Control& a, const Control& b) {
+    const auto holds = [](const Control& outer, const Control& inner) {
+        if (outer.name == "Frame1") return inner.container == Container::Frame1 || inner.name == "Command2";
+        return outer.kind == Kind::Label && cut_at_gaps(outer.caption).runs.size() > 0 &&
+               (inner.kind == Kind::TextBox || inner.kind == Kind::ComboBox);
+    };
+    return holds(a, b) || holds(b, a);
+}
+
+// The running totals and the file's mark are never shown.
+bool ever_shown(const Control& c) {
+    static const std::vector<std::string_view> never{"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"};
+    return std::ranges::find(never, c.name) == never.end();
+}
+
+TEST(ControlTable, NoControlOverlapsAnotherOrLeavesTheCanvas) {
+    const std::span<const Control> all = controls();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!ever_shown(all[i])) continue;
+        const Rect a = rect_of(all[i]);
+        EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client_width && a.bottom <= client_height)
+            << all[i].name << " lies outside the canvas";
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (ever_shown(all[j]) && !may_overlap(all[i], all[j])) {
+                EXPECT_FALSE(overlap(a, rect_of(all[j]))) << all[i].name << " overlaps " << all[j].name;
+            }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ std::string after_label(const std::vector<std::string>& lines, std::string_view 
     return {};
 }
 
+// The line `after` lines below the `nth` (from 0) that starts with the label.
+std::string after_label_at(const std::vector<std::string>& lines, std::string_view label, std::size_t nth,
+                           std::size_t after) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with(label) && nth-- == 0) return i + after < lines.size() ? lines[i + after] : "";
+    return {};
+}
+
 StageTexts stage_texts(const StagePays& pays) {
     return {num_to_text(pays[0]), num_to_text(pays[1]), num_to_text(pays[2])};
 }
@@ -32,6 +40,7 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     WrittenFigures& f = t.figures;
     f.category_rate = after_label(b.lines.lines(), "Ставка без надбавок: ");
     if (in.senior) f.senior_supplement = after_label(b.lines.lines(), "Надбавка за старшого вчителя: ");
+    if (in.methodist) f.methodist_supplement = after_label(b.lines.lines(), "Надбавка за вчителя-методиста: ");
     const std::string raise = after_label(b.lines.lines(), "Підвищення посадового окладу на ");
     if (!raise.empty()) f.raise = raise.substr(raise.find("%: ") + 3);
     f.raised_rate = after_label(b.lines.lines(), "Ставка з надбавками: ");
@@ -53,6 +62,13 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     }
     for (std::size_t d = 0; d < duty_count; ++d)
         if (in.duties[d].ticked) f.duties[d] = num_to_text(items.duties[d]);
+    std::size_t row = 0;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        if (!items.other_posts_held[r]) continue;
+        const std::string& rate = after_label_at(b.lines.lines(), "Інша посада: ", row, 1);
+        f.other_post_rates[row] = rate.substr(std::string_view("Ставка: ").size());
+        f.other_post_pays[row++] = num_to_text(items.other_posts[r]);
+    }
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
     f.total_accrued = num_to_text(b.figures.total_accrued);

@@ -481,6 +481,7 @@ TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     EXPECT_EQ(records[0][column("Посадовий оклад, грн")], "Оплата за місяць, грн: посадовий оклад");
     EXPECT_EQ(records[0][column("кабінет")], "Доплати й надбавки, грн: кабінет");
     EXPECT_EQ(records[0][shown.size() - 1], "Всього на місяць, грн");
+    EXPECT_EQ(records[0].back(), "Всього на місяць, грн");  // the last column of a list without other posts
     EXPECT_EQ(records[1][1], "'=2+3");
     EXPECT_EQ(records[1][column("з надбавками")], "1397,00");
     EXPECT_EQ(records[1][column("10–11 кл., год.")], "4,5");
@@ -566,6 +567,79 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
     ASSERT_EQ(refused.problems.size(), 1U);
     EXPECT_TRUE(refused.problems[0].starts_with("Тарифікаційний список не записано. Назва школи містить символ «/»"));
     EXPECT_TRUE(refused.written.empty());
+}
+
+}  // namespace
+}  // namespace tariff::testing
+
+namespace tariff::testing {
+namespace {
+
+// A teacher who is also a group's educator for 10 hours and a psychologist at
+// half a rate: her other posts in a group of their own, their loads among
+// her rates; a list where nobody holds another post prints without the group.
+TEST(ListTable, ShowsAPersonsOtherPostsInAGroupOfTheirOwn) {
+    TeacherInput t = historian();
+    t.category = "Вища категорія";
+    t.other_posts = {{{"Вихователь ГПД", "10"}, {"Практичний психолог", "0.5"}}};
+    const ListTable table = list_in_kopecks({list_teacher_of(t)});
+    ASSERT_FALSE(table.problem) << *table.problem;
+    const auto& row = table.rows.at(0);
+    EXPECT_EQ(row[list_other_post_columns[0]].text,
+              "вихователь групи продовженого дня, 10 год.; практичний психолог, 0,5 ст.");
+    EXPECT_EQ(row[list_other_post_columns[1]].value, 150500);  // 1806 × 10 / 30 + 1806 × 0.5
+    EXPECT_EQ(row[column("Кількість ставок")].value, 158);     // 13.5 ÷ 18 + 10 ÷ 30 + 0.5
+    EXPECT_EQ(row[list_total_column].value, 340130);  // lessons 1354.5, prestige and seniority 270.9 each, the posts
+
+    const std::vector<CsvRecord> with = read_csv(list_csv(table).substr(utf8_bom.size()));
+    const std::vector<CsvRecord> without =
+        read_csv(list_csv(list_in_kopecks({list_teacher_of(historian())})).substr(utf8_bom.size()));
+    ASSERT_EQ(with[0].size(), without[0].size() + 2);
+    EXPECT_EQ(with[0][with[0].size() - 3], "Інші посади: посади");
+    EXPECT_EQ(with[0][with[0].size() - 2], "Інші посади: оплата, грн");
+    EXPECT_EQ(with[1][with[1].size() - 2], "1505,00");
+    EXPECT_EQ(std::ranges::count(without[0], "Інші посади: посади"), 0);
+    EXPECT_EQ(without[0].back(), "Всього на місяць, грн");
+}
+
+// The other posts' columns and the supplements' are shown by the one rule: a
+// column stands where a row writes its figure, 0 included, and the posts'
+// words go with their pay; the others stay out.
+TEST(ListTable, ShowsTheColumnsOnlyWhenPaidThatItsRowsWrite) {
+    const struct {
+        const char* name;
+        void (*typed)(TeacherInput&);
+        bool posts;
+        bool methodist;
+    } cases[] = {
+        {"none", [](TeacherInput&) {}, false, false},
+        {"a post the table does not hold, paid nothing",
+         [](TeacherInput& t) {
+             t.other_posts[1] = {"Сторож", "1"};
+         },
+         true, false},
+        {"the methodist's title alone", [](TeacherInput& t) { t.methodist = true; }, false, true},
+        {"both",
+         [](TeacherInput& t) {
+             t.methodist = true;
+             t.other_posts[0] = {"Вихователь ГПД", "10"};
+         },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        TeacherInput t = historian();
+        c.typed(t);
+        const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(t)});
+        ASSERT_FALSE(table.problem) << c.name << ": " << *table.problem;
+        const std::vector<std::size_t> shown = shown_list_columns(table);
+        const auto has = [&](std::size_t column) { return std::ranges::count(shown, column) == 1; };
+        EXPECT_EQ(has(list_other_post_columns[0]), c.posts) << c.name;
+        EXPECT_EQ(has(list_other_post_columns[1]), c.posts) << c.name;
+        EXPECT_EQ(has(column("за вчителя-методиста")), c.methodist) << c.name;
+        const std::vector<CsvRecord> sheet = read_csv(list_csv(table).substr(utf8_bom.size()));
+        EXPECT_EQ(sheet[0].size(), shown.size()) << c.name;
+        EXPECT_EQ(sheet[0].back(), "Всього на місяць, грн") << c.name;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 post("Option5", "20", {set("Combo1", "І категорія"), set("Text117", "40%")})}),
     case_name);
 
+// Other posts of the person: each filled row writes its lines after the
+// post and is paid rate × hours ÷ its weekly norm or rate × share.
+INSTANTIATE_TEST_SUITE_P(OtherPosts, PostsAndDuties,
+                         ::testing::Values(
+                             // 1806 × 10 / 30 and 1806 × 0.5 at the highest category
+                             BlockCase{"other_posts/gpd_10_and_psychologist_half.txt",
+                                       {teacher, set("Combo1", "Вища категорія"), tick("Check5"), set("Text28", "18"),
+                                        set("Combo2", "Вихователь ГПД"), set("Text121", "10"),
+                                        set("Combo3", "Практичний психолог"), set("Text122", "0.5")}},
+                             // the senior supplement goes with a teacher's post alone; the raise with both
+                             BlockCase{"other_posts/senior_speech_teacher_and_gpd_40.txt",
+                                       {teacher, set("Combo1", "І категорія"), tick("Check20"),
+                                        set("Combo2", "Вчитель-логопед"), set("Text121", "5"),
+                                        set("Combo3", "Вихователь ГПД"), set("Text122", "12"), set("Text117", "40")}},
+                             // a librarian is paid at the first box of the strip, raised by nothing
+                             BlockCase{"other_posts/librarian_of_first_box.txt",
+                                       {teacher, set("Combo1", "Вища категорія"), set("Text110", "3470"),
+                                        set("Text117", "40"), set("Combo3", "Бібліотекар"), set("Text122", "0.25")}},
+                             // words the table does not hold are written as typed and paid nothing
+                             BlockCase{"other_posts/post_not_in_table.txt",
+                                       {teacher, set("Combo2", "вихователь гпд"), set("Text121", "10")}}),
+                         case_name);
+
 // A raise that reads as 0 or less is no raise: the block is today's, byte for byte.
 TEST(Raise, OfZeroOrLessWritesTheBlockWithoutOne) {
     const std::vector<Step> everything =
@@ -125,6 +148,7 @@ TEST_P(DivisionFirst, GivesTheExactDouble) {
 }
 
 double post_salary(const PayItems& p) { return p.post_salary; }
+double first_other_post(const PayItems& p) { return p.other_posts[0]; }
 double sports_pay(const PayItems& p) { return p.duties[sports]; }
 double cabinet_pay(const PayItems& p) { return p.duties[cabinet]; }
 double additional_pay(const PayItems& p) { return p.duties[additional]; }
@@ -132,7 +156,11 @@ double additional_pay(const PayItems& p) { return p.duties[additional]; }
 INSTANTIATE_TEST_SUITE_P(
     PostsAndDuties, DivisionFirst,
     ::testing::Values(
-        ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},      // 412.4
+        ExactPay{"director", post("Option1", "20"), post_salary, 412.40000000000003},  // 412.4
+        ExactPay{"gpd_hours_times_rate_first",
+                 {teacher, set("Combo1", "Вища категорія"), set("Combo2", "Вихователь ГПД"), set("Text121", "7")},
+                 first_other_post,
+                 421.4},                                                                   // 421.40000000000003
         ExactPay{"psychologist", post("Option5", "20"), post_salary, 279.40000000000003},  // 279.4
         ExactPay{"senior_organiser", post("Option4", "20", {tick("Check20")}), post_salary,
                  307.34000000000003},                                                                         // 307.34

@@ -60,6 +60,13 @@ constexpr std::array<std::string_view, 6> percents{"20", "", "25", "20%", "-5", 
 // a raise reads as none at 0 or less
 constexpr std::array<std::string_view, 9> raises{"40", "12.5", "40%", " 40", "5%: ", "1e1", "0", "-5", ""};
 
+// Posts of the other rows: the table's words, a title typed as words, words
+// the table does not hold, and loads that look like the lines around them.
+constexpr std::array<std::string_view, 8> other_post_words{
+    "Вихователь ГПД", "Практичний психолог", "Бібліотекар", "Вчитель-логопед", "бібліотекар", "вихователь ГПД", "",
+    "Інша посада: Х"};
+constexpr std::array<std::string_view, 8> other_post_loads{"0.5", "1,5", "10", " з 30", " з 20", "Оплата:  5", "", "2"};
+
 class Typist {
 public:
     explicit Typist(std::mt19937& random) : random_(random) {}
@@ -124,6 +131,15 @@ RandomTeacher random_teacher(std::mt19937& random) {
     r.scale.prestige_percent = t.chance(0.5) ? t.one_of(percents) : t.text();
     if (t.chance(0.5)) r.scale.raise_percent = t.one_of(raises);
     r.scale.deputies_rate = t.one_of(deputies_rates);
+    // the other posts come of a generator of their own, far ahead of this one,
+    // so that every other box of every teacher is drawn as it always was
+    std::mt19937 ahead = random;
+    ahead.discard(100000);
+    Typist rows(ahead);
+    for (OtherPostInput& row : in.other_posts)
+        if (rows.chance(0.3))
+            row = {rows.chance(0.8) ? rows.one_of(other_post_words) : rows.text(),
+                   rows.chance(0.5) ? rows.one_of(other_post_loads) : rows.hours()};
     return r;
 }
 

@@ -293,6 +293,40 @@ std::vector<std::string> lines_of(std::string_view cp1251) {
     return lines;
 }
 
+// The other posts' columns stand after the others only in a sheet where
+// someone holds one: each row gives its posts, loads and pay, and a row of
+// none its empty posts and zero pay; a sheet of nobody with one is as before.
+TEST(SheetOtherPosts, StandAfterTheOtherColumnsOnlyWhereSomeoneHoldsOne) {
+    Desk desk;
+    play(desk, {click("Command1"), set("Text2", "Бойко Ганна"), click("Command2")});
+    desk.commands.save_sheet();
+    const std::filesystem::path sheet_file = spreadsheet_path(desk.folder.path(), desk.form.text("Text1"));
+    const std::vector<CsvRecord> plain = read_csv(read_bytes(sheet_file));
+    ASSERT_EQ(plain.at(0), sheet_header());
+
+    play(desk, {set("Text2", "Мельник Ольга"), set("Combo1", "Вища категорія"), set("Combo2", "Вихователь ГПД"),
+                set("Text121", "10"), set("Combo3", "Керівниця хору"), set("Text122", "2,5"), click("Command2")});
+    desk.commands.save_sheet();
+    ASSERT_TRUE(desk.messages.shown.empty());
+    const std::string saved = read_bytes(sheet_file);
+    EXPECT_EQ(saved, statement_sheet(read_list(desk.file())));
+    const std::vector<CsvRecord> sheet = read_csv(saved);
+    ASSERT_EQ(sheet.size(), 3U);
+    std::vector<std::string> header = sheet_header();
+    const std::size_t own = header.size();
+    for (const char* h : {"Інша посада 1", "Години чи частка ставки іншої посади 1", "Оплата іншої посади 1",
+                          "Інша посада 2", "Години чи частка ставки іншої посади 2", "Оплата іншої посади 2"})
+        header.push_back(h);
+    EXPECT_EQ(header, sheet_header(SheetExtras().set(sheet_other_posts_extra)));
+    EXPECT_EQ(sheet[0], header);
+    EXPECT_EQ(std::vector<std::string>(sheet[1].begin(), sheet[1].begin() + own), plain.at(1));
+    EXPECT_EQ(std::vector<std::string>(sheet[1].begin() + own, sheet[1].end()),
+              (std::vector<std::string>{"", "", "0", "", "", "0"}));
+    // "2,5" is read as 2, as the pay rules read it; a post of no table is paid nothing
+    EXPECT_EQ(std::vector<std::string>(sheet[2].begin() + own, sheet[2].end()),
+              (std::vector<std::string>{"Вихователь ГПД", "10", "602", "Керівниця хору", "2", "0"}));
+}
+
 class SheetRow : public ::testing::TestWithParam<TeacherForm> {};
 
 TEST_P(SheetRow, HoldsTheFiguresOfTheBlock) {

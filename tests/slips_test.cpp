@@ -92,6 +92,18 @@ const SlipCase slip_cases[] = {
      [](TeacherInput& t) { t.post = 0; },
      {"Text9", "Text115"},
      [](RateScale& r) { r.post_rate = "0"; }},
+    {"OtherPostsOfTheTable",
+     [](TeacherInput& t) {
+         t.other_posts = {{{"Вихователь ГПД", "10"}, {"Практичний психолог", "0.5"}}};
+     },
+     {}},
+    // the other posts' rows stand before the other subject's hours in the focus order
+    {"OtherPostNotInTheTableAndAShareOverOne",
+     [](TeacherInput& t) {
+         t.other_posts = {{{"Сторож", "1"}, {"Соціальний педагог", "1.5"}}};
+         t.other.hours[0] = "1";
+     },
+     {"Combo2", "Text122", "Text104"}},
 };
 
 class Slips : public ::testing::TestWithParam<SlipCase> {};

@@ -15,6 +15,7 @@
 #include "number_text/number_text.h"
 #include "statement/statement_reader.h"
 #include "teacher/posts.h"
+#include "teacher/rate_rules.h"
 #include "teacher/subjects.h"
 #include "tests/compose_input.h"
 #include "tests/duty_names.h"
@@ -82,6 +83,10 @@ TeacherInput shown_of(const TeacherInput& in) {
         if (duty_paid(d, in.duties[d]))
             s.duties[d] = {duties[d].box != DutyBox::Text, duties[d].box == DutyBox::Tick ? "" : in.duties[d].text};
     s.club_at_working_rate = in.duties[club].ticked && in.club_at_working_rate;
+    // the rows held, in their order: a row left empty above another reads as not there
+    std::size_t row = 0;
+    for (const OtherPostInput& other : in.other_posts)
+        if (other.filled()) s.other_posts[row++] = other;
     return s;
 }
 
@@ -102,6 +107,7 @@ std::string described(const TeacherInput& in) {
          stages(in.other.checking) + "\n";
     d += "primary " + std::to_string(in.primary_classes) + " " + in.primary_hours + "\n";
     for (const DutyInput& duty : in.duties) d += "duty " + std::to_string(duty.ticked) + " " + duty.text + "\n";
+    for (const OtherPostInput& row : in.other_posts) d += "other post " + row.post + " | " + row.load + "\n";
     return d + "club at working rate " + std::to_string(in.club_at_working_rate) + "\n";
 }
 
@@ -115,6 +121,7 @@ std::string described(const WrittenFigures& f) {
     d += "\n" + stages(f.other_lessons) + f.primary_lessons + "|" + f.primary_checking + "\n";
     d += f.club_rate;
     for (const std::string& duty : f.duties) d += "|" + duty;
+    for (std::size_t r = 0; r < other_post_rows; ++r) d += "|" + f.other_post_rates[r] + "|" + f.other_post_pays[r];
     return d + "|" + f.prestige + "|" + f.seniority + "|" + f.total_accrued + "\n";
 }
 
@@ -157,6 +164,17 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
     }
     for (std::size_t d = 0; d < duty_count; ++d)
         if (duty_paid(d, in.duties[d])) f.duties[d] = num_to_text(items.duties[d]);
+    std::size_t row = 0;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        if (!in.other_posts[r].filled()) continue;
+        const auto post = other_post_of(in.other_posts[r].post);
+        const double first_box = text_to_num(scale.category_rates[0]);
+        const double percent = raise > 0 ? text_to_num(scale.raise_percent) : 0;
+        f.other_post_rates[row] = num_to_text(post ? other_post_rate(other_posts[*post], category_rate, first_box,
+                                                                     title_of(in.senior, in.methodist), percent)
+                                                   : 0);
+        f.other_post_pays[row++] = num_to_text(items.other_posts[r]);
+    }
     f.prestige = num_to_text(items.supplements.prestige);
     f.seniority = num_to_text(items.supplements.seniority);
     f.total_accrued = num_to_text(entry.total_accrued);

@@ -72,7 +72,7 @@ TEST_P(WindowAtDpi, EveryControlStandsAsTheTableSays) {
     // the status line stands under the form
     RECT status;
     GetWindowRect(desk.window.status_bar(), &status);
-    EXPECT_EQ(client.bottom, std::lround(10965 * dpi / 1440.0) + (status.bottom - status.top));
+    EXPECT_EQ(client.bottom, std::lround(11580 * dpi / 1440.0) + (status.bottom - status.top));
     for (const Control& c : controls()) {
         SCOPED_TRACE(c.name);
         HWND w = desk[c.name];

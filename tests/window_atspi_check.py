@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads the form through at-spi as a screen reader does: every input of the
-window has a name, the category's list (and its inner box) is "Категорія",
+window has a name, the category's list is "Категорія" and the other posts'
+lists "Інша посада 1" and "Інша посада 2" (each inner box named as its list),
 and the five posts are radio buttons with their captions."""
 import sys
 import time
@@ -9,6 +10,7 @@ import pyatspi
 
 INPUTS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_CHECK_BOX,
           pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PUSH_BUTTON}
+LISTS = ["Категорія", "Інша посада 1", "Інша посада 2"]
 POSTS = ["Директор", "ЗНВР", "ЗВР", "Педагог-організатор", "Психолог"]
 
 
@@ -42,12 +44,12 @@ def main():
     if unnamed:
         failures.append(f"{len(unnamed)} inputs have no name: {unnamed}")
     combos = [(n, node) for r, n, node in found if r == pyatspi.ROLE_COMBO_BOX]
-    if [n for n, _ in combos] != ["Категорія"]:
-        failures.append(f"the lists are named {[n for n, _ in combos]}, not ['Категорія']")
-    for _, node in combos:
+    if [n for n, _ in combos] != LISTS:
+        failures.append(f"the lists are named {[n for n, _ in combos]}, not {LISTS}")
+    for name, node in combos:
         inner = [c.name for c in node if c is not None and c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
-        if inner and inner != ["Категорія"]:
-            failures.append(f"the category's inner box is named {inner}")
+        if inner and inner != [name]:
+            failures.append(f"the inner box of the list {name} is named {inner}")
     radios = [n for r, n, _ in found if r == pyatspi.ROLE_RADIO_BUTTON]
     if radios != POSTS:
         failures.append(f"the radio buttons are {radios}, not {POSTS}")

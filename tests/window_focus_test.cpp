@@ -37,7 +37,8 @@ std::vector<std::string> start_chain() {
         {"Check23", "Text87", "Text88", "Text89", "Check24", "Text90", "Text91", "Text92"},
         {"Check25", "Text93", "Text94", "Text95", "Check26", "Text96", "Text97", "Text98"},
         {"Check27", "Text99", "Text100", "Text101", "Check28", "Text102", "Check35"},
-        {"Check29", "Check30", "Check32", "Check33", "Text119", "Text120", "Command2", "Command3"},
+        {"Check29", "Check30", "Check32", "Check33", "Combo2", "Text121", "Combo3", "Text122", "Text119", "Text120",
+         "Command2", "Command3"},
         numbered("Text", 110, 117),
         {"Text123"},
     };

@@ -65,6 +65,14 @@ TEST_P(WindowPreview, ShowsTheBlockTheAddCommandThenWrites) {
 INSTANTIATE_TEST_SUITE_P(Forms, WindowPreview, ::testing::ValuesIn(teacher_forms().begin(), teacher_forms().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Other posts, typed into their lists and boxes, stand in the preview as the add then writes them.
+INSTANTIATE_TEST_SUITE_P(OtherPosts, WindowPreview,
+                         ::testing::Values(TeacherForm{"TwoOtherPosts",
+                                                       {set("Text2", "Ткаченко Марія"), set("Combo1", "І категорія"),
+                                                        set("Combo2", "Вихователь ГПД"), set("Text121", "10"),
+                                                        set("Combo3", "Практичний психолог"), set("Text122", "0.5")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowPreview, FollowsTheFormAndWritesNothing) {
     WindowDesk desk;
     press_f5(desk);

@@ -40,7 +40,7 @@ TEST_F(WindowView, HasItsCaptionAndAFixedClientArea) {
     // the client area lies right below the menu bar, which takes nothing from it
     const int menu = desk.window.menu_bar()->height();
     EXPECT_GT(menu, 0);
-    EXPECT_EQ(desk.window.client()->size(), QSize(998, 731));
+    EXPECT_EQ(desk.window.client()->size(), QSize(998, 772));
     EXPECT_EQ(desk.window.client()->mapTo(&desk.window, QPoint(0, 0)) +
                   QPoint(desk.window.scroll_area()->horizontalScrollBar()->value(),
                          desk.window.scroll_area()->verticalScrollBar()->value()),
@@ -50,7 +50,7 @@ TEST_F(WindowView, HasItsCaptionAndAFixedClientArea) {
     EXPECT_TRUE(desk.window.screen()->availableGeometry().contains(desk.window.frameGeometry()));
     const QScrollArea* scroll = desk.window.scroll_area();
     EXPECT_EQ(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(), 998);
-    EXPECT_EQ(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(), 731);
+    EXPECT_EQ(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(), 772);
     EXPECT_EQ(desk.window.minimumSize(), desk.window.maximumSize());
 }
 

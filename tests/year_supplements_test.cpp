@@ -185,6 +185,10 @@ TEST_P(FinishedSheet, KeepsTheExtrasItsRowsShow) {
         // a text no block holds, as a field of the sheet may
         figures.shown = {{field(FieldKind::Name), "Коваль \"Марія\";\r\nПетрівна"},
                          {field(FieldKind::ClassPupils), in.class_pupils}};
+        for (std::size_t r = 0; r < other_post_rows; ++r) {
+            figures.shown.push_back({field(FieldKind::OtherPost, r), in.other_posts[r].post});
+            figures.shown.push_back({field(FieldKind::OtherPostLoad, r), in.other_posts[r].load});
+        }
         every += sheet_row(figures, in, every_sheet_extra);
         at_once += sheet_row(figures, in, c.shown);
     }
@@ -219,8 +223,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     in.duties[inclusive].text = "6";
                                     in.duties[certified].ticked = true;
                                     in.duties[monthly].text = "2600";
+                                    in.other_posts[0] = {"Вихователь ГПД", "10"};
                                 }},
-                                every_sheet_extra}),
+                                every_sheet_extra},
+                      SheetCase{
+                          "OtherPostsAfterAMonthlySum",
+                          {[](TeacherInput& in) { in.duties[monthly].text = "2600"; },
+                           [](TeacherInput& in) {
+                               in.other_posts[1] = {"Керівниця хору", "2"};
+                           }},
+                          extras({static_cast<std::size_t>(sheet_duty_extra(monthly)), sheet_other_posts_extra})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,8 +50,8 @@ HWND create_control(HWND parent, const Control& c, int id) {
                              WS_CHILD | WS_CLIPSIBLINGS | kind_style(c), 0, 0, 0, 0, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (c.kind == Kind::ComboBox) {
-        for (const Category& category : categories)
-            SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(category.text).c_str()));
+        for (const std::string_view item : c.items)
+            SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item).c_str()));
         SendMessageW(w, CB_LIMITTEXT, box_limit, 0);
     }
     if (c.kind == Kind::TextBox) SendMessageW(w, EM_SETLIMITTEXT, box_limit, 0);
