@@ -60,9 +60,9 @@ std::variant<SheetChange, Message> sheet_change(const ListedStatement& listed, s
     auto bytes = change.locked.file->read_from(0);
     if (auto* failure = std::get_if<WriteFailure>(&bytes)) return rewrite_failed(sheet, *failure);
     change.locked.bytes = std::move(std::get<std::string>(bytes));
-    change.after =
-        corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
-                        replacement ? std::string_view(replacement->row) : std::string_view(), statement_after);
+    change.after = corrected_sheet(change.locked.bytes, index, listed.teachers.size(),
+                                   replacement ? std::string_view(replacement->row) : std::string_view(),
+                                   statement_after, replacement && replacement->row_shows_extras);
     change.unmatched = !change.after;
     return change;
 }

@@ -19,7 +19,8 @@ std::string corrected_bytes(std::string_view bytes, const BlockPlace& place, std
 // What a replaced teacher becomes: its block and its row of the spreadsheet.
 struct TeacherCorrection {
     std::string block;
-    std::string row;
+    std::string row;                // of a spreadsheet without extras
+    bool row_shows_extras = false;  // then the spreadsheet is made whole again
 };
 
 // "Замінити вчителя" (a replacement given) or "Вилучити вчителя" (none): the

@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "encoding/cp1251.h"
 #include "official_list/read_list.h"
 #include "sheet/sheet_columns.h"
-#include "teacher/block_labels.h"
 
 namespace tariff {
 
@@ -39,19 +37,28 @@ bool decimal_points(std::string_view rows) {
     return false;
 }
 
+// The extras of a spreadsheet whose opening is one of ours.
+std::optional<SheetExtras> opening_extras(std::string_view bytes) {
+    for (unsigned long mask = 0; mask < (1UL << sheet_extra_count); ++mask)
+        if (bytes.starts_with(sheet_opening(SheetExtras(mask)))) return SheetExtras(mask);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> corrected_sheet(std::string_view bytes, std::size_t index, std::size_t teachers,
-                                           std::string_view row, std::string_view statement_after) {
-    // a sheet where someone holds another post has columns of its own: made whole again
-    static const std::string other_post = to_cp1251(labels::other_post).bytes;
-    if (statement_after.find(other_post) != std::string_view::npos)
-        return stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet;
+                                           std::string_view row, std::string_view statement_after,
+                                           bool row_shows_extras) {
+    const auto extras = opening_extras(bytes);
+    if (!extras) return std::nullopt;
+    const auto anew = [&] { return stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet; };
+    // the columns of the extras follow what the rows show, so a sheet that has
+    // them or a row that needs them is made whole from the statement
+    if (extras->any() || row_shows_extras) return anew();
     const std::string opening = sheet_opening();
-    if (!bytes.starts_with(opening)) return std::nullopt;
     const std::string_view rows = bytes.substr(opening.size());
     // a row of today's form among those of the old one would make a column of mixed numbers and texts
-    if (decimal_points(rows)) return stream_list(statement_after, {.sheet = true, .table = std::nullopt}).sheet;
+    if (decimal_points(rows)) return anew();
     const std::vector<std::size_t> ends = row_ends(rows);
     if (ends.size() != teachers || index >= teachers || (!ends.empty() && ends.back() != rows.size()))
         return std::nullopt;

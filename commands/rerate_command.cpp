@@ -72,12 +72,12 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
             list.bytes += written;
             list.blocks.push_back(block_digest(written));
             add_as_written(teacher, list.totals);
-            add_written_sheet_row(list.sheet, teacher);
+            list.sheet += written_sheet_row(teacher);
             continue;
         }
         TeacherBlock rerated = compose_teacher(teacher.input, scale, std::move(list.totals));
         list.totals = rerated.totals;
-        add_composed_sheet_row(list.sheet, rerated, teacher.input);
+        list.sheet += composed_sheet_row(rerated, teacher.input);
         if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
         std::string now = encode_lines(rerated.lines).bytes;
         if (now != written) ++list.changed;
@@ -154,7 +154,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     run.kept_copy = kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
-    write_sheet(school, list->sheet.text(), out);
+    write_sheet(school, finished_sheet(std::move(list->sheet)), out);
     return run;
 }
 

@@ -25,8 +25,9 @@ struct ReratedList {
     std::vector<std::string> kept;      // teachers whose hand-edited blocks stay as written
     std::optional<Field> out_of_range;  // a field whose number the new rates cannot pay
     TotalTexts totals = zero_totals();  // the run of the list as it becomes
-    SheetText sheet;                    // its spreadsheet, row by row as the blocks are re-rated
-    std::vector<std::size_t> blocks;    // digests of its teacher blocks as they become
+    // its spreadsheet, row by row as the blocks are re-rated, with every extra's columns until it is written
+    std::string sheet = sheet_opening(every_sheet_extra);
+    std::vector<std::size_t> blocks;  // digests of its teacher blocks as they become
 };
 
 // None for a statement this program could not have written: the error then

@@ -35,6 +35,11 @@ std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale) 
                               ? std::string("категорію не вибрано")
                               : "«" + teacher.category + "» — не категорія зі списку (" + category_list() + ")") +
                              ", тож ставка без надбавок буде 0 грн"});
+    // a pupils' box without a number of pupils pays class teaching in full, as an empty one
+    if (teacher.class_teacher && !teacher.class_pupils.empty() && !(text_to_num(teacher.class_pupils) > 0))
+        found.push_back({field(FieldKind::ClassPupils), "«" + teacher.class_pupils +
+                                                            "» — не число учнів, тож класне керівництво "
+                                                            "оплачується повністю, як без цього поля"});
     if (teacher.post && *teacher.post < posts.size() && text_to_num(teacher.post_percent) == 0)
         found.push_back({field(FieldKind::PostPercent),
                          "посаду «" + std::string(posts[*teacher.post].caption) + "» вибрано, а відсоток ставки " +

@@ -20,11 +20,12 @@ struct Slip {
 };
 
 // The slips of a teacher's typed values, in the focus order of their boxes:
-// a category none of the list's, hours in the boxes of an unticked subject,
-// a post chosen with no percentage of its rate, of her other posts one the
-// table of posts does not hold, a share over one rate or more than 40 hours a
-// week, and last (the rate strip ends the focus order) a post of the
-// director's or the deputies' rate, or another post, whose box holds no amount.
+// a category none of the list's, a class's pupils that are no number, hours
+// in the boxes of an unticked subject, a post chosen with no percentage of its
+// rate, of her other posts one the table of posts does not hold, a share over
+// one rate or more than 40 hours a week, and last (the rate strip ends the
+// focus order) a post of the director's or the deputies' rate, or another
+// post, whose box holds no amount.
 std::vector<Slip> slips_of(const TeacherInput& teacher, const RateScale& scale);
 
 // "Поле «категорія» (Combo1): …", as the marks and the question say it.

@@ -38,8 +38,8 @@ void add_duty_columns(std::vector<ColumnRule>& rules) {
             return r.column.group == fund && r.column.heading == duty.district_heading;
         });
         if (same == rules.end())
-            same = rules.insert(rules.end(),
-                                ColumnRule{{fund, duty.district_heading, DistrictKind::Money, duty.district_width}});
+            same = rules.insert(rules.end(), ColumnRule{{fund, duty.district_heading, DistrictKind::Money,
+                                                         duty.district_width, false, duty.column_when_paid}});
         same->list_columns.push_back(list_duty_column(d));
     }
 }
@@ -121,8 +121,12 @@ std::span<const DistrictColumn> district_columns() {
 
 std::vector<std::size_t> shown_district_columns(const DistrictTable& table) {
     std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < district_columns().size(); ++i)
-        if (table.other_posts || !district_columns()[i].other_posts) shown.push_back(i);
+    for (std::size_t c = 0; c < district_columns().size(); ++c) {
+        bool paid = !district_columns()[c].when_paid;
+        for (std::size_t r = 0; r < table.rows.size() && !paid; ++r)
+            paid = table.counted_rows[r] && c < table.rows[r].size() && table.rows[r][c].value != 0;
+        if (paid) shown.push_back(c);
+    }
     return shown;
 }
 
@@ -165,7 +169,6 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
         table.counted_rows.push_back(s.counted());
         if (!s.counted()) continue;
         ++table.counted;
-        table.other_posts = table.other_posts || s.other_posts;
         for (std::size_t c = 0; c < rules.size(); ++c) {
             if (rules[c].count) row[c].value = static_cast<Hundredths>(rules[c].count(s));
             for (const std::size_t i : rules[c].list_columns)

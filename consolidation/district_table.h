@@ -23,7 +23,8 @@ struct DistrictColumn {
     DistrictKind kind;
     int width;
     bool blank_when_zero = false;  // a figure the blocks show only when there is one: the raise
-    bool other_posts = false;      // shown only where a counted school's list holds another post
+    // shown only in a table with a school paid it, so that one without keeps its columns
+    bool when_paid = false;
 };
 
 // Whether a counted school's cell shows its figure.
@@ -42,11 +43,10 @@ struct DistrictTable {
     std::vector<Hundredths> totals;      // 0 under a text column
     std::size_t counted = 0;             // schools whose figures stand in the totals
     std::optional<std::string> problem;  // a total too large for kopecks
-    bool other_posts = false;            // a counted school's list holds another post
 };
 
-// The columns the table prints, in order: the other posts' only where a
-// counted school's list holds one, so that a district of none prints as before.
+// The columns the table prints, in order: one shown only when paid stands
+// where a counted school pays it, so that a district of none prints as before.
 std::vector<std::size_t> shown_district_columns(const DistrictTable& table);
 
 DistrictTable district_table(std::span<const SchoolRow> schools);

@@ -74,7 +74,6 @@ void not_counted(SchoolRow& row, FileState state, std::string reason) {
     row.senior = 0;
     row.edited.clear();
     row.list_totals.clear();
-    row.other_posts = false;
 }
 
 }  // namespace
@@ -124,7 +123,6 @@ SchoolRow read_school(const SchoolFile& school) {
         return row;
     }
     row.list_totals = list.table().totals;
-    row.other_posts = list.table().other_posts;
     row.state = row.error          ? FileState::TornTail
                 : list.summed()    ? FileState::Summed
                 : row.teachers > 0 ? FileState::NoSummary

@@ -46,7 +46,6 @@ struct SchoolRow {
     std::array<std::size_t, other_category + 1> categories{};
     std::size_t senior = 0;               // "старший вчитель"
     std::vector<Hundredths> list_totals;  // the list's "Разом", column by column
-    bool other_posts = false;             // someone of the list holds another post
 
     // What tells the same statement met in two places: the file itself, or its bytes.
     std::optional<FileIdentity> identity;

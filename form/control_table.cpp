@@ -126,12 +126,16 @@ void add_header(TableBuilder& t) {
     category.what = words_of("Combo1");
     for (const Category& c : categories) category.items.push_back(c.text);
     t.add("Check20", Kind::CheckBox, std::string(senior_caption), {7560, 2040, 2280, 300}, medium);
+    t.add("Check36", Kind::CheckBox, std::string(methodist_caption), {9960, 2040, 2280, 300}, medium);
+    t.add("Check37", Kind::CheckBox, "Сертифікований вчитель", {9960, 2400, 2760, 300}, medium);
     t.add("Label3", Kind::Label, "Стаж роботи станом на" + blanks(10) + "." + blanks(7) + "." + blanks(11) + "складає:",
           {360, 2430, 6600, 300}, medium_bold);
     t.box("Text3", {3480, 2400, 555, 315}, medium);
     t.box("Text4", {4200, 2400, 495, 315}, medium);
     t.box("Text5", {4800, 2400, 735, 315}, medium);
     t.add("Check34", Kind::CheckBox, std::string(class_teacher_caption), {7560, 2760, 2280, 300}, medium);
+    t.add("Label41", Kind::Label, "Учнів у класі:", {9960, 2790, 1440, 255}, small).visible = false;
+    t.box("Text118", {11400, 2760, 555, 285}, small).visible = false;
     t.add("Label4", Kind::Label, blanks(10) + "років" + blanks(12) + "місяців" + blanks(13) + "днів",
           {1440, 3030, 5400, 300}, medium);
     t.box("Text6", {1320, 3000, 495, 315}, medium);
@@ -174,6 +178,14 @@ void add_left_column(TableBuilder& t) {
         for (const OtherPost& p : other_posts) post.items.push_back(p.words);
         t.box(rows[r].second, {2280, top + 30, 615, 285}, small);
     }
+}
+
+// Below the lesson grid: the supplements typed in a box of their own.
+void add_supplements_band(TableBuilder& t) {
+    t.add("Label42", Kind::Label, "Годин в інклюзивних класах:", {3000, 10590, 2640, 255}, small);
+    t.box("Text119", {5640, 10560, 615, 285}, small);
+    t.add("Label43", Kind::Label, "Щомісячна доплата, грн:", {6600, 10590, 2280, 255}, small);
+    t.box("Text120", {8880, 10560, 855, 285}, small);
 }
 
 void add_run_state(TableBuilder& t) {
@@ -249,14 +261,16 @@ std::vector<Control> build_table() {
     add_left_column(t);
     add_run_state(t);
     add_lesson_grid(t);
+    add_supplements_band(t);
     // lies over the frame and is stacked above it
     t.add("Command2", Kind::CommandButton, "Додати в тарифікацію", {8160, 9960, 2655, 375}, medium);
     return std::move(t.controls);
 }
 
 std::vector<std::string_view> build_focus_order() {
-    std::vector<std::string_view> order{"Text1", "Command1", "Text2", "Combo1",  "Text3",   "Text4", "Text5",
-                                        "Text6", "Text7",    "Text8", "Check20", "Check34", "Check1"};
+    std::vector<std::string_view> order{"Text1",   "Command1", "Text2",   "Combo1", "Text3",   "Text4",
+                                        "Text5",   "Text6",    "Text7",   "Text8",  "Check20", "Check36",
+                                        "Check37", "Check34",  "Text118", "Check1"};
     std::vector<const LessonRow*> grid_rows;
     for (const LessonRow& r : lesson_rows()) grid_rows.push_back(&r);
     std::ranges::sort(grid_rows, {}, [](const LessonRow* r) { return std::pair(r->half, r->row); });
@@ -266,17 +280,10 @@ std::vector<std::string_view> build_focus_order() {
         if (r->has_checking()) order.insert(order.end(), r->checking_boxes.begin(), r->checking_boxes.end());
     }
     order.insert(order.end(), {PrimaryClasses::check, PrimaryClasses::box, OtherSubject::check});
-    order.insert(order.end(), {"Option1",  "Option2",
-                               "Option3",  "Option4",
-                               "Option5",  "Text9",
-                               "Check29",  "Text16",
-                               "Check30",  "Text17",
-                               "Check31",  "Check32",
-                               "Text18",   "Check33",
-                               "Text19",   "Combo2",
-                               "Text121",  "Combo3",
-                               "Text122",  "Command2",
-                               "Command3", OtherSubject::name_box});
+    order.insert(order.end(), {"Option1", "Option2", "Option3", "Option4",  "Option5",  "Text9",
+                               "Check29", "Text16",  "Check30", "Text17",   "Check31",  "Check32",
+                               "Text18",  "Check33", "Text19",  "Combo2",   "Text121",  "Combo3",
+                               "Text122", "Text119", "Text120", "Command2", "Command3", OtherSubject::name_box});
     order.insert(order.end(), OtherSubject::stage_boxes.begin(), OtherSubject::stage_boxes.end());
     order.insert(order.end(), OtherSubject::checking_boxes.begin(), OtherSubject::checking_boxes.end());
     order.insert(order.end(),

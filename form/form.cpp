@@ -54,6 +54,10 @@ void Form::run_toggle(std::string_view check, bool ticked) {
     const auto toggle = std::ranges::find(toggles(), check, &Toggle::box);
     if (toggle == toggles().end()) return;
     for (const Dependent& d : toggle->dependents) {
+        if (d.effect == Effect::Untick) {
+            if (ticked) set_ticked(d.name, false);
+            continue;
+        }
         const std::size_t i = *control_index(d.name);
         ControlState next = states_[i];
         switch (d.effect) {
@@ -63,6 +67,7 @@ void Form::run_toggle(std::string_view check, bool ticked) {
                 next.enabled = ticked;
                 next.background = ticked ? Background::White : Background::ButtonFace;
                 break;
+            case Effect::Untick: break;
         }
         update(i, next);
     }

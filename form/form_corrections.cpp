@@ -88,7 +88,7 @@ void Commands::replace_teacher() {
     KeptForm before = KeptForms::of(form_);
     const std::filesystem::path file = listed_->file;
     watch_.clear();
-    if (!correct(TeacherCorrection{entry.bytes, sheet_row(entry, now.teacher)})) {
+    if (!correct(TeacherCorrection{entry.bytes, sheet_row(entry, now.teacher), sheet_extras_of(now.teacher).any()})) {
         done(unchanged_status, "");
         return;
     }

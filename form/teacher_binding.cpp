@@ -32,6 +32,9 @@ std::vector<TextBinding> build_texts() {
                                {"Text17", field(FieldKind::DutyText, 1)},
                                {"Text18", field(FieldKind::DutyText, 2)},
                                {"Text19", field(FieldKind::DutyText, 3)},
+                               {"Text118", field(FieldKind::ClassPupils)},
+                               {"Text119", field(FieldKind::DutyText, 4)},
+                               {"Text120", field(FieldKind::DutyText, 6)},
                                {OtherSubject::name_box, field(FieldKind::OtherName)},
                                {PrimaryClasses::box, field(FieldKind::PrimaryHours)}};
     for (std::size_t i = 0; i < lesson_rows().size(); ++i) {
@@ -65,13 +68,18 @@ std::vector<TickBinding> build_ticks() {
                                {"Check28", TickKind::PrimaryClasses}, {"Check29", TickKind::Duty, 0},
                                {"Check30", TickKind::Duty, 1},        {"Check31", TickKind::ClubAtWorkingRate},
                                {"Check32", TickKind::Duty, 2},        {"Check33", TickKind::Duty, 3},
-                               {"Check34", TickKind::ClassTeacher},   {OtherSubject::check, TickKind::Other}};
+                               {"Check34", TickKind::ClassTeacher},   {OtherSubject::check, TickKind::Other},
+                               {"Check36", TickKind::Methodist},      {"Check37", TickKind::Duty, 5}};
     for (std::size_t i = 0; i < lesson_rows().size(); ++i) t.push_back({lesson_rows()[i].check, TickKind::Subject, i});
     return t;
 }
 
 constexpr std::array<std::string_view, 5> options{"Option1", "Option2", "Option3", "Option4", "Option5"};
 static_assert(options.size() == posts.size(), "every post has its option");
+static_assert(duties[4].rule == DutyRule::HoursAtShare && duties[4].box == DutyBox::Text &&
+                  duties[5].rule == DutyRule::ShareOfWorkingRate && duties[5].box == DutyBox::Tick &&
+                  duties[6].rule == DutyRule::FixedSum && duties[6].box == DutyBox::Text,
+              "Text119 holds the inclusive classes' hours, Check37 ticks the certificate, Text120 the monthly sum");
 
 std::string* teacher_text(TeacherInput& t, Field f) {
     switch (f.kind) {
@@ -88,6 +96,7 @@ std::string* teacher_text(TeacherInput& t, Field f) {
         case FieldKind::OtherChecking: return &t.other.checking[checked(f.stage, 3)];
         case FieldKind::PrimaryHours: return &t.primary_hours;
         case FieldKind::DutyText: return &t.duties[checked(f.index, duty_count)].text;
+        case FieldKind::ClassPupils: return &t.class_pupils;
         case FieldKind::OtherPost: return &t.other_posts[checked(f.index, other_post_rows)].post;
         case FieldKind::OtherPostLoad: return &t.other_posts[checked(f.index, other_post_rows)].load;
         default: return nullptr;
@@ -108,6 +117,7 @@ std::string* scale_text(RateScale& r, Field f) {
 bool& tick_of(TeacherInput& t, const TickBinding& b) {
     switch (b.tick) {
         case TickKind::Senior: return t.senior;
+        case TickKind::Methodist: return t.methodist;
         case TickKind::ClassTeacher: return t.class_teacher;
         case TickKind::PrimaryClasses: return t.primary_classes;
         case TickKind::Administration: return t.administration;

@@ -21,6 +21,7 @@ struct TextBinding {
 // The teacher's ticks, named by what they tick.
 enum class TickKind : std::uint8_t {
     Senior,
+    Methodist,
     ClassTeacher,
     PrimaryClasses,
     Administration,

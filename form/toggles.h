@@ -10,6 +10,7 @@ enum class Effect {
     Show,          // visible while ticked, hidden otherwise
     Enable,        // enabled while ticked, disabled otherwise
     EnableColour,  // enabled and white while ticked; disabled, button-face otherwise
+    Untick,        // a box that excludes it: unticked when it is ticked, left as it is otherwise
 };
 
 struct Dependent {
@@ -22,7 +23,7 @@ struct Toggle {
     std::span<const Dependent> dependents;
 };
 
-// The six boxes that show or enable others.
+// The boxes that show, enable or untick others.
 std::span<const Toggle> toggles();
 
 }  // namespace tariff

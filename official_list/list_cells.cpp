@@ -50,6 +50,7 @@ std::string service_text(const ListTeacher& t) {
 }
 
 std::string category_text(const ListTeacher& t) {
+    if (t.input.methodist) return t.input.category + ", вчитель-методист";
     return t.input.category + (t.input.senior ? ", старший вчитель" : "");
 }
 

@@ -12,9 +12,10 @@ std::string figure_field(CellKind kind, Hundredths value) {
 
 }  // namespace
 
-std::string list_csv_opening(const ListTable& table) {
+std::string list_csv_opening(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (const std::size_t i : shown_list_columns(table)) fields.push_back(sheet_header(list_columns()[i]));
+    for (const std::size_t i : shown) fields.push_back(sheet_header(columns[i]));
     return csv_opening(fields);
 }
 
@@ -29,20 +30,20 @@ void add_list_csv_row(std::string& out, const ListRowCells& row, std::span<const
     out += csv_line(fields);
 }
 
-std::string list_csv_closing(const ListTable& table) {
+std::string list_csv_closing(const ListTable& table, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::vector<std::string> fields;
-    for (const std::size_t i : shown_list_columns(table))
+    for (const std::size_t i : shown)
         fields.push_back(columns[i].kind != CellKind::Text ? figure_field(columns[i].kind, table.totals[i])
                                                            : std::string(i == 1 ? "Разом" : ""));
     return csv_line(fields);
 }
 
 std::string list_csv(const ListTable& table) {
-    std::string out = list_csv_opening(table);
     const std::vector<std::size_t> shown = shown_list_columns(table);
+    std::string out = list_csv_opening(shown);
     for (const ListRowCells& row : table.rows) add_list_csv_row(out, row, shown);
-    out += list_csv_closing(table);
+    out += list_csv_closing(table, shown);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ std::string list_csv(const ListTable& table);
 
 // The same a row at a time: the header line, each row added to it, then the
 // totals row of a table whose totals are made.
-std::string list_csv_opening(const ListTable& table);
+// Each of these writes the columns shown_list_columns gives.
+std::string list_csv_opening(std::span<const std::size_t> shown);
 void add_list_csv_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown);
-std::string list_csv_closing(const ListTable& table);
+std::string list_csv_closing(const ListTable& table, std::span<const std::size_t> shown);
 
 }  // namespace tariff

@@ -40,6 +40,7 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
     for (std::size_t i = 0; i < 3; ++i) show(FieldKind::ServiceDate, in.service_date[i], i);
     for (std::size_t i = 0; i < 3; ++i) show(FieldKind::Service, in.service[i], i);
     show(FieldKind::Category, in.category);
+    if (in.class_teacher && !in.class_pupils.empty()) show(FieldKind::ClassPupils, in.class_pupils);
     if (in.post && *in.post < posts.size()) {
         if (posts[*in.post].rate == PostRate::Grade15) show(FieldKind::PostRate, t.post_rate);
         show(FieldKind::PostPercent, in.post_percent);
@@ -61,7 +62,8 @@ std::vector<ShownText> shown_texts(const ListTeacher& t) {
     }
     if (in.primary_classes) show(FieldKind::PrimaryHours, in.primary_hours);
     for (std::size_t d = 0; d < duty_count; ++d)
-        if (in.duties[d].ticked) show(FieldKind::DutyText, in.duties[d].text, d);
+        if (duty_paid(d, in.duties[d]) && duties[d].box != DutyBox::Tick)
+            show(FieldKind::DutyText, in.duties[d].text, d);
     show(FieldKind::PrestigePercent, t.prestige_percent);
     return shown;
 }

@@ -79,9 +79,12 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
     };
     const std::pair<std::filesystem::path, std::function<std::string()>> files[] = {
         {list_document_path(folder, heading.school),
-         [&] { return made(list_html_opening(heading, table), add_list_html_row, list_html_closing(heading, table)); }},
+         [&] {
+             return made(list_html_opening(heading, shown), add_list_html_row,
+                         list_html_closing(heading, table, shown));
+         }},
         {list_sheet_path(folder, heading.school),
-         [&] { return made(list_csv_opening(table), add_list_csv_row, list_csv_closing(table)); }},
+         [&] { return made(list_csv_opening(shown), add_list_csv_row, list_csv_closing(table, shown)); }},
     };
     for (const auto& [path, make] : files) {
         const std::string bytes = make();

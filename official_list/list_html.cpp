@@ -42,10 +42,11 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 // shares: a money column holds "8 841,56" on one line, a wider figure breaks
 // between its thousands.
 std::vector<int> widths(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> columns = list_columns();
     int sum = 0;
-    for (const std::size_t i : shown) sum += list_columns()[i].width;
+    for (const std::size_t i : shown) sum += columns[i].width;
     std::vector<int> per_mille;
-    for (const std::size_t i : shown) per_mille.push_back(list_columns()[i].width * 1000 / sum);
+    for (const std::size_t i : shown) per_mille.push_back(columns[i].width * 1000 / sum);
     return per_mille;
 }
 
@@ -75,8 +76,9 @@ std::string heading_html(const ListHeading& h) {
 // Three rows: the bands over their columns, the columns under a band, and
 // the columns' numbers, as the official form has them.
 std::string table_head(std::span<const std::size_t> shown) {
+    const std::span<const ListColumn> all = list_columns();
     std::vector<ListColumn> columns;
-    for (const std::size_t i : shown) columns.push_back(list_columns()[i]);
+    for (const std::size_t i : shown) columns.push_back(all[i]);
     std::string top = "<tr>", under = "<tr>", numbers = "<tr class=\"numbers\">";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         numbers += "<th>" + std::to_string(i + 1) + "</th>";
@@ -150,8 +152,7 @@ std::string list_note(const ListTable& table) {
 
 }  // namespace
 
-std::string list_html_opening(const ListHeading& heading, const ListTable& table) {
-    const std::vector<std::size_t> shown = shown_list_columns(table);
+std::string list_html_opening(const ListHeading& heading, std::span<const std::size_t> shown) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Тарифікаційний список " + html_escaped(heading.school) + "</title>\n<style>\n" + std::string(style) +
            "</style>\n</head>\n<body>\n";
@@ -183,10 +184,10 @@ void add_list_html_row(std::string& out, const ListRowCells& row, std::span<cons
                "</td></tr>\n</tbody>\n<tbody>\n";
 }
 
-std::string list_html_closing(const ListHeading& heading, const ListTable& table) {
+std::string list_html_closing(const ListHeading& heading, const ListTable& table, std::span<const std::size_t> shown) {
     const std::span<const ListColumn> columns = list_columns();
     std::string out = "<tr class=\"totals\">";
-    for (const std::size_t i : shown_list_columns(table))
+    for (const std::size_t i : shown)
         out += columns[i].kind != CellKind::Text ? figure_cell(columns[i].kind, table.totals[i])
                                                  : std::string(i == 1 ? "<td>Разом</td>" : "<td></td>");
     out += "</tr>\n</tbody>\n</table>\n";
@@ -196,10 +197,10 @@ std::string list_html_closing(const ListHeading& heading, const ListTable& table
 }
 
 std::string list_html(const ListHeading& heading, const ListTable& table) {
-    std::string out = list_html_opening(heading, table);
     const std::vector<std::size_t> shown = shown_list_columns(table);
+    std::string out = list_html_opening(heading, shown);
     for (const ListRowCells& row : table.rows) add_list_html_row(out, row, shown);
-    out += list_html_closing(heading, table);
+    out += list_html_closing(heading, table, shown);
     return out;
 }
 

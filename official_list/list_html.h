@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ std::string list_html(const ListHeading& heading, const ListTable& table);
 // The same page a row at a time, for a list too long to hold its rows: all
 // before the first row, each row added to it, then all after the last (the
 // totals row, the note, the signatures) of a table whose totals are made.
-std::string list_html_opening(const ListHeading& heading, const ListTable& table);
+// Each writes the columns shown_list_columns gives.
+std::string list_html_opening(const ListHeading& heading, std::span<const std::size_t> shown);
 void add_list_html_row(std::string& out, const ListRowCells& row, std::span<const std::size_t> shown);
-std::string list_html_closing(const ListHeading& heading, const ListTable& table);
+std::string list_html_closing(const ListHeading& heading, const ListTable& table, std::span<const std::size_t> shown);
 
 }  // namespace tariff

@@ -78,6 +78,8 @@ constexpr std::array<ColumnRule, list_columns_before_duties> before_duties{{
     {{rate, "підви\u00ADщення", rate, {}, CellKind::Money, false, 34}, nullptr, one<&WrittenFigures::raise>},
     {{rate, "за стар\u00ADшого вчителя", rate, {}, CellKind::Money, false, 34}, nullptr,
      one<&WrittenFigures::senior_supplement>},
+    {{rate, "за вчи\u00ADтеля-мето\u00ADдиста", rate, {}, CellKind::Money, false, 34, true}, nullptr,
+     one<&WrittenFigures::methodist_supplement>},
     {{rate, "з надбав\u00ADками", rate, {}, CellKind::Money, false, 34}, nullptr, working_rate},
     {{lessons, "1–4 кл., год.", load, "1–4 кл.", CellKind::Hours, false, 20}, nullptr, hours_of_stage<0>},
     {{lessons, "1–4 кл., грн", monthly, "1–4 кл.", CellKind::Money, true, 35}, nullptr, pay_of_stage<0>},
@@ -111,10 +113,16 @@ constexpr std::array<ColumnRule, list_column_count> rules = [] {
     std::size_t at = 0;
     for (const ColumnRule& c : before_duties) r[at++] = c;
     for (std::size_t d = 0; d < duty_count; ++d)
-        r[list_duty_column(d)] = {
-            {extra, duties[d].list_heading, extra, {}, CellKind::Money, true, duties[d].list_width},
-            nullptr,
-            duty_pays[d]};
+        r[list_duty_column(d)] = {{extra,
+                                   duties[d].list_heading,
+                                   extra,
+                                   {},
+                                   CellKind::Money,
+                                   true,
+                                   duties[d].list_width,
+                                   duties[d].column_when_paid},
+                                  nullptr,
+                                  duty_pays[d]};
     at += duty_count;
     for (const ColumnRule& c : after_duties) r[at++] = c;
     return r;
@@ -131,8 +139,16 @@ static_assert(rules[list_class_teacher_column].figures == one<&WrittenFigures::c
 static_assert(rules[list_prestige_column].figures == one<&WrittenFigures::prestige>);
 static_assert(rules[list_seniority_column].figures == one<&WrittenFigures::seniority>);
 static_assert(rules[list_other_post_columns[1]].figures == other_post_pay &&
-              rules[list_other_post_columns[0]].column.other_posts &&
-              rules[list_other_post_columns[1]].column.other_posts);
+              list_other_post_columns[1] == list_other_post_columns[0] + 1 &&
+              rules[list_other_post_columns[0]].column.when_paid && rules[list_other_post_columns[1]].column.when_paid);
+// every text shown only when paid stands before its pay
+static_assert([] {
+    for (std::size_t c = 0; c < rules.size(); ++c)
+        if (rules[c].column.when_paid && !rules[c].figures &&
+            (c + 1 == rules.size() || !rules[c + 1].figures || !rules[c + 1].column.when_paid))
+            return false;
+    return true;
+}());
 static_assert([] {
     for (std::size_t d = 0; d < duty_count; ++d)
         if (rules[list_duty_column(d)].figures != duty_pays[d]) return false;
@@ -166,22 +182,32 @@ std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figur
 
 std::span<const ListColumn> list_columns() { return columns; }
 
-std::vector<std::size_t> shown_list_columns(const ListTable& table) {
-    std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (table.other_posts || !columns[i].other_posts) shown.push_back(i);
-    return shown;
-}
-
 std::string sheet_header(const ListColumn& column) {
     std::string text = column.group.empty() ? std::string() : std::string(column.group) + ": ";
     return without_soft_hyphens(text +
                                 std::string(column.sheet_heading.empty() ? column.heading : column.sheet_heading));
 }
 
+namespace {
+
+bool written(const ListTable& table, std::size_t column) {
+    return column < table.written.size() && table.written[column];
+}
+
+}  // namespace
+
+std::vector<std::size_t> shown_list_columns(const ListTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t c = 0; c < rules.size(); ++c)
+        // a text shown only when paid goes with the pay after it
+        if (!rules[c].column.when_paid || written(table, rules[c].figures ? c : c + 1)) shown.push_back(c);
+    return shown;
+}
+
 ListTable empty_list_table() {
     ListTable table;
     table.totals.assign(rules.size(), 0);
+    table.written.assign(rules.size(), false);
     table.statement_total = num_to_text(0);
     return table;
 }
@@ -205,6 +231,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
         if (rules[c].figures) {
             const Figures figures = rules[c].figures(t);
             if (auto problem = cell_value(t, figures, row[c].value)) return refused(std::move(*problem));
+            for (const std::string& figure : figures)
+                if (!figure.empty()) table.written[c] = true;
             if (rules[c].column.accrued)
                 for (const std::string& figure : figures) table.rounded_figures += !figure.empty();
         }
@@ -217,7 +245,6 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     row[list_rates_column].value = rates_of_hours(hours);
     if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big()));
     if (!add_hundredths(row[list_rates_column].value, other_post_rates(t))) return refused(refusal(too_big()));
-    for (const OtherPostInput& other : t.input.other_posts) table.other_posts = table.other_posts || other.filled();
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
             return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +

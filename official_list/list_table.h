@@ -28,12 +28,14 @@ struct ListColumn {
     std::string_view sheet_heading{};
     CellKind kind = CellKind::Text;
     bool accrued = false;
-    int width = 34;            // its share of the printed table's width
-    bool other_posts = false;  // shown only in a list where someone holds another post
+    int width = 34;  // its share of the printed table's width
+    // shown only in a list with a row that writes it, so that a list without
+    // it keeps its columns
+    bool when_paid = false;
 };
 
 // The columns before the duties' and after them; each duty has one of its own.
-inline constexpr std::size_t list_columns_before_duties = 22;
+inline constexpr std::size_t list_columns_before_duties = 23;
 inline constexpr std::size_t list_columns_after_duties = 5;
 inline constexpr std::size_t list_column_count = list_columns_before_duties + duty_count + list_columns_after_duties;
 
@@ -65,11 +67,11 @@ struct ListRowCells : std::vector<ListCell> {
 // checking, the class teacher, each duty, the prestige, the seniority and a
 // row's total a month, the last.
 inline constexpr std::size_t list_raise_column = 8;
-inline constexpr std::array<std::size_t, 3> list_stage_pay_columns{12, 14, 16};
-inline constexpr std::size_t list_post_salary_column = 17;
-inline constexpr std::size_t list_rates_column = 18;
-inline constexpr std::size_t list_checking_column = 20;
-inline constexpr std::size_t list_class_teacher_column = 21;
+inline constexpr std::array<std::size_t, 3> list_stage_pay_columns{13, 15, 17};
+inline constexpr std::size_t list_post_salary_column = 18;
+inline constexpr std::size_t list_rates_column = 19;
+inline constexpr std::size_t list_checking_column = 21;
+inline constexpr std::size_t list_class_teacher_column = 22;
 inline constexpr std::size_t list_prestige_column = list_columns_before_duties + duty_count;
 inline constexpr std::size_t list_seniority_column = list_prestige_column + 1;
 inline constexpr std::array<std::size_t, 2> list_other_post_columns{list_seniority_column + 1,
@@ -89,6 +91,7 @@ constexpr std::size_t list_duty_column(std::size_t duty) {
 struct ListTable {
     std::vector<ListRowCells> rows;
     std::vector<Hundredths> totals;   // 0 under a text column
+    std::vector<bool> written;        // of each column: whether a row writes a figure in it
     std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
     std::size_t rounded_figures = 0;  // the figures rounded to kopecks into the accrued cells
     std::vector<std::string> edited;  // teachers whose blocks do not compose again, in list order
@@ -96,12 +99,7 @@ struct ListTable {
     // kopecks from the list's teachers' own
     std::optional<std::string> other_summary;
     std::optional<std::string> problem;  // why no list can be made, for the operator
-    bool other_posts = false;            // someone of the list holds another post
 };
-
-// The columns a list prints, in order: the other posts' only where someone
-// holds one, so that a list of none prints as it always has.
-std::vector<std::size_t> shown_list_columns(const ListTable& table);
 
 // The one rounding rule of the list, the figures a school's list and any
 // consolidation of lists share to the kopeck: every pay item is rounded half
@@ -146,5 +144,9 @@ std::optional<Hundredths> monthly_total(const ListTeacher& teacher);
 
 // The table of no teacher, its totals zeros, to add rows to.
 ListTable empty_list_table();
+
+// The columns a table's files show, in order: all but those shown only when
+// paid that no row of it writes.
+std::vector<std::size_t> shown_list_columns(const ListTable& table);
 
 }  // namespace tariff

@@ -29,33 +29,16 @@ ListTeacher list_teacher(ReadTeacher&& block) {
     return t;
 }
 
-namespace {
-
-RowFigures exact_figures(const TeacherBlock& composed) {
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
         exact.shown.push_back({c.field, std::string(c.text)});
-    return exact;
-}
-
-}  // namespace
-
-std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
-    return sheet_row(exact_figures(composed), input);
+    return sheet_row(exact, input, every_sheet_extra);
 }
 
 std::string written_sheet_row(const ReadTeacher& block) {
     const ListTeacher teacher = list_teacher(block);
-    return sheet_row(teacher_figures(teacher), teacher.input);
-}
-
-void add_composed_sheet_row(SheetText& sheet, const TeacherBlock& composed, const TeacherInput& input) {
-    sheet.add(exact_figures(composed), input);
-}
-
-void add_written_sheet_row(SheetText& sheet, const ReadTeacher& block) {
-    const ListTeacher teacher = list_teacher(block);
-    sheet.add(teacher_figures(teacher), teacher.input);
+    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }
 
 namespace {
@@ -63,14 +46,13 @@ namespace {
 // A block that composes again to its own bytes gives the row its add would
 // have written, the base pay (which no line shows) to its last digit; one
 // edited by hand gives the row of its figures as written, and the list says so.
-void add_sheet_row(SheetText& sheet, const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
+std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
     const RateScale scale = block.rate_scale_over(RateScale{});
     const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
     const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encodes_as(composed.lines, written))
-        return add_composed_sheet_row(sheet, composed, block.input);
+    if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
     teacher.composes_again = false;
-    sheet.add(teacher_figures(teacher), teacher.input);
+    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }
 
 }  // namespace
@@ -81,14 +63,14 @@ ReadList read_list(std::string_view statement_bytes) {
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.teachers.clear();
-            list.sheet.clear();
+            list.sheet_rows.clear();
             list.closing_salaries.reset();
         } else if (const auto* summary = std::get_if<SummaryBlock>(&*block)) {
             list.closing_salaries = summary->totals[salaries_total];
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
             list.closing_salaries.reset();
             list.teachers.push_back(list_teacher(*teacher));
-            add_sheet_row(list.sheet, *teacher, list.teachers.back(), statement_bytes);
+            list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
         }
     }
     list.error = reader.error();
@@ -97,14 +79,13 @@ ReadList read_list(std::string_view statement_bytes) {
 
 StreamedList stream_list(std::string_view statement_bytes, const ListParts& parts) {
     StreamedList list;
-    SheetText sheet;
     // each person's blocks; the names alone are held, never a row
     std::unordered_map<std::string, std::vector<BlockPlace>> persons;
     const auto restart = [&] {
         persons.clear();
         list.teachers = 0;
         list.as_of.clear();
-        sheet.clear();
+        list.sheet = parts.sheet ? sheet_opening(every_sheet_extra) : std::string();
         list.table = empty_list_table();
         list.closing_salaries.reset();
     };
@@ -125,9 +106,8 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
             }
             if (parts.table) persons[std::string(person_name(teacher->input.name))].push_back(teacher->place);
             ListTeacher t = list_teacher(*teacher);
-            // a block edited by hand is told by composing it again, which the sheet's row needs anyway
-            SheetText unused;
-            add_sheet_row(parts.sheet ? sheet : unused, *teacher, t, statement_bytes);
+            const std::string row = sheet_row_of(*teacher, t, statement_bytes);
+            if (parts.sheet) list.sheet += row;
             // a row refused keeps the problem alone, as list_in_kopecks gives it
             if (parts.table && !list.table.problem && !add_list_totals(list.table, t, *parts.table)) {
                 ListTable refused;
@@ -137,9 +117,9 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
         }
     }
     list.error = reader.error();
-    if (parts.sheet) list.sheet = sheet.text();
     for (auto& [name, places] : persons)
         if (places.size() > 1) list.repeated.push_back(std::move(places));
+    if (parts.sheet) list.sheet = finished_sheet(std::move(list.sheet));
     return list;
 }
 
@@ -177,6 +157,10 @@ void each_list_row(std::string_view statement_bytes, const StreamedList& list, c
     }
 }
 
-std::string statement_sheet(const ReadList& list) { return list.sheet.text(); }
+std::string statement_sheet(const ReadList& list) {
+    std::string out = sheet_opening(every_sheet_extra);
+    for (const std::string& row : list.sheet_rows) out += row;
+    return finished_sheet(std::move(out));
+}
 
 }  // namespace tariff

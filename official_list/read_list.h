@@ -10,7 +10,6 @@
 #include "official_list/list_table.h"
 #include "official_list/list_teacher.h"
 #include "pay/teacher_block.h"
-#include "sheet/sheet_columns.h"
 #include "statement/statement_reader.h"
 
 namespace tariff {
@@ -21,18 +20,16 @@ ListTeacher list_teacher(const ReadTeacher& block);
 ListTeacher list_teacher(ReadTeacher&& block);
 
 // A teacher's row of the spreadsheet: that of a block as composed, every
-// figure to its last digit, or that of a block as its lines write it.
+// figure to its last digit, or that of a block as its lines write it; with
+// every extra's columns, for finished_sheet to keep those the rows show.
 std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input);
 std::string written_sheet_row(const ReadTeacher& block);
-// The same rows added to a whole spreadsheet, with the teacher's other posts.
-void add_composed_sheet_row(SheetText& sheet, const TeacherBlock& composed, const TeacherInput& input);
-void add_written_sheet_row(SheetText& sheet, const ReadTeacher& block);
 
 // The list a statement holds now: the teacher blocks after its last title
 // block (create-new starts the list again), in file order.
 struct ReadList {
     std::vector<ListTeacher> teachers;
-    SheetText sheet;                      // each teacher's row of the spreadsheet beside the statement
+    std::vector<std::string> sheet_rows;  // each teacher's row of the spreadsheet beside the statement
     std::optional<StatementError> error;  // where reading stopped; the teachers before it are kept
     // "Сума всіх зарплат" of a summary after the last teacher, as written
     std::optional<std::string> closing_salaries;

@@ -27,13 +27,18 @@ DutyPays duties_section(const TeacherInput& teacher, const RateScale& scale, dou
     for (std::size_t d = 0; d < duty_count; ++d) {
         const Duty& duty = duties[d];
         const DutyInput& input = teacher.duties[d];
-        if (!input.ticked) continue;
-        const std::string& typed = block.copied(field(FieldKind::DutyText, d), input.text);
+        if (!duty_paid(d, input)) continue;
+        static const std::string nothing_typed;
+        const std::string& typed =
+            duty.box == DutyBox::Tick ? nothing_typed : block.copied(field(FieldKind::DutyText, d), input.text);
         switch (duty.rule) {
             case DutyRule::ClubHours:
                 pays[d] = club_pay(text_to_num(typed), club_rate(teacher, scale, working_rate, block));
                 break;
             case DutyRule::PercentOfWorkingRate: pays[d] = text_to_num(typed) / 100 * working_rate; break;
+            case DutyRule::FixedSum: pays[d] = text_to_num(typed); break;
+            case DutyRule::HoursAtShare: pays[d] = text_to_num(typed) / 18 * working_rate * duty.share; break;
+            case DutyRule::ShareOfWorkingRate: pays[d] = working_rate * duty.share; break;
         }
         block.line(std::string(duty.label) + typed + std::string(duty.end));
         block.line(labels::pay, num_to_text(pays[d]));

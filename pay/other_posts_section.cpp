@@ -30,7 +30,8 @@ OtherPostPays other_posts_section(const TeacherInput& teacher, const RateScale& 
             continue;
         }
         const OtherPost& post = other_posts[*known];
-        const double rate = other_post_rate(post, category_rate, first_box, teacher.senior, raise_percent(scale));
+        const double rate = other_post_rate(post, category_rate, first_box, title_of(teacher.senior, teacher.methodist),
+                                            raise_percent(scale));
         block.line(labels::other_post, post.title);
         block.line(labels::post_rate, num_to_text(rate));
         if (post.load == OtherPostLoad::Hours) {

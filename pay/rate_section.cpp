@@ -3,6 +3,7 @@
 #include "pay/sections.h"
 #include "teacher/block_labels.h"
 #include "teacher/categories.h"
+#include "teacher/rate_rules.h"
 
 namespace tariff {
 
@@ -27,11 +28,16 @@ double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlo
     block.line(labels::category_rate, num_to_text(category_rate));
 
     const double percent = raise_percent(scale);
-    const double working = working_rate(category_rate, teacher.senior, percent);
-    if (!teacher.senior && percent == 0) return working;
-    if (teacher.senior) {
+    const Title title = title_of(teacher.senior, teacher.methodist);
+    const double working = working_rate(category_rate, title, percent);
+    if (title == Title::None && percent == 0) return working;
+    if (title == Title::Senior) {
         block.line(std::string(labels::senior));
         block.line(labels::senior_supplement, num_to_text(category_rate * 0.1));
+    }
+    if (title == Title::Methodist) {
+        block.line(std::string(labels::methodist));
+        block.line(labels::methodist_supplement, num_to_text(category_rate * 0.15));
     }
     if (percent > 0) {
         const std::string& typed = block.copied(field(FieldKind::RaisePercent), scale.raise_percent);
@@ -42,10 +48,18 @@ double rate_section(const TeacherInput& teacher, const RateScale& scale, LineBlo
     return working;
 }
 
+// A class of fewer than 12 pupils halves the class teacher's supplement; a
+// box without a number of pupils pays it whole, as an empty one does.
 double class_teacher_section(const TeacherInput& teacher, double working_rate, LineBlock& block) {
     if (!teacher.class_teacher) return 0;
-    block.line(std::string(labels::class_teacher));
-    const double pay = working_rate * (teacher.primary_classes ? 0.2 : 0.25);
+    double pay = working_rate * (teacher.primary_classes ? 0.2 : 0.25);
+    if (teacher.class_pupils.empty()) {
+        block.line(std::string(labels::class_teacher));
+    } else {
+        const std::string& pupils = block.copied(field(FieldKind::ClassPupils), teacher.class_pupils);
+        block.line(std::string(labels::class_teacher) + std::string(labels::class_pupils) + pupils);
+        if (const double n = text_to_num(pupils); n > 0 && n < 12) pay = pay * 0.5;
+    }
     block.line(labels::class_teacher_pay, num_to_text(pay));
     return pay;
 }

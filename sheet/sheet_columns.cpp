@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,7 @@ struct Column {
     Field field{};
     bool TeacherInput::*tick = nullptr;
     std::function<double(const TeacherFigures&)> amount;
+    int extra = -1;  // the extra it belongs to, or none
 };
 
 constexpr std::string_view ticked_text = "так";
@@ -71,6 +73,8 @@ bool read_as_number(Field f) {
         case FieldKind::OtherHours:
         case FieldKind::PrimaryHours:
         case FieldKind::DutyText:
+        case FieldKind::ClassPupils:
+        case FieldKind::OtherPostLoad:
         case FieldKind::PrestigePercent: return true;
         default: return false;
     }
@@ -99,20 +103,22 @@ std::string number_cell(std::string_view typed) {
 class ColumnList {
 public:
     std::vector<Column> columns;
+    int extra = -1;  // of the columns added now
 
     void text(Field f, const std::string& header = {}) {
         columns.push_back({capitalised(header.empty() ? field_words(f) : header),
                            read_as_number(f) ? Source::Number : Source::Text,
                            f,
                            nullptr,
-                           {}});
+                           {},
+                           extra});
     }
     void tick(std::string_view caption, bool TeacherInput::*ticked) {
-        columns.push_back({std::string(caption), Source::Tick, {}, ticked, {}});
+        columns.push_back({std::string(caption), Source::Tick, {}, ticked, {}, extra});
     }
-    void post() { columns.push_back({"Посада", Source::Post, {}, nullptr, {}}); }
+    void post() { columns.push_back({"Посада", Source::Post, {}, nullptr, {}, extra}); }
     void amount(std::string header, Pay pay) {
-        columns.push_back({capitalised(std::move(header)), Source::Amount, {}, nullptr, std::move(pay)});
+        columns.push_back({capitalised(std::move(header)), Source::Amount, {}, nullptr, std::move(pay), extra});
     }
     // the hours of each stage and their pay, as the block pairs them
     template <typename PayOf>
@@ -132,8 +138,14 @@ void add_teacher_columns(ColumnList& c) {
     for (std::size_t i = 0; i < 3; ++i) c.text(field(FieldKind::Service, i));
     c.text(field(FieldKind::Category));
     c.tick(senior_caption, &TeacherInput::senior);
+    c.extra = sheet_methodist_extra;
+    c.tick(methodist_caption, &TeacherInput::methodist);
+    c.extra = -1;
     c.amount("ставка", [](const TeacherFigures& f) { return f.working_rate; });
     c.tick(class_teacher_caption, &TeacherInput::class_teacher);
+    c.extra = sheet_pupils_extra;
+    c.text(field(FieldKind::ClassPupils));
+    c.extra = -1;
     c.amount("оплата класного керівника", [](const TeacherFigures& f) { return f.items.class_teacher; });
     c.post();
     c.text(field(FieldKind::PostRate), "ставка посади, розряд 15");
@@ -161,9 +173,12 @@ void add_lesson_columns(ColumnList& c) {
 
 void add_duty_and_total_columns(ColumnList& c) {
     for (std::size_t d = 0; d < duty_count; ++d) {
-        c.text(field(FieldKind::DutyText, d));
+        c.extra = sheet_duty_extra(d);
+        // a tick alone shows nothing typed: its pay is its column
+        if (duties[d].box != DutyBox::Tick) c.text(field(FieldKind::DutyText, d));
         c.amount(std::string(duties[d].sheet_pay), [d](const TeacherFigures& f) { return f.items.duties[d]; });
     }
+    c.extra = -1;
 
     c.amount("основна оплата", [](const TeacherFigures& f) { return f.base_pay; });
     c.text(field(FieldKind::PrestigePercent), "престиж, %");
@@ -172,11 +187,23 @@ void add_duty_and_total_columns(ColumnList& c) {
     c.amount("всього нараховано", [](const TeacherFigures& f) { return f.total_accrued; });
 }
 
+void add_other_post_columns(ColumnList& c) {
+    c.extra = sheet_other_posts_extra;
+    for (std::size_t r = 0; r < other_post_rows; ++r) {
+        c.text(field(FieldKind::OtherPost, r));
+        c.text(field(FieldKind::OtherPostLoad, r));
+        c.amount("оплата іншої посади " + std::to_string(r + 1),
+                 [r](const TeacherFigures& f) { return f.items.other_posts[r]; });
+    }
+    c.extra = -1;
+}
+
 std::vector<Column> build_columns() {
     ColumnList list;
     add_teacher_columns(list);
     add_lesson_columns(list);
     add_duty_and_total_columns(list);
+    add_other_post_columns(list);
     return std::move(list.columns);
 }
 
@@ -203,34 +230,38 @@ std::string chosen_post(const TeacherInput& teacher) {
 
 }  // namespace
 
-std::vector<std::string> sheet_header() {
+std::vector<std::string> sheet_header(SheetExtras shown) {
     std::vector<std::string> header;
-    for (const Column& c : sheet_columns()) header.push_back(c.header);
+    for (const Column& c : sheet_columns())
+        if (c.extra < 0 || shown[static_cast<std::size_t>(c.extra)]) header.push_back(c.header);
     return header;
 }
 
 std::vector<bool> sheet_amount_columns() {
     std::vector<bool> amounts;
-    for (const Column& c : sheet_columns()) amounts.push_back(c.source == Source::Amount);
+    for (const Column& c : sheet_columns())
+        if (c.extra < 0) amounts.push_back(c.source == Source::Amount);
     return amounts;
 }
 
 std::vector<bool> sheet_number_columns() {
     std::vector<bool> numbers;
-    for (const Column& c : sheet_columns()) numbers.push_back(c.source == Source::Amount || c.source == Source::Number);
+    for (const Column& c : sheet_columns())
+        if (c.extra < 0) numbers.push_back(c.source == Source::Amount || c.source == Source::Number);
     return numbers;
 }
 
-std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher) {
+std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
     std::vector<std::string> fields;
     fields.reserve(sheet_columns().size());
     const std::vector<const std::string*> texts = shown_texts(figures.shown);
     for (const Column& c : sheet_columns()) {
+        if (c.extra >= 0 && !shown[static_cast<std::size_t>(c.extra)]) continue;
         switch (c.source) {
             case Source::Text:
             case Source::Number: {
-                const std::string* shown = texts[field_key(c.field)];
-                const std::string_view typed = shown ? std::string_view(*shown) : std::string_view();
+                const std::string* shown_text = texts[field_key(c.field)];
+                const std::string_view typed = shown_text ? std::string_view(*shown_text) : std::string_view();
                 fields.push_back(c.source == Source::Number ? number_cell(typed) : typed_cell(typed));
                 break;
             }
@@ -242,67 +273,93 @@ std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherIn
     return fields;
 }
 
-// made once: every add passes it on, in case the spreadsheet is new
-std::string sheet_opening() {
-    static const std::string opening = csv_opening(sheet_header());
-    return opening;
+// made once each: every add passes it on, in case the spreadsheet is new
+std::string sheet_opening(SheetExtras shown) {
+    static const std::string plain = csv_opening(sheet_header());
+    static const std::string every = csv_opening(sheet_header(every_sheet_extra));
+    if (shown.none()) return plain;
+    if (shown.all()) return every;
+    return csv_opening(sheet_header(shown));
 }
 
-std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher) {
-    return csv_line(sheet_fields(figures, teacher));
+std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
+    return csv_line(sheet_fields(figures, teacher, shown));
 }
 
-std::vector<std::string> sheet_other_posts_header() {
-    std::vector<std::string> header;
-    for (std::size_t r = 0; r < other_post_rows; ++r) {
-        const std::string number = std::to_string(r + 1);
-        header.push_back("Інша посада " + number);
-        header.push_back("Години чи частка ставки іншої посади " + number);
-        header.push_back("Оплата іншої посади " + number);
+namespace {
+
+// The fields of one record as written, quotes and all, and where it ends.
+std::size_t raw_fields(std::string_view text, std::size_t at, std::vector<std::string_view>& fields) {
+    fields.clear();
+    std::size_t start = at;
+    bool quoted = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == ';') {
+            fields.push_back(text.substr(start, at - start));
+            start = at + 1;
+        } else if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            fields.push_back(text.substr(start, at - start));
+            return at + 2;
+        }
     }
-    return header;
+    fields.push_back(text.substr(start));
+    return at;
 }
 
-std::vector<std::string> sheet_other_posts_fields(const RowFigures& figures, const TeacherInput& teacher) {
-    if (std::ranges::none_of(teacher.other_posts, &OtherPostInput::filled)) return {};
-    std::vector<std::string> fields;
-    for (std::size_t r = 0; r < other_post_rows; ++r) {
-        const OtherPostInput& row = teacher.other_posts[r];
-        fields.push_back(row.filled() ? typed_cell(row.post) : std::string());
-        fields.push_back(row.filled() ? number_cell(row.load) : std::string());
-        fields.push_back(comma_amount(amount_text(figures.items.other_posts[r])));
+}  // namespace
+
+// In place: every record keeps a subsequence of its fields, so what is
+// written never overtakes what is still to be read, and the sheet is held once.
+std::string finished_sheet(std::string full) {
+    const std::string& every = sheet_opening(every_sheet_extra);
+    if (!full.starts_with(every)) return full;
+    const std::vector<Column>& columns = sheet_columns();
+    SheetExtras shown;
+    std::vector<std::string_view> fields;
+    for (std::size_t at = every.size(); at < full.size();) {
+        at = raw_fields(full, at, fields);
+        for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i)
+            if (columns[i].extra >= 0 && !fields[i].empty() && fields[i] != "0")
+                shown.set(static_cast<std::size_t>(columns[i].extra));
     }
-    return fields;
-}
-
-void SheetText::add(const RowFigures& figures, const TeacherInput& teacher) {
-    rows_ += sheet_row(figures, teacher);
-    ends_.push_back(rows_.size());
-    if (auto fields = sheet_other_posts_fields(figures, teacher); !fields.empty())
-        other_posts_.emplace_back(ends_.size() - 1, std::move(fields));
-}
-
-std::string SheetText::text() const {
-    if (other_posts_.empty()) return sheet_opening() + rows_;
-    std::vector<std::string> header = sheet_header();
-    for (std::string& h : sheet_other_posts_header()) header.push_back(std::move(h));
-    std::string out = csv_opening(header);
-    const std::vector<std::string> none = [] {
-        std::vector<std::string> fields;
-        for (std::size_t r = 0; r < other_post_rows; ++r) fields.insert(fields.end(), {"", "", "0"});
-        return fields;
-    }();
-    std::size_t next = 0, start = 0;
-    for (std::size_t row = 0; row < ends_.size(); ++row) {
-        const bool holds = next < other_posts_.size() && other_posts_[next].first == row;
-        const std::vector<std::string>& fields = holds ? other_posts_[next++].second : none;
-        // the row's own line without its CR LF, then the other posts' fields
-        out.append(rows_, start, ends_[row] - start - 2);
-        for (const std::string& f : fields) out += ";" + csv_field(f);
-        out += "\r\n";
-        start = ends_[row];
+    if (shown.all()) return full;
+    const auto kept = [&](std::size_t i) {
+        return i >= columns.size() || columns[i].extra < 0 || shown[static_cast<std::size_t>(columns[i].extra)];
+    };
+    const std::string opening = sheet_opening(shown);
+    full.replace(0, opening.size(), opening);
+    std::size_t written = opening.size();
+    const auto put = [&](const char* from, std::size_t size) {
+        std::memmove(full.data() + written, from, size);
+        written += size;
+    };
+    for (std::size_t at = every.size(); at < full.size();) {
+        at = raw_fields(full, at, fields);
+        bool first = true;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!kept(i)) continue;
+            if (!first) put(";", 1);
+            put(fields[i].data(), fields[i].size());
+            first = false;
+        }
+        put("\r\n", 2);
     }
-    return out;
+    full.resize(written);
+    return full;
+}
+
+SheetExtras sheet_extras_of(const TeacherInput& teacher) {
+    SheetExtras shown;
+    shown.set(sheet_methodist_extra, teacher.methodist);
+    shown.set(sheet_pupils_extra, teacher.class_teacher && !teacher.class_pupils.empty());
+    shown.set(sheet_other_posts_extra, std::ranges::any_of(teacher.other_posts, &OtherPostInput::filled));
+    for (std::size_t d = 0; d < duty_count; ++d)
+        if (duties[d].column_when_paid && duty_paid(d, teacher.duties[d]))
+            shown.set(static_cast<std::size_t>(sheet_duty_extra(d)));
+    return shown;
 }
 
 std::string amount_text(double amount) {

@@ -41,12 +41,17 @@ public:
             input_.senior = true;
             ++at_;
             if (!amount(labels::senior_supplement, figures_.senior_supplement)) return std::nullopt;
+        } else if (line() == labels::methodist) {  // named less often than the senior title it replaces
+            input_.methodist = true;
+            ++at_;
+            if (!amount(labels::methodist_supplement, figures_.methodist_supplement)) return std::nullopt;
         }
         const bool raised = line().starts_with(labels::raise);
         if (raised && !raise()) return std::nullopt;
         if (!raised) failure_.expect_label(number(), labels::raise, "%: …");
-        if ((input_.senior || raised) && !amount(labels::raised_rate, figures_.raised_rate)) return std::nullopt;
-        if (is(labels::class_teacher)) {
+        if ((input_.senior || input_.methodist || raised) && !amount(labels::raised_rate, figures_.raised_rate))
+            return std::nullopt;
+        if (class_teacher()) {
             input_.class_teacher = true;
             ++at_;
             if (!amount(labels::class_teacher_pay, figures_.class_teacher)) return std::nullopt;
@@ -130,6 +135,18 @@ private:
     }
 
     bool service();
+
+    // "Класний керівник", and after it the class's pupils where they were typed.
+    bool class_teacher() {
+        if (line() == labels::class_teacher) return true;
+        const auto pupils = after_label(line(), labels::class_teacher);
+        if (pupils && pupils->starts_with(labels::class_pupils)) {
+            input_.class_pupils = pupils->substr(labels::class_pupils.size());
+            return true;
+        }
+        failure_.expect_line(number(), labels::class_teacher);
+        return false;
+    }
 
     // The percentage as typed, then the raise: the amount holds no "%: ", so
     // the last one ends the percentage.

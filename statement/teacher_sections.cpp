@@ -224,7 +224,7 @@ bool SectionReader::match_fixed(const Part& part, std::size_t at, ReadTeacher* b
             if (!paid(at, duties[d].label, duties[d].end, input ? &input->duties[d].text : nullptr,
                       figures ? &figures->duties[d] : nullptr))
                 return false;
-            if (input) input->duties[d].ticked = true;
+            if (input) input->duties[d].ticked = duties[d].box != DutyBox::Text;
             return true;
         }
         case Section::Prestige: {
@@ -284,7 +284,8 @@ void read_club_rate(ReadTeacher& block) {
     const double hours = text_to_num(club.text);
     // the working rate as the composer computed it, not as its 15 digits write it
     const double raise = block.rates.raise_percent.empty() ? 0 : text_to_num(block.rates.raise_percent);
-    const double working = working_rate(text_to_num(block.figures.category_rate), block.input.senior, raise);
+    const double working = working_rate(text_to_num(block.figures.category_rate),
+                                        title_of(block.input.senior, block.input.methodist), raise);
     const double at_working_rate = club_pay(hours, working);
     block.input.club_at_working_rate =
         block.figures.club_rate.empty() && num_to_text(at_working_rate) == block.figures.duties[club_duty];

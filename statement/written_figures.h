@@ -17,14 +17,15 @@ using StageFigures = std::array<std::string, 3>;
 // never is empty. The reader gives it, and the list and the spreadsheet of a
 // statement are made of it.
 struct WrittenFigures {
-    std::string category_rate;      // "Ставка без надбавок: "
-    std::string senior_supplement;  // "Надбавка за старшого вчителя: "
-    std::string raise;              // after "Підвищення посадового окладу на …%: "
-    std::string raised_rate;        // "Ставка з надбавками: "
-    std::string class_teacher;      // "Оплата кл. кер. "
-    std::string post_rate;          // "Ставка: " of a post paid of the working rate
-    std::string raised_post_rate;   // "Ставка з підвищенням: " of a post paid of its own rate
-    std::string post_salary;        // after "% ="
+    std::string category_rate;         // "Ставка без надбавок: "
+    std::string senior_supplement;     // "Надбавка за старшого вчителя: "
+    std::string methodist_supplement;  // "Надбавка за вчителя-методиста: "
+    std::string raise;                 // after "Підвищення посадового окладу на …%: "
+    std::string raised_rate;           // "Ставка з надбавками: "
+    std::string class_teacher;         // "Оплата кл. кер. "
+    std::string post_rate;             // "Ставка: " of a post paid of the working rate
+    std::string raised_post_rate;      // "Ставка з підвищенням: " of a post paid of its own rate
+    std::string post_salary;           // after "% ="
     // each other post in block order: "Ставка: " and "Оплата: " of its lines
     std::array<std::string, other_post_rows> other_post_rates;
     std::array<std::string, other_post_rows> other_post_pays;
@@ -39,8 +40,8 @@ struct WrittenFigures {
     std::string seniority;  // "Стаж: "
     std::string total_accrued;
 
-    // The rate every share is taken of: the raised rate of a senior teacher
-    // or of a raise.
+    // The rate every share is taken of: the raised rate of a title or of a
+    // raise.
     const std::string& working_rate() const { return raised_rate.empty() ? category_rate : raised_rate; }
 
     bool operator==(const WrittenFigures&) const = default;

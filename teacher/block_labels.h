@@ -26,10 +26,14 @@ inline constexpr std::string_view category = "Категорія: ";
 inline constexpr std::string_view category_rate = "Ставка без надбавок: ";
 inline constexpr std::string_view senior = "Звання: старший вчитель";
 inline constexpr std::string_view senior_supplement = "Надбавка за старшого вчителя: ";
+inline constexpr std::string_view methodist = "Звання: вчитель-методист";
+inline constexpr std::string_view methodist_supplement = "Надбавка за вчителя-методиста: ";
 inline constexpr std::string_view raise = "Підвищення посадового окладу на ";
 inline constexpr std::string_view raise_end = "%: ";  // between the percentage as typed and the raise
 inline constexpr std::string_view raised_rate = "Ставка з надбавками: ";
 inline constexpr std::string_view class_teacher = "Класний керівник";
+// after "Класний керівник" where the class's pupils are typed
+inline constexpr std::string_view class_pupils = ", учнів у класі: ";
 inline constexpr std::string_view class_teacher_pay = "Оплата кл. кер. ";
 inline constexpr std::string_view post_rate = "Ставка: ";
 inline constexpr std::string_view raised_post_rate = "Ставка з підвищенням: ";

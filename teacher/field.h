@@ -28,6 +28,7 @@ enum class FieldKind : std::uint8_t {
     DeputiesRate,
     PrestigePercent,
     RaisePercent,
+    ClassPupils,
     OtherPost,      // index: the row of other posts
     OtherPostLoad,  // index: the row of other posts
     Count,          // not a field: the number of kinds, for tables indexed by field

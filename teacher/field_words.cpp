@@ -38,6 +38,7 @@ std::string field_words(Field f) {
         case FieldKind::DeputiesRate: return "ставка заступників";
         case FieldKind::PrestigePercent: return "доплата, %";
         case FieldKind::RaisePercent: return "підвищення, %";
+        case FieldKind::ClassPupils: return "учнів у класі";
         case FieldKind::OtherPost: return "інша посада " + std::to_string(f.index % 2 + 1);
         case FieldKind::OtherPostLoad: return "години чи частка ставки іншої посади " + std::to_string(f.index % 2 + 1);
         case FieldKind::Count: break;

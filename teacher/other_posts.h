@@ -25,7 +25,7 @@ struct OtherPost {
     int norm;  // hours a week one rate pays; 0 for a post paid by a share
     OtherPostRate rate;
     bool raised;  // the raise of pedagogical salaries applies
-    bool senior;  // the senior-teacher supplement applies: a teacher's post
+    bool senior;  // a teacher's title raises its rate: a teacher's post
 };
 
 // The posts, in the order the form's list offers them.

@@ -61,6 +61,7 @@ struct OtherPostInput {
 // The captions of two ticks, which the spreadsheet names its columns by.
 inline constexpr std::string_view senior_caption = "Старший вчитель";
 inline constexpr std::string_view class_teacher_caption = "Класний керівник";
+inline constexpr std::string_view methodist_caption = "Вчитель-методист";
 
 // Everything the form holds of one teacher: what its reset clears.
 struct TeacherInput {
@@ -69,7 +70,9 @@ struct TeacherInput {
     std::array<std::string, 3> service;       // years, months, days as typed
     std::string category = std::string(categories[0].text);
     bool senior = false;
+    bool methodist = false;  // the title in the senior one's place: never both
     bool class_teacher = false;
+    std::string class_pupils;  // the class's pupils as typed; empty for a class not counted
     bool primary_classes = false;
     std::string primary_hours;
     bool administration = false;
@@ -83,6 +86,10 @@ struct TeacherInput {
 
     bool operator==(const TeacherInput&) const = default;
 };
+
+inline bool duty_paid(std::size_t d, const DutyInput& input) {
+    return duty_paid(duties[d], input.ticked, !input.text.empty());
+}
 
 // The rate scale at the top of the form: read afresh by every command, never
 // cleared by the reset.

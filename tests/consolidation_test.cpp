@@ -447,7 +447,6 @@ TEST(DistrictOtherPosts, HaveTheirColumnOnlyWhereACountedListHoldsOne) {
     plain.list_totals.assign(list_column_count, 0);
     SchoolRow with = plain;
     with.school = "Гімназія № 2";
-    with.other_posts = true;
     with.list_totals[list_other_post_columns[1]] = 150500;
     const auto headers = [](const DistrictTable& table) { return read_csv(district_csv(table))[0]; };
     const std::vector<SchoolRow> none{plain};

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"Check30", {"Text17", "Label12"}, shown, hidden},
                       ToggleCase{"Check32", {"Text18", "Label13"}, shown, hidden},
                       ToggleCase{"Check33", {"Text19", "Label14"}, shown, hidden},
+                      ToggleCase{"Check34", {"Label41", "Text118"}, shown, hidden},
                       ToggleCase{"Check35",
                                  {"Text45", "Text104", "Text105", "Text106", "Text107", "Text108", "Text109"},
                                  {true, true, Background::White},
@@ -73,6 +74,25 @@ TEST(DependentToggle, ChangesNothingButLooks) {
     form.set_ticked("Check29", true);
     EXPECT_TRUE(form.state("Check31").visible);
     EXPECT_TRUE(form.ticked("Check31"));
+}
+
+// Either title excludes the other: ticking one unticks the other, and
+// unticking one leaves the other as it is.
+TEST(DependentToggle, TheTwoTitlesUntickEachOther) {
+    struct Step {
+        const char* box;
+        bool tick;
+        bool senior, methodist;  // ticked after the step
+    };
+    const Step steps[] = {{"Check20", true, true, false}, {"Check36", true, false, true},
+                          {"Check20", true, true, false}, {"Check20", false, false, false},
+                          {"Check36", true, false, true}, {"Check36", false, false, false}};
+    Form form;
+    for (const Step& s : steps) {
+        form.set_ticked(s.box, s.tick);
+        EXPECT_EQ(form.ticked("Check20"), s.senior) << s.box << " " << s.tick;
+        EXPECT_EQ(form.ticked("Check36"), s.methodist) << s.box << " " << s.tick;
+    }
 }
 
 TEST(DependentToggle, SettingTheSameStateRunsNothing) {
@@ -151,8 +171,8 @@ TEST(ControlIndex, FindsEveryControlByItsOwnName) {
 
 TEST(ControlIndex, FindsNothingForANameNearOne) {
     for (const char* name :
-         {"",       "Text",   "Text0",   "Text01",  "Text118",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
-          "Text1a", "Text-1", "Check36", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo4", "Button1"})
+         {"",       "Text",   "Text0",   "Text01",  "Text124",  "Text1000", "text1",     "TEXT1",  "Text1 ", " Text1",
+          "Text1a", "Text-1", "Check38", "Option0", "Command4", "Label6",   "Label6(6)", "Frame2", "Combo4", "Button1"})
         EXPECT_EQ(control_index(name), std::nullopt) << '"' << name << '"';
 }
 

@@ -40,6 +40,7 @@ ListTeacher list_teacher_of(const TeacherInput& in, const RateScale& scale) {
     WrittenFigures& f = t.figures;
     f.category_rate = after_label(b.lines.lines(), "Ставка без надбавок: ");
     if (in.senior) f.senior_supplement = after_label(b.lines.lines(), "Надбавка за старшого вчителя: ");
+    if (in.methodist) f.methodist_supplement = after_label(b.lines.lines(), "Надбавка за вчителя-методиста: ");
     const std::string raise = after_label(b.lines.lines(), "Підвищення посадового окладу на ");
     if (!raise.empty()) f.raise = raise.substr(raise.find("%: ") + 3);
     f.raised_rate = after_label(b.lines.lines(), "Ставка з надбавками: ");

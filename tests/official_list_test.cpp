@@ -467,14 +467,20 @@ TEST(ListHtml, TheHeadingNamesTheInstitutionItsCodeAndTheSchoolYear) {
 TEST(ListCsv, AmountsAndHoursHaveADecimalCommaAndTextsKeepTheGuard) {
     TeacherInput t = historian();
     t.name = "=2+3";
-    const std::vector<CsvRecord> records =
-        read_csv(list_csv(list_in_kopecks({list_teacher_of(t)})).substr(utf8_bom.size()));
+    const ListTable table = list_in_kopecks({list_teacher_of(t)});
+    const std::vector<CsvRecord> records = read_csv(list_csv(table).substr(utf8_bom.size()));
+    // the sheet's place of a column of the list: those not paid in it are left out
+    const std::vector<std::size_t> shown = shown_list_columns(table);
+    const auto column = [&](std::string_view heading) {
+        return static_cast<std::size_t>(std::ranges::find(shown, testing::column(heading)) - shown.begin());
+    };
     ASSERT_EQ(records.size(), 3U);
     // the groups a summing sheet finds its columns by
     EXPECT_EQ(records[0][column("1–4 кл., год.")], "Тижневе навантаження, годин: 1–4 кл.");
     EXPECT_EQ(records[0][column("1–4 кл., грн")], "Оплата за місяць, грн: 1–4 кл.");
     EXPECT_EQ(records[0][column("Посадовий оклад, грн")], "Оплата за місяць, грн: посадовий оклад");
     EXPECT_EQ(records[0][column("кабінет")], "Доплати й надбавки, грн: кабінет");
+    EXPECT_EQ(records[0][shown.size() - 1], "Всього на місяць, грн");
     EXPECT_EQ(records[0].back(), "Всього на місяць, грн");  // the last column of a list without other posts
     EXPECT_EQ(records[1][1], "'=2+3");
     EXPECT_EQ(records[1][column("з надбавками")], "1397,00");
@@ -594,6 +600,46 @@ TEST(ListTable, ShowsAPersonsOtherPostsInAGroupOfTheirOwn) {
     EXPECT_EQ(with[1][with[1].size() - 2], "1505,00");
     EXPECT_EQ(std::ranges::count(without[0], "Інші посади: посади"), 0);
     EXPECT_EQ(without[0].back(), "Всього на місяць, грн");
+}
+
+// The other posts' columns and the supplements' are shown by the one rule: a
+// column stands where a row writes its figure, 0 included, and the posts'
+// words go with their pay; the others stay out.
+TEST(ListTable, ShowsTheColumnsOnlyWhenPaidThatItsRowsWrite) {
+    const struct {
+        const char* name;
+        void (*typed)(TeacherInput&);
+        bool posts;
+        bool methodist;
+    } cases[] = {
+        {"none", [](TeacherInput&) {}, false, false},
+        {"a post the table does not hold, paid nothing",
+         [](TeacherInput& t) {
+             t.other_posts[1] = {"Сторож", "1"};
+         },
+         true, false},
+        {"the methodist's title alone", [](TeacherInput& t) { t.methodist = true; }, false, true},
+        {"both",
+         [](TeacherInput& t) {
+             t.methodist = true;
+             t.other_posts[0] = {"Вихователь ГПД", "10"};
+         },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        TeacherInput t = historian();
+        c.typed(t);
+        const ListTable table = list_in_kopecks({list_teacher_of(historian()), list_teacher_of(t)});
+        ASSERT_FALSE(table.problem) << c.name << ": " << *table.problem;
+        const std::vector<std::size_t> shown = shown_list_columns(table);
+        const auto has = [&](std::size_t column) { return std::ranges::count(shown, column) == 1; };
+        EXPECT_EQ(has(list_other_post_columns[0]), c.posts) << c.name;
+        EXPECT_EQ(has(list_other_post_columns[1]), c.posts) << c.name;
+        EXPECT_EQ(has(column("за вчителя-методиста")), c.methodist) << c.name;
+        const std::vector<CsvRecord> sheet = read_csv(list_csv(table).substr(utf8_bom.size()));
+        EXPECT_EQ(sheet[0].size(), shown.size()) << c.name;
+        EXPECT_EQ(sheet[0].back(), "Всього на місяць, грн") << c.name;
+    }
 }
 
 }  // namespace

@@ -118,6 +118,14 @@ RandomTeacher random_teacher(std::mt19937& random) {
     in.duties[sports] = t.duty();
     in.duties[cabinet] = t.duty();
     in.duties[additional] = t.duty();
+    // boxes without ticks and ticks without boxes: the other half of each is
+    // what the form never sets, and the block never shows
+    in.duties[inclusive] = {t.chance(0.2), t.chance(0.3) ? t.hours() : ""};
+    in.duties[certified] = {t.chance(0.3), t.chance(0.2) ? t.hours() : ""};
+    in.duties[monthly] = {t.chance(0.2), t.chance(0.3) ? (t.chance(0.5) ? "2600" : t.hours()) : ""};
+    in.methodist = t.chance(0.2);
+    if (t.chance(0.4))
+        in.class_pupils = t.chance(0.5) ? std::to_string(std::uniform_int_distribution<int>(0, 30)(random)) : t.text();
     for (std::string& rate : r.scale.category_rates) rate = t.one_of(rates);
     r.scale.post_rate = t.one_of(post_rates);
     r.scale.prestige_percent = t.chance(0.5) ? t.one_of(percents) : t.text();

@@ -16,7 +16,7 @@ struct ReplayCase {
 
 inline void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.name; }
 
-inline constexpr std::array<ReplayCase, 22> replay_cases{{
+inline constexpr std::array<ReplayCase, 23> replay_cases{{
     {"create_add_summary", false, 0, nullptr},
     {"messages", false, 0, nullptr},
     {"actions_run_out", false, 0, nullptr},
@@ -33,6 +33,7 @@ inline constexpr std::array<ReplayCase, 22> replay_cases{{
     {"grid_pupils", false, 0, nullptr},
     {"heading_code", false, 0, nullptr},
     {"slips_answered", false, 0, nullptr},
+    {"supplements_2026", false, 0, nullptr},
     {"other_posts", false, 0, nullptr},
     {"hidden_text_box", false, 2, "line 4: Text9 is hidden"},
     {"hidden_check_box", false, 2, "line 5: Check31 is hidden"},

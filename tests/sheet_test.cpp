@@ -314,7 +314,10 @@ TEST(SheetOtherPosts, StandAfterTheOtherColumnsOnlyWhereSomeoneHoldsOne) {
     ASSERT_EQ(sheet.size(), 3U);
     std::vector<std::string> header = sheet_header();
     const std::size_t own = header.size();
-    for (const std::string& h : sheet_other_posts_header()) header.push_back(h);
+    for (const char* h : {"Інша посада 1", "Години чи частка ставки іншої посади 1", "Оплата іншої посади 1",
+                          "Інша посада 2", "Години чи частка ставки іншої посади 2", "Оплата іншої посади 2"})
+        header.push_back(h);
+    EXPECT_EQ(header, sheet_header(SheetExtras().set(sheet_other_posts_extra)));
     EXPECT_EQ(sheet[0], header);
     EXPECT_EQ(std::vector<std::string>(sheet[1].begin(), sheet[1].begin() + own), plain.at(1));
     EXPECT_EQ(std::vector<std::string>(sheet[1].begin() + own, sheet[1].end()),

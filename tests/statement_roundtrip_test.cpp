@@ -26,7 +26,10 @@ namespace {
 
 using testing::additional;
 using testing::cabinet;
+using testing::certified;
 using testing::club;
+using testing::inclusive;
+using testing::monthly;
 using testing::sports;
 
 using testing::compose_input;
@@ -60,8 +63,11 @@ TeacherInput shown_of(const TeacherInput& in) {
     s.service_date = in.service_date;
     s.service = in.service;
     s.category = in.category;
-    s.senior = in.senior;
+    // the methodist's title takes the senior one's place
+    s.methodist = in.methodist;
+    s.senior = in.senior && !in.methodist;
     s.class_teacher = in.class_teacher;
+    if (in.class_teacher) s.class_pupils = in.class_pupils;
     if (in.post) {
         s.post = in.post;
         s.administration = true;
@@ -74,7 +80,8 @@ TeacherInput shown_of(const TeacherInput& in) {
     s.primary_classes = in.primary_classes;
     if (in.primary_classes) s.primary_hours = in.primary_hours;
     for (std::size_t d = 0; d < duty_count; ++d)
-        if (in.duties[d].ticked) s.duties[d] = in.duties[d];
+        if (duty_paid(d, in.duties[d]))
+            s.duties[d] = {duties[d].box != DutyBox::Text, duties[d].box == DutyBox::Tick ? "" : in.duties[d].text};
     s.club_at_working_rate = in.duties[club].ticked && in.club_at_working_rate;
     // the rows held, in their order: a row left empty above another reads as not there
     std::size_t row = 0;
@@ -88,7 +95,8 @@ std::string stages(const std::array<std::string, 3>& s) { return "[" + s[0] + "|
 
 std::string described(const TeacherInput& in) {
     std::string d = in.name + "\n" + stages(in.service_date) + stages(in.service) + "\n" + in.category + "\n";
-    d += "senior " + std::to_string(in.senior) + " class " + std::to_string(in.class_teacher) + " admin " +
+    d += "senior " + std::to_string(in.senior) + " methodist " + std::to_string(in.methodist) + " class " +
+         std::to_string(in.class_teacher) + " pupils " + in.class_pupils + " admin " +
          std::to_string(in.administration) + " post " + (in.post ? std::to_string(*in.post) : "-") + " " +
          in.post_percent + "\n";
     for (std::size_t i = 0; i < subject_count; ++i)
@@ -104,8 +112,9 @@ std::string described(const TeacherInput& in) {
 }
 
 std::string described(const WrittenFigures& f) {
-    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.raise + "|" + f.raised_rate + "|" +
-                    f.class_teacher + "|" + f.post_rate + "|" + f.raised_post_rate + "|" + f.post_salary + "\n";
+    std::string d = f.category_rate + "|" + f.senior_supplement + "|" + f.methodist_supplement + "|" + f.raise + "|" +
+                    f.raised_rate + "|" + f.class_teacher + "|" + f.post_rate + "|" + f.raised_post_rate + "|" +
+                    f.post_salary + "\n";
     for (std::size_t i = 0; i < subject_count; ++i) d += stages(f.lessons[i]);
     d += "\n";
     for (const StageFigures& c : f.checking) d += stages(c);
@@ -128,9 +137,10 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
     const double category_rate = grade ? text_to_num(scale.category_rates[*grade]) : 0;
     f.category_rate = num_to_text(category_rate);
     const double raise = text_to_num(scale.raise_percent) > 0 ? text_to_num(scale.raise_percent) / 100 : 0;
-    if (in.senior) f.senior_supplement = num_to_text(category_rate * 0.1);
+    if (in.senior && !in.methodist) f.senior_supplement = num_to_text(category_rate * 0.1);
+    if (in.methodist) f.methodist_supplement = num_to_text(category_rate * 0.15);
     if (raise > 0) f.raise = num_to_text(raise * category_rate);
-    if (in.senior || raise > 0) f.raised_rate = num_to_text(entry.working_rate);
+    if (in.senior || in.methodist || raise > 0) f.raised_rate = num_to_text(entry.working_rate);
     if (in.class_teacher) f.class_teacher = num_to_text(items.class_teacher);
     if (in.post) {
         if (posts[*in.post].rate == PostRate::Working) f.post_rate = num_to_text(entry.working_rate);
@@ -153,15 +163,16 @@ WrittenFigures figures_of(const TeacherInput& in, const RateScale& scale, const 
         f.club_rate = num_to_text(grade8 + raise * grade8);
     }
     for (std::size_t d = 0; d < duty_count; ++d)
-        if (in.duties[d].ticked) f.duties[d] = num_to_text(items.duties[d]);
+        if (duty_paid(d, in.duties[d])) f.duties[d] = num_to_text(items.duties[d]);
     std::size_t row = 0;
     for (std::size_t r = 0; r < other_post_rows; ++r) {
         if (!in.other_posts[r].filled()) continue;
         const auto post = other_post_of(in.other_posts[r].post);
         const double first_box = text_to_num(scale.category_rates[0]);
         const double percent = raise > 0 ? text_to_num(scale.raise_percent) : 0;
-        f.other_post_rates[row] =
-            num_to_text(post ? other_post_rate(other_posts[*post], category_rate, first_box, in.senior, percent) : 0);
+        f.other_post_rates[row] = num_to_text(post ? other_post_rate(other_posts[*post], category_rate, first_box,
+                                                                     title_of(in.senior, in.methodist), percent)
+                                                   : 0);
         f.other_post_pays[row++] = num_to_text(items.other_posts[r]);
     }
     f.prestige = num_to_text(items.supplements.prestige);

@@ -76,7 +76,7 @@ TEST(WindowDay, TwoTeachersWithTheKeyboardAloneAndTheStatusLineCountingThem) {
     GetWindowRect(desk.window.status_bar(), &bar);
     POINT top{bar.left, bar.top};
     ScreenToClient(desk.window.handle(), &top);
-    EXPECT_GE(top.y, MulDiv(10485, desk.window.dpi(), 1440));
+    EXPECT_GE(top.y, MulDiv(10965, desk.window.dpi(), 1440));
 }
 
 TEST(WindowDay, AGroupsLetterMovesTheFocusWithoutTicking) {

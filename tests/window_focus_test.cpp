@@ -21,7 +21,7 @@ std::vector<std::string> start_chain() {
     std::vector<std::vector<std::string>> parts{
         {"Text1", "Command1", "Text2", "Combo1"},
         numbered("Text", 3, 8),
-        {"Check20", "Check34", "Check1"},
+        {"Check20", "Check36", "Check37", "Check34", "Check1"},
         {"Check2", "Text10", "Text12", "Text14", "Text11", "Text13", "Text15"},
         {"Check4", "Text20", "Text22", "Text23", "Text21", "Text49", "Text50"},
         {"Check3", "Text24", "Text25", "Text26", "Text51", "Text52", "Text53"},
@@ -37,7 +37,8 @@ std::vector<std::string> start_chain() {
         {"Check23", "Text87", "Text88", "Text89", "Check24", "Text90", "Text91", "Text92"},
         {"Check25", "Text93", "Text94", "Text95", "Check26", "Text96", "Text97", "Text98"},
         {"Check27", "Text99", "Text100", "Text101", "Check28", "Text102", "Check35"},
-        {"Check29", "Check30", "Check32", "Check33", "Combo2", "Text121", "Combo3", "Text122", "Command2", "Command3"},
+        {"Check29", "Check30", "Check32", "Check33", "Combo2", "Text121", "Combo3", "Text122", "Text119", "Text120",
+         "Command2", "Command3"},
         numbered("Text", 110, 117),
         {"Text123"},
     };

@@ -1,0 +1,87 @@
+// The district's columns of the supplements few schools pay: shown only where
+// a counted school is paid one, summed like the rest, and a table without
+// them has the columns it always had.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "consolidation/district_files.h"
+#include "consolidation/district_table.h"
+#include "sheet/csv_line.h"
+#include "tests/csv_reader.h"
+#include "tests/duty_names.h"
+
+namespace tariff::testing {
+namespace {
+
+SchoolRow school(const char* name, FileState state, std::vector<std::pair<std::size_t, Hundredths>> totals) {
+    SchoolRow s;
+    s.school = name;
+    s.file = std::string(name) + "/Тарифікація.txt";
+    s.state = state;
+    s.teachers = 1;
+    s.list_totals.assign(list_column_count, 0);
+    for (const auto& [column, value] : totals) s.list_totals[column] = value;
+    return s;
+}
+
+std::vector<CsvRecord> csv_of(const std::vector<SchoolRow>& schools) {
+    return read_csv(district_csv(district_table(schools)).substr(utf8_bom.size()));
+}
+
+std::ptrdiff_t column_of(const CsvRecord& header, const std::string& heading) {
+    return std::ranges::find(header, "Фонд оплати за місяць, грн: " + heading) - header.begin();
+}
+
+struct ColumnCase {
+    const char* name;
+    std::vector<SchoolRow> schools;
+    std::vector<std::string> shown;   // headings of the supplements' columns the table has
+    std::vector<std::string> totals;  // their "Разом", in the same order
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.name; }
+
+class DistrictSupplements : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(DistrictSupplements, StandWhereASchoolIsPaidThem) {
+    const ColumnCase& c = GetParam();
+    const std::vector<CsvRecord> records = csv_of(c.schools);
+    const CsvRecord& header = records.front();
+    for (const char* heading : {"інклюзивні класи", "сертифікація", "щомісячна доплата"}) {
+        const bool expected = std::ranges::find(c.shown, heading) != c.shown.end();
+        EXPECT_EQ(column_of(header, heading) < std::ssize(header), expected) << heading;
+    }
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+        const auto at = static_cast<std::size_t>(column_of(header, c.shown[i]));
+        ASSERT_LT(at, header.size());
+        EXPECT_EQ(records.back().at(at), c.totals[i]) << c.shown[i];
+    }
+    // the columns every table has stand as they always did
+    EXPECT_EQ(header.back(), "Стан файлу");
+    EXPECT_LT(column_of(header, "кабінет"), std::ssize(header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistrictSupplements,
+    ::testing::Values(
+        ColumnCase{"NoneIsPaid", {school("ЗОШ № 1", FileState::Summed, {{list_duty_column(cabinet), 13970}})}, {}, {}},
+        // two schools' monthly sums add up; the one school with inclusive hours shows its own
+        ColumnCase{"MonthlySumsOfTwoSchools",
+                   {school("ЗОШ № 1", FileState::Summed, {{list_duty_column(monthly), 260000}}),
+                    school("ЗОШ № 2", FileState::NoSummary,
+                           {{list_duty_column(monthly), 520000}, {list_duty_column(inclusive), 81396}})},
+                   {"інклюзивні класи", "щомісячна доплата"},
+                   {"813,96", "7800,00"}},
+        // a school not counted pays nothing, so its figures show no column
+        ColumnCase{"PaidOnlyInASchoolNotCounted",
+                   {school("ЗОШ № 1", FileState::Summed, {}),
+                    school("ЗОШ № 3", FileState::NotStatement, {{list_duty_column(certified), 244187}})},
+                   {},
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tariff::testing
