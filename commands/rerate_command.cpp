@@ -154,7 +154,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     run.kept_copy = kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
-    write_sheet(school, finished_sheet(std::move(list->sheet)), out);
+    write_sheet(school, finished_sheet(list->sheet), out);
     return run;
 }
 
