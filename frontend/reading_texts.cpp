@@ -1,10 +1,17 @@
 #include "frontend/reading_texts.h"
 
+#include <string>
+#include <utility>
+
 #include "frontend/operator_guide.h"
 
 namespace tariff {
 
-Message operator_guide() { return {"Як працювати", operator_guide_markdown}; }
+Message operator_guide() {
+    std::string guide;
+    for (const char* piece : operator_guide_pieces) guide += piece;
+    return {"Як працювати", std::move(guide)};
+}
 
 Message about_program() {
     return {"Про програму", std::string("Тарифікація, версія ") + program_version +
