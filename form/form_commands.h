@@ -44,6 +44,9 @@ public:
     // before a take-back filled it; the form it replaces is kept under the
     // others, so that no teacher is lost.
     void restore_form();
+    // "Перевірка зошитів за годинами уроків": each ticked subject's empty
+    // checking boxes take the hours of its lessons at the same stage.
+    void checking_from_lessons();
     // "Зберегти таблицю": the spreadsheet written from the statement.
     void save_sheet();
     // "Запам'ятати школу й розряди" and "Забути збережене", in the settings file.

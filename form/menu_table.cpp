@@ -63,6 +63,8 @@ constexpr MenuCommand commands[] = {
     {"mnuTeachers", "Правка", "Вчителі списку…", "Ctrl+Shift+T", [](MenuTarget& t) { t.list_teachers(); }},
     {"mnuReplace", "Правка", "Замінити вчителя", "Ctrl+Shift+E", [](MenuTarget& t) { t.commands().replace_teacher(); }},
     {"mnuRemove", "Правка", "Вилучити вчителя", "Ctrl+Shift+D", [](MenuTarget& t) { t.commands().remove_teacher(); }},
+    {"mnuCheckingHours", "Правка", "Перевірка зошитів за годинами уроків", "Ctrl+Shift+U",
+     [](MenuTarget& t) { t.commands().checking_from_lessons(); }},
     {"mnuRerate", "Правка", "Перерахувати список за розрядами форми", "Ctrl+Shift+K",
      [](MenuTarget& t) { t.commands().rerate(); }},
     {"mnuPreview", "Вигляд", "Перегляд", "F5", [](MenuTarget& t) { t.toggle_preview(); }, nullptr, true},

@@ -12,11 +12,12 @@ constexpr Mnemonic titles[] = {{"Файл", "Ф"}, {"Правка", "П"}, {"В�
 
 // Within one menu the letters differ; the first letter of the caption where it is free.
 constexpr Mnemonic items[] = {
-    {"mnuCreate", "У"},     {"mnuContinue", "П"}, {"mnuAdd", "Д"},      {"mnuSummary", "с"},
-    {"mnuSaveSheet", "З"},  {"mnuList", "Т"},     {"mnuRemember", "м"}, {"mnuForget", "б"},
-    {"mnuDataFolder", "к"}, {"mnuRates", "Р"},    {"mnuTakeBack", "С"}, {"mnuRestoreForm", "П"},
-    {"mnuTeachers", "В"},   {"mnuReplace", "З"},  {"mnuRemove", "л"},   {"mnuRerate", "р"},
-    {"mnuPreview", "П"},    {"mnuGuide", "Я"},    {"mnuAbout", "П"},    {"mnuConsolidate", "в"},
+    {"mnuCreate", "У"},        {"mnuContinue", "П"}, {"mnuAdd", "Д"},      {"mnuSummary", "с"},
+    {"mnuSaveSheet", "З"},     {"mnuList", "Т"},     {"mnuRemember", "м"}, {"mnuForget", "б"},
+    {"mnuDataFolder", "к"},    {"mnuRates", "Р"},    {"mnuTakeBack", "С"}, {"mnuRestoreForm", "П"},
+    {"mnuTeachers", "В"},      {"mnuReplace", "З"},  {"mnuRemove", "л"},   {"mnuRerate", "р"},
+    {"mnuCheckingHours", "ш"}, {"mnuPreview", "П"},  {"mnuGuide", "Я"},    {"mnuAbout", "П"},
+    {"mnuConsolidate", "в"},
 };
 
 constexpr FormMnemonic groups[] = {
