@@ -254,10 +254,7 @@ void FormWindow::show_status() {
     if (const auto control = focused_control(); control && !marks_[*control].empty())
         text = misread_line({controls()[*control].name, marks_[*control]});
     const std::wstring shown = wide(text);
-    const int length = GetWindowTextLengthW(status_);
-    std::wstring was(static_cast<std::size_t>(length) + 1, L'\0');
-    was.resize(static_cast<std::size_t>(GetWindowTextW(status_, was.data(), length + 1)));
-    if (was == shown) return;
+    if (window_text(status_) == shown) return;
     show_status_text(status_, shown.c_str());
     // the status bar's text is its name to a screen reader, which the control itself does not tell of a change
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, status_, OBJID_CLIENT, CHILDID_SELF);

@@ -4,19 +4,14 @@
 
 #include <string>
 
+#include "win32/control_windows.h"
+
 namespace tariff::win32 {
 
 namespace {
 
 constexpr UINT_PTR ellipsis_subclass = 2;
 constexpr const wchar_t* tip_property = L"TarifikatsiyaStatusTip";
-
-std::wstring text_of(HWND bar) {
-    const int length = GetWindowTextLengthW(bar);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(bar, text.data(), length + 1)));
-    return text;
-}
 
 // Where the text goes: the bar less a margin at each end.
 RECT text_room(HWND bar) {
@@ -44,7 +39,7 @@ LRESULT CALLBACK drawn_cut(HWND bar, UINT message, WPARAM wparam, LPARAM lparam,
     RECT r;
     GetClientRect(bar, &r);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    const std::wstring text = text_of(bar);
+    const std::wstring text = window_text(bar);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bar, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
