@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "consolidation/district_xlsx.h"
+
 #include "encoding/path_text.h"
 #include "files/atomic_file.h"
 #include "files/data_folder.h"
@@ -91,6 +93,10 @@ std::filesystem::path district_sheet_path(const std::filesystem::path& folder) {
     return folder / path_from_utf8("Зведена тарифікація.csv");
 }
 
+std::filesystem::path district_workbook_path(const std::filesystem::path& folder) {
+    return folder / path_from_utf8("Зведена тарифікація.xlsx");
+}
+
 std::string district_html(const DistrictTable& table) {
     const std::vector<std::size_t> shown = shown_district_columns(table);
     const std::vector<DistrictColumn> columns = shown_columns(shown);
@@ -156,14 +162,19 @@ DistrictFilesResult write_district_files(const std::filesystem::path& folder, co
         {district_document_path(folder), district_html(table)},
         {district_sheet_path(folder), district_csv(table)},
     };
-    for (const auto& [path, bytes] : files) {
-        if (auto failure = write_derived_file(path, bytes, beside))
+    const auto written = [&](const std::filesystem::path& path, std::optional<WriteFailure> failure) {
+        if (failure)
             result.problems.push_back(
                 "Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +
                 ". Файли тарифікації шкіл не змінено; усуньте причину і складіть зведення ще раз.");
         else
             result.written.push_back(path);
-    }
+    };
+    for (const auto& [path, bytes] : files) written(path, write_derived_file(path, bytes, beside));
+    const std::filesystem::path workbook = district_workbook_path(folder);
+    written(workbook, write_derived_file(workbook, beside, [&](const std::filesystem::path& through) {
+                return write_district_workbook(through, folder, table);
+            }));
     return result;
 }
 

@@ -9,9 +9,10 @@
 
 namespace tariff {
 
-// "Зведена тарифікація.html" and "Зведена тарифікація.csv" in a folder.
+// "Зведена тарифікація.html", "… .csv" and "… .xlsx" in a folder.
 std::filesystem::path district_document_path(const std::filesystem::path& folder);
 std::filesystem::path district_sheet_path(const std::filesystem::path& folder);
+std::filesystem::path district_workbook_path(const std::filesystem::path& folder);
 
 // The table as one self-contained HTML page, A4 landscape, the heading
 // repeated on every printed page, as the school's list is.
@@ -26,8 +27,8 @@ struct DistrictFilesResult {
     std::vector<std::string> problems;  // one message for the operator per file not written
 };
 
-// Writes both files, each replacing the one before so that a reader sees the
-// old file or the new one; one that fails keeps the other.
+// Writes the three files, each replacing the one before so that a reader sees the
+// old file or the new one; one that fails keeps the others.
 // The statements read from `folder` itself bound the files' permissions
 // (`write_derived_file`): a district table beside private statements stays private.
 DistrictFilesResult write_district_files(const std::filesystem::path& folder, const DistrictTable& table,

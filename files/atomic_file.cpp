@@ -44,4 +44,26 @@ std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file
     return write_derived_file(file, bytes, std::span<const std::filesystem::path>(&statement, 1));
 }
 
+std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file,
+                                               std::span<const std::filesystem::path> statements,
+                                               const WriteThroughName& write) {
+    if (auto refused = unreplaceable_place(file)) return refused;
+    const std::filesystem::path folder = file.parent_path();
+    remove_stale_temporaries(folder);
+    auto made = write_derived_temporary(folder, {}, file, statements, Flush::No);
+    if (auto* failure = std::get_if<WriteFailure>(&made)) return std::move(*failure);
+    const std::filesystem::path temporary = std::get<std::filesystem::path>(made);
+    std::optional<WriteFailure> failure;
+    if (auto reason = write(temporary))
+        failure = WriteFailure{std::move(*reason)};
+    else
+        failure = flush_to_disk(temporary);
+    if (failure) {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return failure;
+    }
+    return put_in_place(temporary, file);
+}
+
 }  // namespace tariff

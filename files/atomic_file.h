@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "files/file_output.h"
@@ -31,5 +33,15 @@ std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file
 // more open than the most private of them.
 std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file, std::string_view bytes,
                                                std::span<const std::filesystem::path> statements);
+
+// The same for a file that a library writes itself and only through a file
+// name: `write` is given a temporary file beside `file`, empty and with the
+// permissions write_derived_file gives, writes it whole and says why not
+// (for the operator) when it cannot; the temporary is then flushed to the
+// disk and renamed over the file, or removed.
+using WriteThroughName = std::function<std::optional<std::string>(const std::filesystem::path& temporary)>;
+std::optional<WriteFailure> write_derived_file(const std::filesystem::path& file,
+                                               std::span<const std::filesystem::path> statements,
+                                               const WriteThroughName& write);
 
 }  // namespace tariff

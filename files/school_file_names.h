@@ -11,7 +11,7 @@ namespace tariff {
 // Every file the program names after a school, one row each. The longest of
 // them decides how long a school's name may be, so a file added later is a
 // row here and the limit follows.
-enum class SchoolFile { Statement, Sheet, ListDocument, ListSheet };
+enum class SchoolFile { Statement, Sheet, ListDocument, ListSheet, ListWorkbook };
 
 struct SchoolFileName {
     SchoolFile file;
@@ -20,11 +20,12 @@ struct SchoolFileName {
     bool numbered_copies;     // kept whole as "… (копія N)" before the extension
 };
 
-inline constexpr std::array<SchoolFileName, 4> school_file_names{{
+inline constexpr std::array<SchoolFileName, 5> school_file_names{{
     {SchoolFile::Statement, "Тарифікація ", ".txt", true},
     {SchoolFile::Sheet, "Тарифікація ", ".csv", false},
     {SchoolFile::ListDocument, "Тарифікаційний список ", ".html", false},
     {SchoolFile::ListSheet, "Тарифікаційний список ", ".csv", false},
+    {SchoolFile::ListWorkbook, "Тарифікаційний список ", ".xlsx", false},
 }};
 
 // a folder can hardly hold more copies of one list

@@ -181,6 +181,16 @@ bool replacement_pending(const std::filesystem::path& folder, std::uint32_t mark
     return pending;
 }
 
+std::optional<WriteFailure> flush_to_disk(const std::filesystem::path& file) {
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return WriteFailure{system_reason(GetLastError(), file)};
+    const bool flushed = FlushFileBuffers(h);
+    const unsigned long code = GetLastError();
+    CloseHandle(h);
+    if (!flushed) return WriteFailure{system_reason(code, file)};
+    return std::nullopt;
+}
+
 NewName rename_to_new(const std::filesystem::path& temporary, const std::filesystem::path& file,
                       WriteFailure& failure) {
     if (MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH)) return NewName::Given;
@@ -289,6 +299,15 @@ std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, 
     const int code = errno;
     ::unlink(temporary.c_str());
     return WriteFailure{system_reason(code)};
+}
+
+std::optional<WriteFailure> flush_to_disk(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return WriteFailure{system_reason(errno)};
+    std::optional<WriteFailure> failure;
+    if (::fsync(fd) != 0) failure = WriteFailure{system_reason(errno)};
+    if (::close(fd) != 0 && !failure) failure = WriteFailure{system_reason(errno)};
+    return failure;
 }
 
 NewName rename_to_new(const std::filesystem::path& temporary, const std::filesystem::path& file,

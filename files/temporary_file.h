@@ -51,6 +51,10 @@ bool replacement_pending(const std::filesystem::path& folder, std::uint32_t mark
 // attributes on Windows. On a failure the temporary file is removed.
 std::optional<WriteFailure> rename_over(const std::filesystem::path& temporary, const std::filesystem::path& file);
 
+// Flushes a file that another writer wrote through its name (a temporary a
+// library filled) to the disk.
+std::optional<WriteFailure> flush_to_disk(const std::filesystem::path& file);
+
 // Gives the temporary file a name that no file holds yet; `taken` when one does,
 // the temporary file then kept for the next name.
 enum class NewName { Given, Taken, Failed };

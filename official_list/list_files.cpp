@@ -8,6 +8,7 @@
 #include "official_list/list_csv.h"
 #include "official_list/list_html.h"
 #include "official_list/list_table.h"
+#include "official_list/list_xlsx.h"
 #include "teacher/field.h"
 #include "teacher/field_words.h"
 
@@ -19,6 +20,10 @@ std::filesystem::path list_document_path(const std::filesystem::path& folder, st
 
 std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::string_view school) {
     return school_file_path(folder, school, SchoolFile::ListSheet);
+}
+
+std::filesystem::path list_workbook_path(const std::filesystem::path& folder, std::string_view school) {
+    return school_file_path(folder, school, SchoolFile::ListWorkbook);
 }
 
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,
@@ -86,16 +91,20 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         {list_sheet_path(folder, heading.school),
          [&] { return made(list_csv_opening(shown), add_list_csv_row, list_csv_closing(table, shown)); }},
     };
-    for (const auto& [path, make] : files) {
-        const std::string bytes = make();
-        // the pay of a private statement stays private in the files made from it
-        if (auto failure = write_derived_file(path, bytes, tariffication_path(folder, heading.school))) {
+    const std::filesystem::path statement = tariffication_path(folder, heading.school);
+    const auto written = [&](const std::filesystem::path& path, std::optional<WriteFailure> failure) {
+        if (failure)
             result.problems.push_back("Не вдалося записати файл «" + path_to_utf8(path) + "»: " + failure->reason +
                                       ". Файл тарифікації не змінено; усуньте причину і складіть список ще раз.");
-        } else {
+        else
             result.written.push_back(path);
-        }
-    }
+    };
+    // the pay of a private statement stays private in the files made from it
+    for (const auto& [path, make] : files) written(path, write_derived_file(path, make(), statement));
+    const std::filesystem::path workbook = list_workbook_path(folder, heading.school);
+    written(workbook, write_derived_file(workbook, std::span(&statement, 1), [&](const std::filesystem::path& through) {
+                return write_list_workbook(through, folder, heading, table, shown, rows);
+            }));
     return result;
 }
 

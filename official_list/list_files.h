@@ -19,12 +19,15 @@ std::filesystem::path list_document_path(const std::filesystem::path& folder, st
 // statement's own spreadsheet beside it, "Тарифікація " + school + ".csv".
 std::filesystem::path list_sheet_path(const std::filesystem::path& folder, std::string_view school);
 
+// The list's workbook, ".xlsx", the same table with its heading and signatures.
+std::filesystem::path list_workbook_path(const std::filesystem::path& folder, std::string_view school);
+
 struct ListFilesResult {
     std::vector<std::filesystem::path> written;
     std::vector<std::string> problems;  // one message for the operator per file not written
 };
 
-// Writes the document and the spreadsheet of the heading's school into the
+// Writes the document, the spreadsheet and the workbook of the heading's school into the
 // folder, each replacing the one before; one that fails keeps the others,
 // and the statement is never touched.
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading,

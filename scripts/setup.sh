@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core fonts-liberation2 desktop-file-utils dpkg-dev file libxml2-utils
+          libbenchmark-dev libxlsxwriter-dev fonts-dejavu-core fonts-liberation2 desktop-file-utils dpkg-dev file libxml2-utils
           xvfb xdotool x11-utils openbox lintian qt6-translations-l10n at-spi2-core python3-pyatspi "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # The district's table of a region the program wrote (tests/district_sample),
 # checked by the tools an education office has: MODE print prints the page
 # with headless Chromium, calc opens the spreadsheet with LibreOffice Calc in
-# the Ukrainian language. A missing tool is installed through
+# the Ukrainian language, workbook reads the .xlsx with Calc cell by cell
+# against the spreadsheet. A missing tool is installed through
 # scripts/setup.sh; the test skips only when it cannot be.
 #   district_check.sh MODE SAMPLE
 set -euo pipefail
@@ -47,6 +48,15 @@ calc)
         --infilter="CSV:59,34,76,1,,1058" --convert-to xlsx --outdir "$work/xlsx" \
         "$table.csv" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
     "${check[@]}" calc "$work/xlsx/Зведена тарифікація.xlsx" "$table.csv"
+    ;;
+workbook)
+    need soffice libreoffice-calc-nogui
+    # the workbook as Calc reads it, saved with every text quoted and every
+    # number bare and unformatted (59 ";", 34 '"', 76 UTF-8, 1033 English numbers)
+    HOME=$work timeout 180 soffice --headless "-env:UserInstallation=file://$work/profile" \
+        --convert-to "csv:Text - txt - csv (StarCalc):59,34,76,1,,1033,true,true,false" --outdir "$work/read" \
+        "$table.xlsx" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
+    python3 "$here/workbook_check.py" "Зведена тарифікація" "$work/read/Зведена тарифікація.csv" "$table.csv"
     ;;
 *)
     echo "unknown mode $mode" >&2

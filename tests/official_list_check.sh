@@ -2,7 +2,8 @@
 # The tariffication list of 60 made-up teachers, checked by the tools an
 # office has: MODE html parses the document back with Python's HTML parser,
 # print prints it with headless Chromium, calc opens the spreadsheets with
-# LibreOffice Calc in the Ukrainian language, widest prints the document
+# LibreOffice Calc in the Ukrainian language, workbook reads the .xlsx with
+# Calc cell by cell against the list's spreadsheet, widest prints the document
 # with every figure at 9 999 999,99 and looks for a border through any printed
 # word, as print does for the list itself. A missing tool is installed
 # through scripts/setup.sh; the test skips only when it cannot be.
@@ -77,6 +78,16 @@ calc)
         "$list.csv" "$work/Тарифікація ЗОШ І - ІІІ ст. № 5.csv" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
     xlsx="$work/xlsx/Тарифікаційний список ЗОШ І - ІІІ ст. № 5"
     "${check[@]}" calc "$xlsx.xlsx" "$work/xlsx/Тарифікація ЗОШ І - ІІІ ст. № 5.xlsx" "$work/expected.tsv"
+    ;;
+workbook)
+    need soffice libreoffice-calc-nogui
+    # the workbook as Calc reads it, saved with every text quoted and every
+    # number bare and unformatted (59 ";", 34 '"', 76 UTF-8, 1033 English numbers)
+    HOME=$work timeout 180 soffice --headless "-env:UserInstallation=file://$work/profile" \
+        --convert-to "csv:Text - txt - csv (StarCalc):59,34,76,1,,1033,true,true,false" --outdir "$work/read" \
+        "$list.xlsx" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
+    # one of the sample's teachers is named "=СУМ(A1:A9)"
+    python3 "$here/workbook_check.py" "Тарифікаційний список" "$work/read/${list##*/}.csv" "$list.csv" "="
     ;;
 *)
     echo "unknown mode $mode" >&2

@@ -1,0 +1,110 @@
+#include "consolidation/district_xlsx.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "sheet/workbook.h"
+
+namespace tariff {
+
+namespace {
+
+constexpr std::size_t heading_row = 3;  // the groups; the columns under them and their numbers follow
+constexpr std::size_t first_row = heading_row + 3;
+constexpr std::size_t widest_text = 40;  // a longer text wraps between its words
+// a table of many schools has no one date: the zip entries' own time, 1 January 1980
+constexpr std::time_t district_time = 315532800;
+
+std::string without_soft_hyphens(std::string_view text) {
+    std::string out(text);
+    for (std::size_t at = out.find("\u00AD"); at != std::string::npos; at = out.find("\u00AD", at)) out.erase(at, 2);
+    return out;
+}
+
+FigureKind figure_kind(DistrictKind kind) {
+    return kind == DistrictKind::Count ? FigureKind::Count : FigureKind::Money;
+}
+
+double figure_value(DistrictKind kind, Hundredths value) {
+    return kind == DistrictKind::Count ? static_cast<double>(value) : static_cast<double>(value) / 100.0;
+}
+
+std::string figure_text(DistrictKind kind, Hundredths value) {
+    return kind == DistrictKind::Count ? std::to_string(value) : money_text(value, " ");
+}
+
+bool all_digits(const std::string& text) {
+    return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void write_table_head(Workbook& book, const std::vector<DistrictColumn>& columns, std::vector<std::size_t>& widths) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const DistrictColumn& c = columns[k];
+        const std::string heading = without_soft_hyphens(c.heading);
+        widths[k] = std::max(widths[k], widest_word(heading));
+        book.text(heading_row + 2, k, std::to_string(k + 1), CellLook::ColumnNumber);
+        if (c.group.empty()) {
+            book.merged(heading_row, k, heading_row + 1, k, heading, CellLook::Heading);
+            continue;
+        }
+        book.text(heading_row + 1, k, heading, CellLook::Heading);
+        if (k > 0 && columns[k - 1].group == c.group) continue;
+        std::size_t span = 1;
+        while (k + span < columns.size() && columns[k + span].group == c.group) ++span;
+        book.merged(heading_row, k, heading_row, k + span - 1, without_soft_hyphens(c.group), CellLook::Heading);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> write_district_workbook(const std::filesystem::path& file,
+                                                   const std::filesystem::path& scratch, const DistrictTable& table) {
+    const std::vector<std::size_t> shown = shown_district_columns(table);
+    std::vector<DistrictColumn> columns;
+    for (const std::size_t i : shown) columns.push_back(district_columns()[i]);
+    Workbook book(file, scratch, "Зведена тарифікація", "Зведена тарифікація", district_time);
+    const std::size_t last = columns.size() - 1;
+    book.merged(0, 0, 0, last, "Зведена тарифікація", CellLook::Title);
+    book.merged(1, 0, 1, last,
+                "закладів освіти: " + std::to_string(table.rows.size()) +
+                    ", враховано в підсумку: " + std::to_string(table.counted),
+                CellLook::Centred);
+    std::vector<std::size_t> widths(columns.size(), 4);
+    write_table_head(book, columns, widths);
+    std::size_t r = first_row;
+    for (std::size_t s = 0; s < table.rows.size(); ++s, ++r) {
+        const bool counted = table.counted_rows[s];
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const ListCell& cell = table.rows[s][shown[k]];
+            const DistrictColumn& c = columns[k];
+            if (c.kind == DistrictKind::Text) {
+                widths[k] = std::max(widths[k], std::min(display_width(cell.text), widest_text));
+                if (k == 0 && all_digits(cell.text))
+                    book.figure(r, k, std::stod(cell.text), FigureKind::Count);
+                else
+                    book.text(r, k, cell.text, CellLook::Text);
+            } else if (counted && shows_figure(c, cell.value)) {
+                widths[k] = std::max(widths[k], display_width(figure_text(c.kind, cell.value)));
+                book.figure(r, k, figure_value(c.kind, cell.value), figure_kind(c.kind));
+            } else {
+                // a school not counted has no figures: empty, never 0
+                book.text(r, k, "", CellLook::Text);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const DistrictColumn& c = columns[k];
+        if (c.kind == DistrictKind::Text) {
+            book.text(r, k, k == 1 ? "Разом" : "", CellLook::Text, true);
+            continue;
+        }
+        const Hundredths total = table.totals[shown[k]];
+        widths[k] = std::max(widths[k], display_width(figure_text(c.kind, total)));
+        book.figure(r, k, figure_value(c.kind, total), figure_kind(c.kind), true);
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k) book.column_width(k, static_cast<double>(widths[k]) + 2);
+    book.page(heading_row, heading_row + 2, 2);
+    return book.close();
+}
+
+}  // namespace tariff
