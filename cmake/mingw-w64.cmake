@@ -13,7 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # the test programs run under wine (scripts/wine-run says why not wine alone)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
-# libxlsxwriter, built for Windows into the build folder by
-# scripts/windows-xlsxwriter, and mingw's own zlib: their pkg-config files alone
-set(ENV{PKG_CONFIG_LIBDIR} "${CMAKE_BINARY_DIR}/xlsxwriter/prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig")
-set(ENV{PKG_CONFIG_SYSROOT_DIR} "")

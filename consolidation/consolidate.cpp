@@ -1,5 +1,6 @@
 #include "consolidation/consolidate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <system_error>
@@ -157,16 +158,27 @@ bool consolidate(std::span<const std::filesystem::path> folders, const std::file
     }
     const DistrictFilesResult written = write_district_files(out, table, beside);
     for (const std::string& problem : written.problems) messenger.show({error_title, problem});
+    // "«a», «b» і «c»"
+    const auto names = [&](const std::vector<std::filesystem::path>& files) {
+        std::string text;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == files.size() ? " і " : ", ") + quoted(files[i].filename());
+        return text;
+    };
     if (!written.problems.empty()) {
         // the file that was written is named, so that no one takes it for the whole table
+        std::vector<std::filesystem::path> missing;
+        for (const auto& file : {district_document_path(out), district_sheet_path(out), district_workbook_path(out)})
+            if (std::ranges::find(written.written, file) == written.written.end()) missing.push_back(file);
         for (const std::filesystem::path& file : written.written)
             messenger.show({notice_title, "Файл " + quoted(file.filename()) + " у папці " + quoted(out) +
-                                              " записано, але зведення не складено цілком: другого файлу немає."});
+                                              " записано, але зведення не складено цілком: " +
+                                              (missing.size() == 1 ? "файлу " : "файлів ") + names(missing) +
+                                              " немає."});
         return false;
     }
-    messenger.show({notice_title, "Зведену тарифікацію записано у файли " + quoted(written.written[0].filename()) +
-                                      " і " + quoted(written.written[1].filename()) + " у папці " + quoted(out) +
-                                      ": закладів освіти " + std::to_string(table.rows.size()) +
+    messenger.show({notice_title, "Зведену тарифікацію записано у файли " + names(written.written) + " у папці " +
+                                      quoted(out) + ": закладів освіти " + std::to_string(table.rows.size()) +
                                       ", враховано в підсумку " + std::to_string(table.counted) + "."});
     return true;
 }

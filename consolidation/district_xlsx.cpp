@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t heading_row = 3;  // the groups; the columns under them and their numbers follow
 constexpr std::size_t first_row = heading_row + 3;
-constexpr std::size_t widest_text = 40;  // a longer text wraps between its words
+constexpr std::size_t widest_text = 32;  // a longer text wraps between its words
 // a table of many schools has no one date: the zip entries' own time, 1 January 1980
 constexpr std::time_t district_time = 315532800;
 

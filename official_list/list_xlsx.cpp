@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t heading_row = 10;  // the bands; the columns under them and their numbers follow
 constexpr std::size_t first_row = heading_row + 3;
-constexpr std::size_t widest_text = 40;  // a longer text wraps between its words
+// a longer text wraps between its words; a name wraps only when very long
+constexpr std::size_t widest_text = 22, widest_name = 32;
 
 std::string without_soft_hyphens(std::string_view text) {
     std::string out(text);
@@ -103,7 +104,7 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
             if (once && row.person_rows == 0) continue;
             const ListCell& cell = row[i];
             if (columns[i].kind == CellKind::Text) {
-                widths[k] = std::max(widths[k], std::min(display_width(cell.text), widest_text));
+                widths[k] = std::max(widths[k], std::min(display_width(cell.text), i == 1 ? widest_name : widest_text));
                 if (i == 0 && all_digits(cell.text))
                     book.merged_figure(r, k, last, std::stod(cell.text), FigureKind::Count);
                 else if (once)

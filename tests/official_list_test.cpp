@@ -334,7 +334,8 @@ TEST(StreamedList, MakesTheFilesTheKeptListMakes) {
         EXPECT_EQ(by_rows.problems, by_teachers.problems);
         ASSERT_EQ(by_rows.written.size(), by_teachers.written.size());
         for (const auto& file :
-             {list_document_path(one.path(), heading.school), list_sheet_path(one.path(), heading.school)})
+             {list_document_path(one.path(), heading.school), list_sheet_path(one.path(), heading.school),
+              list_workbook_path(one.path(), heading.school)})
             EXPECT_EQ(read_bytes(two.path() / file.filename()), read_bytes(file)) << file;
     }
 }
@@ -543,24 +544,34 @@ TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
     const std::vector<ListTeacher> list{list_teacher_of(historian())};
     const ListFilesResult written = write_list_files(folder.path(), heading, list);
     EXPECT_TRUE(written.problems.empty());
-    ASSERT_EQ(written.written.size(), 2U);
+    ASSERT_EQ(written.written.size(), 3U);
     EXPECT_EQ(written.written[0], list_document_path(folder.path(), "ЗОШ № 5"));
     EXPECT_TRUE(read_bytes(written.written[0]).starts_with("<!DOCTYPE html>"));
     EXPECT_TRUE(read_bytes(list_sheet_path(folder.path(), "ЗОШ № 5")).starts_with(utf8_bom));
+    EXPECT_EQ(written.written[2], list_workbook_path(folder.path(), "ЗОШ № 5"));
+    EXPECT_TRUE(read_bytes(written.written[2]).starts_with("PK\x03\x04"));  // a zip container
     EXPECT_FALSE(
         std::filesystem::exists(folder.path() / path_from_utf8("Тарифікаційний список ЗОШ № 5 (докладно).csv")));
 
-    // a folder where the document should be: the spreadsheet is still written
-    std::filesystem::remove(written.written[0]);
-    std::filesystem::create_directory(written.written[0]);
-    const ListFilesResult blocked = write_list_files(folder.path(), heading, list);
-    ASSERT_EQ(blocked.problems.size(), 1U);
-    EXPECT_TRUE(
-        blocked.problems[0].starts_with("Не вдалося записати файл «" + path_to_utf8(written.written[0]) + "»: "))
-        << blocked.problems[0];
-    EXPECT_TRUE(
-        blocked.problems[0].ends_with(". Файл тарифікації не змінено; усуньте причину і складіть список ще раз."));
-    EXPECT_EQ(blocked.written.size(), 1U);
+    // a folder where the document or the workbook should be: the other files are still written
+    for (const std::size_t file : {0U, 2U}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path& path = written.written[file];
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        const ListFilesResult blocked = write_list_files(folder.path(), heading, list);
+        ASSERT_EQ(blocked.problems.size(), 1U);
+        EXPECT_TRUE(blocked.problems[0].starts_with("Не вдалося записати файл «" + path_to_utf8(path) + "»: "))
+            << blocked.problems[0];
+        EXPECT_TRUE(
+            blocked.problems[0].ends_with(". Файл тарифікації не змінено; усуньте причину і складіть список ще раз."));
+        EXPECT_EQ(blocked.written.size(), 2U);
+        std::filesystem::remove(path);
+    }
+    // nothing of the workbook's own is left beside it: no temporary, no scratch file
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 2U);
 
     heading.school = "5/6";
     const ListFilesResult refused = write_list_files(folder.path(), heading, list);
