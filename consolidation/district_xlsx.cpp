@@ -74,11 +74,15 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
     std::size_t r = first_row;
     for (std::size_t s = 0; s < table.rows.size(); ++s, ++r) {
         const bool counted = table.counted_rows[s];
+        std::size_t lines = 1;
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ListCell& cell = table.rows[s][shown[k]];
             const DistrictColumn& c = columns[k];
             if (c.kind == DistrictKind::Text) {
                 widths[k] = std::max(widths[k], std::min(display_width(cell.text), widest_text));
+                // a text that wraps does so in a column of its widest
+                if (display_width(cell.text) > widest_text)
+                    lines = std::max(lines, wrapped_lines(cell.text, widest_text + 2));
                 if (k == 0 && all_digits(cell.text))
                     book.figure(r, k, std::stod(cell.text), FigureKind::Count);
                 else
@@ -91,6 +95,7 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
                 book.text(r, k, "", CellLook::Text);
             }
         }
+        if (lines > 1) book.row_height(r, lines_height(lines));
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const DistrictColumn& c = columns[k];
@@ -102,7 +107,15 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
         widths[k] = std::max(widths[k], display_width(figure_text(c.kind, total)));
         book.figure(r, k, figure_value(c.kind, total), figure_kind(c.kind), true);
     }
-    for (std::size_t k = 0; k < columns.size(); ++k) book.column_width(k, static_cast<double>(widths[k]) + 2);
+    // the headings wrap between their words in the columns' widths
+    std::size_t under = 1, both = 1;  // the lines of the headings under a group, of those over both rows
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        book.column_width(k, static_cast<double>(widths[k]) + 2);
+        std::size_t& lines = columns[k].group.empty() ? both : under;
+        lines = std::max(lines, wrapped_lines(without_soft_hyphens(columns[k].heading), widths[k] + 2));
+    }
+    book.row_height(heading_row, lines_height(std::max<std::size_t>(2, both > under ? both - under : 0)));
+    book.row_height(heading_row + 1, lines_height(under));
     book.page(heading_row, heading_row + 2, 2);
     return book.close();
 }

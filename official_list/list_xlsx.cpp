@@ -96,6 +96,7 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
     write_table_head(book, shown, widths);
     std::size_t r = first_row;
     rows([&](const ListRowCells& row) {
+        std::size_t lines = 1;
         // a person's number, name and total stand once over all of her rows
         const std::size_t last = r + std::max<std::size_t>(row.person_rows, 1) - 1;
         for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -104,7 +105,11 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
             if (once && row.person_rows == 0) continue;
             const ListCell& cell = row[i];
             if (columns[i].kind == CellKind::Text) {
-                widths[k] = std::max(widths[k], std::min(display_width(cell.text), i == 1 ? widest_name : widest_text));
+                const std::size_t widest = i == 1 ? widest_name : widest_text;
+                widths[k] = std::max(widths[k], std::min(display_width(cell.text), widest));
+                // a text that wraps does so in a column of its widest
+                if (!once && display_width(cell.text) > widest)
+                    lines = std::max(lines, wrapped_lines(cell.text, widest + 2));
                 if (i == 0 && all_digits(cell.text))
                     book.merged_figure(r, k, last, std::stod(cell.text), FigureKind::Count);
                 else if (once)
@@ -119,6 +124,7 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
             else
                 book.figure(r, k, figure_value(cell.value), figure_kind(columns[i].kind));
         }
+        if (lines > 1) book.row_height(r, lines_height(lines));
         ++r;
     });
     for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -131,7 +137,16 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
         book.figure(r, k, figure_value(table.totals[i]), figure_kind(columns[i].kind), true);
     }
     write_signatures(book, heading, r + 2);
-    for (std::size_t k = 0; k < shown.size(); ++k) book.column_width(k, static_cast<double>(widths[k]) + 2);
+    // the headings wrap between their words in the columns' widths
+    std::size_t under = 1, both = 1;  // the lines of the headings under a band, of those over both rows
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        book.column_width(k, static_cast<double>(widths[k]) + 2);
+        const ListColumn& c = columns[shown[k]];
+        std::size_t& lines = c.band.empty() ? both : under;
+        lines = std::max(lines, wrapped_lines(without_soft_hyphens(c.heading), widths[k] + 2));
+    }
+    book.row_height(heading_row, lines_height(std::max<std::size_t>(2, both > under ? both - under : 0)));
+    book.row_height(heading_row + 1, lines_height(under));
     book.page(heading_row, heading_row + 2, 2);
     return book.close();
 }

@@ -259,6 +259,30 @@ std::size_t widest_word(std::string_view text) {
     return widest;
 }
 
+std::size_t wrapped_lines(std::string_view text, std::size_t width) {
+    // a cell's padding takes about two characters of its width
+    const std::size_t room = width > 3 ? width - 2 : 1;
+    std::size_t lines = 1, used = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::size_t word = display_width(text.substr(start, end - start));
+        if (used > 0 && used + 1 + word > room) {
+            ++lines;
+            used = 0;
+        }
+        used += (used > 0 ? 1 : 0) + word;
+        // a word wider than the column is broken where the column ends
+        while (used > room) {
+            ++lines;
+            used -= room;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::time_t workbook_time(std::string_view date) {
     const auto digits = [&](std::size_t at, std::size_t count) -> int {
         int value = 0;

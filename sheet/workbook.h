@@ -77,6 +77,14 @@ std::size_t display_width(std::string_view text);
 // The widest word of a text, for a heading that wraps only between words.
 std::size_t widest_word(std::string_view text);
 
+// The lines a text wrapped between its words takes in a column of that
+// width, for a row's height: no program that opens a workbook is sure to
+// measure its rows again.
+std::size_t wrapped_lines(std::string_view text, std::size_t width);
+
+// The height of a row of that many lines of the cells' font.
+inline double lines_height(std::size_t lines) { return 12.0 * static_cast<double>(lines); }
+
 // A creation time for a workbook of a date "dd.mm.yyyy", midnight UTC of that
 // day; 1 January 1980, the zip entries' own time, for any other text.
 std::time_t workbook_time(std::string_view date);

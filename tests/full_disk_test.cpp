@@ -13,6 +13,7 @@
 #include "encoding/cp1251.h"
 #include "encoding/path_text.h"
 #include "files/data_folder.h"
+#include "official_list/list_files.h"
 #include "support/teacher_replay.h"
 #include "tests/program_run.h"
 #include "tests/support.h"
@@ -74,6 +75,7 @@ TEST(FullDisk, LeavesWholeBlocksAndEveryTeacherOnceOrToldAtADozenFillLevels) {
     if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
     const fs::path data = work.path() / "disk" / "data";
     std::map<int, int> written_at;  // teachers written, by free pages
+    int workbooks_refused = 0;
     for (int level = 0; level < 12; ++level) {
         SCOPED_TRACE("free pages " + std::to_string(level));
         fs::remove_all(data);
@@ -110,8 +112,23 @@ TEST(FullDisk, LeavesWholeBlocksAndEveryTeacherOnceOrToldAtADozenFillLevels) {
                                    "» не збережено: диск заповнено"),
                       std::string::npos)
                 << end.out;
+        // the list's workbook, which its library writes, is a whole zip (its last record
+        // ends it) or is told as not written; nothing of it is left beside the files
+        const fs::path workbook = list_workbook_path(data, school);
+        if (fs::exists(workbook)) {
+            const std::string bytes = read_bytes(workbook);
+            EXPECT_NE(bytes.rfind("PK\x05\x06"), std::string::npos);
+            EXPECT_EQ(bytes.rfind("PK\x05\x06"), bytes.size() - 22);  // no comment after the last record
+        } else {
+            workbooks_refused += end.out.find("Не вдалося записати файл «" + path_to_utf8(workbook) +
+                                              "»: диск заповнено") != std::string::npos;
+        }
+        for (const auto& entry : fs::directory_iterator(data))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("~tar-")) << entry.path();
         written_at[level] = written;
     }
+    // at some level the disk filled while the workbook was written
+    EXPECT_GT(workbooks_refused, 0);
     // the disk ran full within the run at some levels, and not at all at others
     EXPECT_LT(written_at[0], teachers);
     EXPECT_EQ(written_at[11], teachers);

@@ -115,7 +115,7 @@ TEST(GoldenComparison, OfAFolderNamesOnlyTheFilesThatDiffer) {
     TempFolder folder;
     const fs::path golden_folder = statement_golden.parent_path();
     FileMap actual = files_in(golden_folder);
-    ASSERT_EQ(actual.size(), 4U);
+    ASSERT_EQ(actual.size(), 5U);  // the statement, its spreadsheet and the list's page, spreadsheet and workbook
     std::string& statement = actual.at("Тарифікація ЗОШ № 5.txt");
     statement = replaced(statement, cp1251("Оплата"), cp1251("Сплата"));
     actual.erase("Тарифікація ЗОШ № 5.csv");

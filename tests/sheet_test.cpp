@@ -19,6 +19,7 @@
 #include "official_list/read_list.h"
 #include "sheet/csv_line.h"
 #include "sheet/sheet_columns.h"
+#include "sheet/workbook.h"
 #include "tests/csv_reader.h"
 #include "tests/teacher_forms.h"
 
@@ -110,6 +111,46 @@ TEST(CorrectedSheet, RebuildsASheetWithDecimalPointsAndPatchesOneWithCommas) {
     EXPECT_EQ(corrected_sheet(old_form, 0, 1, row_with("1"), ""), sheet_opening());
     const std::string new_form = sheet_opening() + row_with("1706,1");
     EXPECT_EQ(corrected_sheet(new_form, 0, 1, row_with("2,5"), ""), sheet_opening() + row_with("2,5"));
+}
+
+// A workbook's time is its list's date at midnight UTC, whatever the
+// machine's time zone, so the same list gives the same bytes on every machine.
+TEST(WorkbookTime, IsTheDateAtMidnightUtcOrTheZipEntriesTime) {
+    const struct {
+        const char* date;
+        std::time_t time;
+    } cases[] = {
+        {"01.09.2024", 1725148800},  // a leap year's September
+        {"29.02.2024", 1709164800},
+        {"01.01.2026", 1767225600},
+        {"31.12.1999", 946598400},
+        {"01.01.1980", 315532800},
+        {"", 315532800},
+        {"1.9.2024", 315532800},
+        {"01.13.2024", 315532800},
+        {"00.09.2024", 315532800},
+        {"01-09-2024", 315532800},
+        {"01.09.197x", 315532800},
+    };
+    for (const auto& c : cases) EXPECT_EQ(workbook_time(c.date), c.time) << c.date;
+}
+
+// A row is as high as its longest text wrapped between words.
+TEST(WrappedLines, BreakBetweenWordsAndAWordWiderThanTheColumnWhereItEnds) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        std::size_t lines;
+    } cases[] = {
+        {"", 10, 1},
+        {"Математика", 12, 1},
+        {"Математика 18", 12, 2},
+        {"Математика 18; Фізика 4", 24, 2},
+        {"Математика 18; Фізика 4", 25, 1},
+        {"Костянтинопольська", 10, 3},  // 18 letters in 8 a line
+        {"Історія 10; Інформатика 12; Екологія 20; Етика 9", 24, 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapped_lines(c.text, c.width), c.lines) << c.text << " in " << c.width;
 }
 
 TEST(CsvLine, JoinsByTheSeparatorAndEndsWithCrLf) {

@@ -183,8 +183,8 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
         "{\"click\": \"Command1\"}\n{\"click\": \"Command3\"}\n{\"set\": \"Text9\", \"text\": \"1\"}\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // the statement, and the spreadsheet and the list's two files the summary derives from it
-    EXPECT_EQ(files_in(data.path()).size(), 4u);
+    // the statement, and the spreadsheet and the list's three files the summary derives from it
+    EXPECT_EQ(files_in(data.path()).size(), 5u);
 }
 
 // Create-new puts a new file in the statement's place: it keeps the old one's
