@@ -61,6 +61,7 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
                                                    const std::filesystem::path& scratch, const DistrictTable& table) {
     const std::vector<std::size_t> shown = shown_district_columns(table);
     std::vector<DistrictColumn> columns;
+    columns.reserve(shown.size());
     for (const std::size_t i : shown) columns.push_back(district_columns()[i]);
     Workbook book(file, scratch, "Зведена тарифікація", "Зведена тарифікація", district_time);
     const std::size_t last = columns.size() - 1;

@@ -317,6 +317,21 @@ DistrictRun district_of(const std::vector<fs::path>& folders, const fs::path& ou
 std::string quoted_path(const fs::path& p) { return "«" + path_to_utf8(p) + "»"; }
 
 // The same statements in two folders count once, each row naming its folder.
+// The workbook of one school's statement, read from the folder the command
+// runs in, is the golden one byte for byte; the Windows program is held to the
+// same bytes (win32_replay_test).
+TEST(DistrictWorkbook, OfOneStatementIsTheGoldenBytes) {
+    TempFolder folder;
+    const fs::path statement = path_from_utf8("Тарифікація ЗОШ № 5.txt");
+    fs::copy_file(fs::path(TARIFF_GOLDEN_DIR) / "replay" / "create_add_summary" / "files" / statement,
+                  folder.path() / statement);
+    const std::string command =
+        "cd '" + folder.path().string() + "' && '" + TARIFF_PROGRAM + "' --consolidate . >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(matches_golden("district/one_school.xlsx",
+                               read_bytes(folder.path() / path_from_utf8("Зведена тарифікація.xlsx"))));
+}
+
 TEST(DistrictTwice, ACopyOfTheSameBytesCountsOnceAndBothPlacesAreNamed) {
     TempFolder root;
     const fs::path north = root.path() / "north", copy = root.path() / "copy";

@@ -187,6 +187,23 @@ TEST(WindowsProgram, EndsAfterTheSummaryWithActionsLeft) {
     EXPECT_EQ(files_in(data.path()).size(), 5u);
 }
 
+// The district's workbook of one school's statement is the Linux program's,
+// byte for byte (consolidation_test records it).
+TEST(WindowsProgram, WritesTheDistrictWorkbookOfTheLinuxProgram) {
+    TempFolder folder;
+    const fs::path statement = path_from_utf8("Тарифікація ЗОШ № 5.txt");
+    fs::copy_file(fs::path(TARIFF_GOLDEN_DIR) / "replay" / "create_add_summary" / "files" / statement,
+                  folder.path() / statement);
+    // the folder named as "." in both programs, so that the column "Папка" is the same
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    const ProcessEnd run = run_windows_program(program, {L"--consolidate", L"."});
+    fs::current_path(before);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(matches_golden("district/one_school.xlsx",
+                               read_bytes(folder.path() / path_from_utf8("Зведена тарифікація.xlsx"))));
+}
+
 // Create-new puts a new file in the statement's place: it keeps the old one's
 // attributes, as the other rewrites do.
 TEST(WindowsProgram, CreateNewKeepsTheStatementsAttributes) {
