@@ -104,7 +104,7 @@ TEST_P(ReadMeKeys, AreTheMenusKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadMeKeys,
-                         ::testing::Values(ReadMe{"Guide", "README.md"},
+                         ::testing::Values(ReadMe{"Guide", "docs/operator-guide.md"},
                                            ReadMe{"PortableReadMe", "packaging/windows/README.txt.in"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
