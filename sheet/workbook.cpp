@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <locale.h>
 #endif
 
 namespace tariff {
@@ -61,6 +63,33 @@ std::optional<std::string> library_name(const std::filesystem::path& path) {
 #endif
 }
 
+// The library prints the workbook's numbers (cells, widths, heights) with the
+// C library's printf, which follows the locale a window toolkit takes from
+// the environment: in Ukrainian that gives "310,44", which no reader takes
+// for a number. They are printed in the C locale, set for this thread alone
+// while the workbook is written.
+#ifdef _WIN32
+struct NumbersInC {};  // the Windows program never sets a locale
+#else
+class NumbersInC {
+public:
+    NumbersInC() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_) before_ = uselocale(c_);
+    }
+    ~NumbersInC() {
+        if (!c_) return;
+        uselocale(before_);
+        freelocale(c_);
+    }
+    NumbersInC(const NumbersInC&) = delete;
+    NumbersInC& operator=(const NumbersInC&) = delete;
+
+private:
+    locale_t c_;
+    locale_t before_ = nullptr;
+};
+#endif
+
 constexpr std::string_view unnamed =
     "назву папки не вдалося передати бібліотеці запису книг .xlsx (у ній є літери поза кодовою сторінкою Windows); "
     "виберіть папку з іншою назвою";
@@ -96,7 +125,9 @@ Workbook::Workbook(const std::filesystem::path& file, const std::filesystem::pat
 }
 
 Workbook::~Workbook() {
-    if (book_) workbook_close(book_);
+    if (!book_) return;
+    const NumbersInC numbers{};
+    workbook_close(book_);
 }
 
 void Workbook::note(int error) {
@@ -225,6 +256,7 @@ std::optional<std::string> Workbook::close() {
     book_ = nullptr;
     sheet_ = nullptr;
     if (book) {
+        const NumbersInC numbers{};
         clear_system_error();
         const lxw_error closed = workbook_close(book);
         if (closed != LXW_NO_ERROR && error_ == 0) {

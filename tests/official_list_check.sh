@@ -81,6 +81,15 @@ calc)
     ;;
 workbook)
     need soffice libreoffice-calc-nogui
+    # made again by a program in a language that writes numbers with a decimal
+    # comma, as a Ukrainian desktop's is, where there is one: the workbook's
+    # own numbers stay the file format's
+    for name in $(locale -a 2>/dev/null); do
+        [ "$(LC_ALL=$name locale decimal_point 2>/dev/null)" = , ] || continue
+        rm -f "$list".*
+        LC_ALL=$name "$sample" "$work" "$teachers" ${program:+"$program"}
+        break
+    done
     # the workbook as Calc reads it, saved with every text quoted and every
     # number bare and unformatted (59 ";", 34 '"', 76 UTF-8, 1033 English numbers)
     HOME=$work timeout 180 soffice --headless "-env:UserInstallation=file://$work/profile" \
