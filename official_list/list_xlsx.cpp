@@ -9,6 +9,11 @@ namespace tariff {
 
 namespace {
 
+// The library holds every cell until the workbook is written, about 2.6 KB a
+// row: a list longer than a school's by far gets no workbook, so that the
+// page and the spreadsheet of a list of half a million blocks still fit in
+// memory.
+constexpr std::size_t most_rows = 65536;
 constexpr std::size_t heading_row = 10;  // the bands; the columns under them and their numbers follow
 constexpr std::size_t first_row = heading_row + 3;
 // a longer text wraps between its words; a name wraps only when very long
@@ -95,7 +100,10 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
     write_heading(book, heading, shown.size());
     write_table_head(book, shown, widths);
     std::size_t r = first_row;
+    bool too_long = false;
     rows([&](const ListRowCells& row) {
+        if (r - first_row == most_rows) too_long = true;
+        if (too_long) return;
         std::size_t lines = 1;
         // a person's number, name and total stand once over all of her rows
         const std::size_t last = r + std::max<std::size_t>(row.person_rows, 1) - 1;
@@ -127,6 +135,12 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
         if (lines > 1) book.row_height(r, lines_height(lines));
         ++r;
     });
+    if (too_long) {
+        book.abandon();
+        static_assert(most_rows == 65536);
+        return "у списку понад 65\u202F536 рядків, а такої книги програма не складає, щоб їй стало пам'яті на решту; "
+               "ті самі стовпці є в таблиці «.csv» списку";
+    }
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const std::size_t i = shown[k];
         if (columns[i].kind == CellKind::Text) {

@@ -273,6 +273,12 @@ std::optional<std::string> Workbook::close() {
     return "бібліотека запису книг .xlsx не змогла скласти книгу (помилка " + std::to_string(error_) + ")";
 }
 
+void Workbook::abandon() {
+    if (book_) lxw_workbook_free(book_);
+    book_ = nullptr;
+    sheet_ = nullptr;
+}
+
 std::size_t display_width(std::string_view text) {
     std::size_t width = 0;
     for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -56,6 +56,8 @@ public:
 
     // Writes the file; why not, for the operator, when it cannot.
     std::optional<std::string> close();
+    // Lets the workbook go without writing a byte of it.
+    void abandon();
 
 private:
     lxw_format* format(CellLook look, bool bold);

@@ -537,6 +537,30 @@ TEST(StatementSheet, RowsOfTheWrittenFiguresAreTheComposedRows) {
     }
 }
 
+// A list longer than a school's by far gets no workbook, which would hold
+// every cell in memory: it is told as a file not written, and the page and
+// the spreadsheet are written.
+TEST(ListFiles, OfMoreRowsThanAWorkbookTakesLeaveTheWorkbookOut) {
+    TempFolder folder;
+    ListHeading heading;
+    heading.school = "ЗОШ № 5";
+    ListTable totals = list_in_kopecks({list_teacher_of(historian())}, heading.grades);
+    const ListRowCells row = totals.rows.front();
+    totals.rows.clear();
+    const EachListRow rows = [&](const ListRow& take) {
+        for (int n = 0; n < 65537; ++n) take(row);
+    };
+    const ListFilesResult written = write_list_files(folder.path(), heading, totals, rows);
+    const std::filesystem::path workbook = list_workbook_path(folder.path(), heading.school);
+    ASSERT_EQ(written.problems.size(), 1U);
+    EXPECT_EQ(written.problems[0], "Не вдалося записати файл «" + path_to_utf8(workbook) +
+                                       "»: у списку понад 65\u202F536 рядків, а такої книги програма не складає, щоб "
+                                       "їй стало пам'яті на решту; ті самі стовпці є в таблиці «.csv» списку. Файл "
+                                       "тарифікації не змінено; усуньте причину і складіть список ще раз.");
+    EXPECT_EQ(written.written.size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(workbook));
+}
+
 TEST(ListFiles, AreWrittenBesideTheStatementAndEachFailureIsSaid) {
     TempFolder folder;
     ListHeading heading;
