@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +61,10 @@ struct ListRowCells : std::vector<ListCell> {
     std::size_t person_rows = 1;  // on her first row, her rows; 0 on the rows after it
     std::string note;             // on the last of several rows, what is printed under them
 };
+
+// The rows of a list made again one at a time, in order, each given to `take`.
+using ListRow = std::function<void(const ListRowCells& row)>;
+using EachListRow = std::function<void(const ListRow& take)>;
 
 // The columns other tables take by their items, so that each is named by
 // what it holds rather than by its heading: the raise, the lesson pay of the
