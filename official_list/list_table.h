@@ -100,6 +100,9 @@ struct ListTable {
     std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
     std::size_t rounded_figures = 0;  // the figures rounded to kopecks into the accrued cells
     std::vector<std::string> edited;  // teachers whose blocks do not compose again, in list order
+    // the raises of the posts paid of their own rates (post_raise), which no
+    // column of the list shows and the district's raise of the rates counts
+    Hundredths post_raises = 0;
     // the salaries of a summary after the last teacher, where they differ in
     // kopecks from the list's teachers' own
     std::optional<std::string> other_summary;
