@@ -49,17 +49,16 @@ p.difference { font-size: 8pt; margin: 1.5mm 0 0; }
 @media screen { div.reference { display: none; } }
 )";
 
-// The printed table: A4 landscape between its side margins, its cells in
-// 6 pt type, in millimetres.
-constexpr double page_width = 297 - 2 * 8;
-constexpr double cell_type = 6 * 25.4 / 72;
+// The printed table, in millimetres: its cells in 6 pt type.
+constexpr double page_width = landscape_table_width;
+constexpr double cell_points = 6;
 constexpr double cell_padding = 1.0 + 0.7;  // both sides' padding, the border and a little air
 // a typed word wider than this breaks where it must, so that the table still fits
 constexpr double widest_word = 60;
 // a text column's ample width, per unit of its share
 constexpr double ample_per_share = 0.6;
 
-double millimetres(int width) { return width / 1000.0 * cell_type; }
+double millimetres(int width) { return printed_millimetres(width, cell_points); }
 std::string signature_line(const std::string& name) {
     return R"(<span class="line"></span> )" +
            (name.empty() ? std::string(R"(<span class="name"></span>)") : html_escaped(name));

@@ -6,6 +6,14 @@
 
 namespace tariff {
 
+// The width a table takes on an A4 landscape page between side margins of
+// 8 mm, in millimetres.
+inline constexpr double landscape_table_width = 297 - 2 * 8;
+
+// A width of html_text's, in thousandths of an em, in millimetres at a type
+// size given in points.
+inline double printed_millimetres(int width, double points) { return width / 1000.0 * points * 25.4 / 72; }
+
 // A column of a printed table as the page lays it out, in millimetres: the
 // narrowest it may be (its widest figure, word or piece of its heading, with
 // the cell's padding) and the width its longest text would take on one line.

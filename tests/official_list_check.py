@@ -415,12 +415,14 @@ def check_page_numbers(pages):
 
 
 def check_no_overlap(pages):
-    """No printed word stands over another."""
+    """No printed word stands over another: the boxes' middle three fifths
+    (a glyph's box reaches into the lines above and below it) do not meet."""
     for n, words in enumerate(pages):
-        lines = sorted(words, key=lambda w: w[1])
-        for k, a in enumerate(lines):
-            for b in lines[k + 1:]:
-                if b[1] >= a[3] - 0.3:
+        boxes = sorted(((x0, y0 + (y1 - y0) / 5, x1, y1 - (y1 - y0) / 5, t) for x0, y0, x1, y1, t in words),
+                       key=lambda w: w[1])
+        for k, a in enumerate(boxes):
+            for b in boxes[k + 1:]:
+                if b[1] >= a[3]:
                     break
                 if a[0] < b[2] - 0.3 and b[0] < a[2] - 0.3:
                     fail(f"page {n + 1}: {a[4]!r} and {b[4]!r} stand over each other")
