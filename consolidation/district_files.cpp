@@ -82,9 +82,7 @@ std::vector<DistrictColumn> shown_columns(std::span<const std::size_t> shown) {
 }
 
 // A folder's path breaks after any of its separators, as no word does.
-bool holds_paths(const DistrictColumn& column) {
-    return column.heading == "Папка" || column.heading == "Стан файлу";
-}
+bool holds_paths(const DistrictColumn& column) { return column.heading == "Папка" || column.heading == "Стан файлу"; }
 
 std::string path_breaks(std::string text) {
     for (std::size_t at = text.find_first_of("/\\"); at != std::string::npos; at = text.find_first_of("/\\", at + 6))
@@ -104,7 +102,8 @@ std::string body_row(std::span<const DistrictColumn> columns, const std::vector<
     std::string out = "<tr>";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].kind == DistrictKind::Text)
-            out += "<td>" + (holds_paths(columns[i]) ? path_breaks(html_escaped(row[i].text)) : html_escaped(row[i].text)) +
+            out += "<td>" +
+                   (holds_paths(columns[i]) ? path_breaks(html_escaped(row[i].text)) : html_escaped(row[i].text)) +
                    "</td>";
         else
             out += "<td class=\"number\">" +
@@ -153,14 +152,13 @@ std::vector<PrintedColumn> measured_columns(const DistrictTable& table, std::spa
         if (k == 1) take("Разом");
         const double word = printed_millimetres(widest, cell_points);
         long_words = long_words || (c.kind == DistrictKind::Text && word > widest_word);
-        const double least = std::max(printed_millimetres(widest_piece(c.heading), heading_points),
-                                      std::min(word, widest_word)) +
-                             cell_padding;
-        const double ample =
-            c.kind == DistrictKind::Text
-                ? std::max(least, std::min(printed_millimetres(longest, cell_points) + cell_padding,
-                                           c.width * ample_per_share))
-                : least;
+        const double least =
+            std::max(printed_millimetres(widest_piece(c.heading), heading_points), std::min(word, widest_word)) +
+            cell_padding;
+        const double ample = c.kind == DistrictKind::Text
+                                 ? std::max(least, std::min(printed_millimetres(longest, cell_points) + cell_padding,
+                                                            c.width * ample_per_share))
+                                 : least;
         printed.push_back({least, ample});
     }
     return printed;
@@ -196,8 +194,8 @@ std::string district_html(const DistrictTable& table) {
         out += long_words ? "<table class=\"long-words\">\n<colgroup>" : "<table>\n<colgroup>";
         for (const double width : sheet.widths) {
             const auto per_mille = static_cast<int>(width * 1000 / landscape_table_width);
-            out += "<col style=\"width: " + std::to_string(per_mille / 10) + "." + std::to_string(per_mille % 10) +
-                   "%\">";
+            out +=
+                "<col style=\"width: " + std::to_string(per_mille / 10) + "." + std::to_string(per_mille % 10) + "%\">";
         }
         out += "</colgroup>\n" + table_head(on_sheet, sheet.columns) + "<tbody>\n";
         for (std::size_t r = 0; r < table.rows.size(); ++r)
@@ -205,8 +203,8 @@ std::string district_html(const DistrictTable& table) {
         out += "<tr class=\"totals\">";
         for (std::size_t k = 0; k < on_sheet.size(); ++k)
             out += on_sheet[k].kind != DistrictKind::Text
-                       ? "<td class=\"number\">" + figure_text(on_sheet[k].kind, table.totals[of_sheet[k]], thin_space) +
-                             "</td>"
+                       ? "<td class=\"number\">" +
+                             figure_text(on_sheet[k].kind, table.totals[of_sheet[k]], thin_space) + "</td>"
                        : std::string(sheet.columns[k] == 1 ? "<td>Разом</td>" : "<td></td>");
         out += "</tr>\n</tbody>\n</table>\n";
     }

@@ -29,16 +29,19 @@ constexpr int hyphen_width = 333;
 
 // А to я (U+0410 to U+044F), the wider face's advance of each.
 constexpr std::array<std::int16_t, 64> cyrillic{
-    722, 718, 722, 566, 712, 666, 923, 626, 718, 718, 610, 701, 833, 722, 777, 718,  // А–П
+    722, 718, 722, 566, 712, 666, 923, 626, 718,  718,  610, 701, 833, 722, 777,  718,  // А–П
     666, 722, 610, 635, 853, 666, 739, 702, 1004, 1019, 869, 979, 718, 718, 1031, 722,  // Р–Я
-    556, 617, 614, 416, 634, 556, 708, 497, 614, 614, 500, 635, 739, 604, 610, 604,  // а–п
-    610, 556, 489, 556, 875, 556, 614, 580, 833, 843, 729, 854, 614, 552, 854, 583,  // р–я
+    556, 617, 614, 416, 634, 556, 708, 497, 614,  614,  500, 635, 739, 604, 610,  604,  // а–п
+    610, 556, 489, 556, 875, 556, 614, 580, 833,  843,  729, 854, 614, 552, 854,  583,  // р–я
 };
 
 int latin_width(char32_t c) {
     switch (c) {
-        case 'f': case 't': return 333;
-        case 'i': case 'j': case 'l': return 277;
+        case 'f':
+        case 't': return 333;
+        case 'i':
+        case 'j':
+        case 'l': return 277;
         case 'r': return 389;
         case 'm': return 889;
         case 'w': return 777;
@@ -55,19 +58,35 @@ int char_width(char32_t c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return latin_width(c);
     if (c >= '0' && c <= '9') return 556;
     switch (c) {
-        case U'І': case U'Ї': case U'і': case U'ї': return 281;
+        case U'І':
+        case U'Ї':
+        case U'і':
+        case U'ї': return 281;
         case U'Є': return 718;
         case U'є': return 552;
         case U'Ґ': return 488;
         case U'ґ': return 446;
-        case ' ': case ',': case '.': case ':': case '!': return 277;
+        case ' ':
+        case ',':
+        case '.':
+        case ':':
+        case '!':
+        case '\'':
+        case U'’':
+        case U'ʼ': return 277;
         case ';': return 333;
-        case '\'': case U'’': case U'ʼ': return 277;
         case '"': return 474;
-        case '-': case '(': case ')': case '[': case ']': case '/': return 333;
-        case U'\u2009': case U'\u202F': return 200;
-        case U'–': return 556;
-        case U'«': case U'»': return 556;
+        case '-':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '/': return 333;
+        case U'\u2009':
+        case U'\u202F': return 200;
+        case U'–':
+        case U'«':
+        case U'»': return 556;
         case '%': return 889;
         case U'№': return 1114;
         case U'\u00AD': return 0;  // printed only where the line breaks at it
@@ -80,7 +99,11 @@ template <typename Each>
 void each_char(std::string_view text, Each each) {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xE  ? 3
+                                   : lead >> 3 == 0x1E ? 4
+                                                       : 1;
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length && at + k < text.size(); ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);

@@ -106,7 +106,8 @@ std::string table_head(std::span<const std::size_t> shown, std::span<const std::
 }
 
 std::string figure_text(CellKind kind, Hundredths value) {
-    return kind == CellKind::Hours ? hours_text(value) : money_text(value, kind == CellKind::Money ? cell_thousands : "");
+    return kind == CellKind::Hours ? hours_text(value)
+                                   : money_text(value, kind == CellKind::Money ? cell_thousands : "");
 }
 
 std::string figure_cell(CellKind kind, Hundredths value) {
@@ -165,8 +166,12 @@ std::string list_note(const ListTable& table) {
 class ListPage {
 public:
     ListPage(const ListHeading& heading, const ListTable& table)
-        : heading_(heading), table_(table), shown_(shown_list_columns(table)), widest_(shown_.size()),
-          longest_(shown_.size()), cell_bytes_(shown_.size()) {
+        : heading_(heading),
+          table_(table),
+          shown_(shown_list_columns(table)),
+          widest_(shown_.size()),
+          longest_(shown_.size()),
+          cell_bytes_(shown_.size()) {
         const std::span<const ListColumn> columns = list_columns();
         for (std::size_t k = 0; k < shown_.size(); ++k) {
             const ListColumn& c = columns[shown_[k]];
@@ -204,10 +209,10 @@ public:
             const ListColumn& c = columns[shown_[k]];
             const double least = std::min(millimetres(widest_[k]), widest_word) + cell_padding;
             long_words_ = long_words_ || (c.kind == CellKind::Text && millimetres(widest_[k]) > widest_word);
-            const double ample = c.kind == CellKind::Text
-                                     ? std::max(least, std::min(millimetres(longest_[k]) + cell_padding,
-                                                                c.width * ample_per_share))
-                                     : least;
+            const double ample =
+                c.kind == CellKind::Text
+                    ? std::max(least, std::min(millimetres(longest_[k]) + cell_padding, c.width * ample_per_share))
+                    : least;
             printed.push_back({least, ample});
             if (shown_[k] >= list_checking_column && continued == shown_.size()) continued = k;
         }
@@ -275,8 +280,8 @@ private:
         out += long_words_ ? "<table class=\"long-words\">\n<colgroup>" : "<table>\n<colgroup>";
         for (const double width : sheets_[sheet].widths) {
             const auto per_mille = static_cast<int>(width * 1000 / page_width);
-            out += "<col style=\"width: " + std::to_string(per_mille / 10) + "." + std::to_string(per_mille % 10) +
-                   "%\">";
+            out +=
+                "<col style=\"width: " + std::to_string(per_mille / 10) + "." + std::to_string(per_mille % 10) + "%\">";
         }
         return out + "</colgroup>\n" + table_head(shown_, sheets_[sheet].columns) + "<tbody>\n";
     }

@@ -29,8 +29,7 @@ TEST(TextWidth, TheWidestPieceIsBetweenBlanksAndAfterHyphens) {
         {"AFigureHasNoBlank", "11\u2009755,80", "11\u2009755,80"},
         {"NoBreakAtAParenthesis", "спеціаліст(1)", "спеціаліст(1)"},
     };
-    for (const PieceCase& c : cases)
-        EXPECT_EQ(widest_piece(c.text), text_width(c.widest) + c.hyphen) << c.name;
+    for (const PieceCase& c : cases) EXPECT_EQ(widest_piece(c.text), text_width(c.widest) + c.hyphen) << c.name;
 }
 
 TEST(TextWidth, IsNeverLessThanTheFontsAndAnUnknownCharacterIsAWholeEm) {
@@ -39,12 +38,9 @@ TEST(TextWidth, IsNeverLessThanTheFontsAndAnUnknownCharacterIsAWholeEm) {
         const char* text;
         int width;
     } cases[] = {
-        {"Digits", "0123456789", 5560},
-        {"AMoneyFigure", "11\u2009755,80", 7 * 556 + 200 + 277},
-        {"WidestCapitals", "ЩЮ", 1019 + 1031},
-        {"UkrainianLetters", "ЄїҐ", 718 + 281 + 488},
-        {"UnknownCharacter", "☺", 1000},
-        {"ABrokenByte", "\xFF", 1000},
+        {"Digits", "0123456789", 5560},        {"AMoneyFigure", "11\u2009755,80", 7 * 556 + 200 + 277},
+        {"WidestCapitals", "ЩЮ", 1019 + 1031}, {"UkrainianLetters", "ЄїҐ", 718 + 281 + 488},
+        {"UnknownCharacter", "☺", 1000},       {"ABrokenByte", "\xFF", 1000},
     };
     for (const auto& c : cases) EXPECT_EQ(text_width(c.text), c.width) << c.name;
 }
@@ -81,20 +77,22 @@ TEST_P(PrintedSheets, HoldEveryColumnOnceBesideTheRepeatedOnesAndFillThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintedSheets,
-    ::testing::Values(
-        SheetCase{"AllFitOnOne", {{5, 5}, {20, 40}, {10, 10}, {10, 10}}, 2, {{0, 1, 2, 3}}},
-        // the continuation starts where asked, after the number and the name
-        SheetCase{"TooWideGoesOnAContinuation",
-                  {{5, 5}, {20, 40}, {30, 30}, {30, 30}, {30, 30}, {10, 10}},
-                  4,
-                  {{0, 1, 2, 3}, {0, 1, 4, 5}}},
-        // a part still too wide gives its last columns to one more sheet
-        SheetCase{"ContinuationStillTooWide",
-                  {{5, 5}, {20, 20}, {30, 30}, {30, 30}, {30, 30}, {30, 30}, {30, 30}},
-                  3,
-                  {{0, 1, 2}, {0, 1, 3, 4}, {0, 1, 5, 6}}},
-        // a column wider than the page alone still has a sheet of its own
-        SheetCase{"AColumnWiderThanThePage", {{5, 5}, {20, 20}, {120, 120}, {10, 10}}, 2, {{0, 1}, {0, 1, 2}, {0, 1, 3}}}),
+    ::testing::Values(SheetCase{"AllFitOnOne", {{5, 5}, {20, 40}, {10, 10}, {10, 10}}, 2, {{0, 1, 2, 3}}},
+                      // the continuation starts where asked, after the number and the name
+                      SheetCase{"TooWideGoesOnAContinuation",
+                                {{5, 5}, {20, 40}, {30, 30}, {30, 30}, {30, 30}, {10, 10}},
+                                4,
+                                {{0, 1, 2, 3}, {0, 1, 4, 5}}},
+                      // a part still too wide gives its last columns to one more sheet
+                      SheetCase{"ContinuationStillTooWide",
+                                {{5, 5}, {20, 20}, {30, 30}, {30, 30}, {30, 30}, {30, 30}, {30, 30}},
+                                3,
+                                {{0, 1, 2}, {0, 1, 3, 4}, {0, 1, 5, 6}}},
+                      // a column wider than the page alone still has a sheet of its own
+                      SheetCase{"AColumnWiderThanThePage",
+                                {{5, 5}, {20, 20}, {120, 120}, {10, 10}},
+                                2,
+                                {{0, 1}, {0, 1, 2}, {0, 1, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A text widens towards its ample width before any column widens alike, so
