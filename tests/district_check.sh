@@ -61,7 +61,7 @@ workbook)
     HOME=$work timeout 180 soffice --headless "-env:UserInstallation=file://$work/profile" \
         --convert-to "csv:Text - txt - csv (StarCalc):59,34,76,1,,1033,true,true,false" --outdir "$work/read" \
         "$table.xlsx" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
-    python3 "$here/workbook_check.py" "Зведена тарифікація" "$work/read/Зведена тарифікація.csv" "$table.csv"
+    python3 "$here/workbook_check.py" "Зведена тарифікація" "$table.xlsx" "$work/read/Зведена тарифікація.csv" "$table.csv"
     ;;
 *)
     echo "unknown mode $mode" >&2

@@ -111,7 +111,7 @@ workbook)
         --convert-to "csv:Text - txt - csv (StarCalc):59,34,76,1,,1033,true,true,false" --outdir "$work/read" \
         "$list.xlsx" >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log"; exit 1; }
     # one of the sample's teachers is named "=СУМ(A1:A9)"
-    python3 "$here/workbook_check.py" "Тарифікаційний список" "$work/read/${list##*/}.csv" "$list.csv" "="
+    python3 "$here/workbook_check.py" "Тарифікаційний список" "$list.xlsx" "$work/read/${list##*/}.csv" "$list.csv" "="
     ;;
 *)
     echo "unknown mode $mode" >&2

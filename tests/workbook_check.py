@@ -1,7 +1,7 @@
 """Checks a workbook the program wrote, as LibreOffice Calc reads it, against
 the spreadsheet the program wrote beside it.
 
-    workbook_check.py TITLE WORKBOOK_CSV PROGRAM_CSV [FORMULA_TEXT]
+    workbook_check.py TITLE WORKBOOK WORKBOOK_CSV PROGRAM_CSV [FORMULA_TEXT]
 
 WORKBOOK_CSV is the workbook saved by LibreOffice as CSV with every text cell
 quoted and every number unquoted and unformatted (";", '"', UTF-8, English
@@ -11,9 +11,13 @@ cell: a figure a number of the same value (an empty cell empty, never 0), a
 text a text (a number column's "№" a number), and every figure column must
 sum to «Разом». TITLE must stand above the table; with FORMULA_TEXT, a text
 that starts like a formula must be one of the table's texts, still a text.
+The WORKBOOK itself must merge each group's heading over the columns under
+it, and each heading without a group over both heading rows.
 """
 import csv
+import re
 import sys
+import zipfile
 from decimal import Decimal
 
 from official_list_check import fail
@@ -56,7 +60,33 @@ def unguarded(field):
     return field[1:] if field.startswith("'") and field[1:2] in ("=", "+", "-", "@", "\t", "\r") else field
 
 
-def main(title, workbook_csv, program_csv, formula_text=None):
+def letters(column):
+    text = ""
+    column += 1
+    while column:
+        column, rest = divmod(column - 1, 26)
+        text = chr(65 + rest) + text
+    return text
+
+
+def expected_merges(band, under, row):
+    """The merged ranges of the two heading rows (Excel's row numbers from `row`)."""
+    merges = set()
+    for k, (_, text) in enumerate(band):
+        if not text:
+            continue
+        if not under[k][1]:
+            merges.add(f"{letters(k)}{row}:{letters(k)}{row + 1}")
+            continue
+        end = k
+        while end + 1 < len(band) and not band[end + 1][1] and under[end + 1][1]:
+            end += 1
+        if end > k:
+            merges.add(f"{letters(k)}{row}:{letters(end)}{row}")
+    return merges
+
+
+def main(title, workbook, workbook_csv, program_csv, formula_text=None):
     book = workbook_rows(workbook_csv)
     with open(program_csv, encoding="utf-8-sig", newline="") as f:
         program = list(csv.reader(f, delimiter=";"))
@@ -68,6 +98,12 @@ def main(title, workbook_csv, program_csv, formula_text=None):
         fail(f"no row of the column numbers 1–{width} over the table")
     if not any((True, title) in row for row in book[:start]):
         fail(f"«{title}» is not above the table")
+    with zipfile.ZipFile(workbook) as z:
+        merged = set(re.findall(r'<mergeCell ref="([A-Z]+[0-9]+:[A-Z]+[0-9]+)"', z.read("xl/worksheets/sheet1.xml").decode()))
+    pad = lambda row: row[:width] + [(False, "")] * (width - len(row))
+    heading = expected_merges(pad(book[start - 3]), pad(book[start - 2]), start - 2)
+    if not heading or heading - merged:
+        fail(f"the headings are not merged as the page heads them: {sorted(heading - merged)[:5]} missing")
     table = [row[:width] + [(False, "")] * (width - len(row)) for row in book[start:start + len(expected)]]
     if len(table) != len(expected) or table[-1][1] != (True, "Разом"):
         fail(f"{len(table)} rows of the table, the program's spreadsheet has {len(expected)} ending in «Разом»")
