@@ -47,9 +47,32 @@ std::wstring shown_caption(const Control& c, std::string_view caption) {
 }
 
 std::optional<std::string_view> mnemonic_target(wchar_t typed) {
-    const char32_t letter = folded_letter(static_cast<char32_t>(typed));
     for (const FormMnemonic& m : form_mnemonics())
-        if (folded_letter(m.caption.letter) == letter) return m.target;
+        if (on_key_of(static_cast<char32_t>(typed), m.caption.letter)) return m.target;
+    return std::nullopt;
+}
+
+void read_letter_key_as_ukrainian(MSG& message) {
+    if (message.message != WM_SYSCHAR) return;
+    const auto typed = static_cast<char32_t>(message.wParam);
+    if (const char32_t ukrainian = key_letter(typed); ukrainian != folded_letter(typed)) message.wParam = ukrainian;
+}
+
+std::optional<int> menu_item_on_key(HMENU menu, wchar_t typed) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        if (GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION) <= 0) continue;
+        for (const wchar_t* c = text; c[0] && c[1]; ++c) {
+            if (c[0] != L'&') continue;
+            if (c[1] == L'&') {
+                ++c;
+                continue;
+            }
+            if (key_letter(static_cast<char32_t>(c[1])) == key_letter(static_cast<char32_t>(typed))) return i;
+            break;
+        }
+    }
     return std::nullopt;
 }
 
