@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include "app/number_mark.h"
 #include "app/status_bar.h"
@@ -334,6 +335,44 @@ TEST(WindowKeys, TheMessageBoxButtonsSayWhatTheWindowsOnesSay) {
         EXPECT_EQ(box.button(qt)->text().toStdString(), named->text);
     }
 }
+
+// A question's «Так» and «Ні» by Alt with the key of their letters in the
+// English layout, as the Windows window's boxes take them: «а» on F, «Н» on Y.
+struct BoxKeyCase {
+    const char* name;
+    char latin;
+    QMessageBox::StandardButton answer;
+};
+
+constexpr BoxKeyCase box_key_cases[] = {
+    {"yes_on_f", 'f', QMessageBox::Yes},
+    {"no_on_y", 'y', QMessageBox::No},
+};
+
+class QuestionKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(QuestionKeys, AnswerAltWithTheKeyOfTheButtonsLetter) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Тарифікація"), QStringLiteral("Записати вчителя так?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    bool held = false;
+    QTimer::singleShot(0, &box, [&] {
+        // the offscreen platform makes no window active by itself
+        QApplication::setActiveWindow(&box);
+        const char latin = GetParam().latin;
+        QTest::sendKeyEvent(QTest::Click, &box, static_cast<Qt::Key>(Qt::Key_A + (latin - 'a')), QString(QChar(latin)),
+                            Qt::AltModifier);
+        QTimer::singleShot(2000, &box, [&] {
+            held = true;
+            box.reject();
+        });
+    });
+    const int answer = box.exec();
+    EXPECT_FALSE(held) << "the key did nothing";
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QuestionKeys, ::testing::ValuesIn(box_key_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing
