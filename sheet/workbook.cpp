@@ -243,9 +243,13 @@ void Workbook::page(std::size_t heading_first, std::size_t heading_last, std::si
     constexpr uint8_t a4 = 9;
     worksheet_set_landscape(sheet_);
     worksheet_set_paper(sheet_, a4);
-    worksheet_fit_to_pages(sheet_, 1, 0);
+    // two pages wide: one page of the whole width shrinks its text past
+    // reading; the second page's columns come with the heading and the
+    // frozen columns (the number and the name) again
+    worksheet_fit_to_pages(sheet_, 2, 0);
     worksheet_set_margins(sheet_, 0.3, 0.3, 0.4, 0.4);
     note(worksheet_repeat_rows(sheet_, static_cast<lxw_row_t>(heading_first), static_cast<lxw_row_t>(heading_last)));
+    if (frozen_columns > 0) note(worksheet_repeat_columns(sheet_, 0, static_cast<lxw_col_t>(frozen_columns - 1)));
     worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(heading_last + 1), static_cast<lxw_col_t>(frozen_columns));
     worksheet_set_footer(sheet_, "&CАркуш &P з &N");
 }

@@ -49,9 +49,9 @@ public:
                        bool bold = false);
     void column_width(std::size_t column, double characters);
     void row_height(std::size_t row, double points);
-    // A4 landscape, fitted to the page's width; the rows first..last of the
-    // table's heading repeated on every page and frozen with the columns
-    // before `frozen_columns`.
+    // A4 landscape, two pages wide; the rows first..last of the
+    // table's heading and the columns before `frozen_columns` frozen and
+    // repeated on every page.
     void page(std::size_t heading_first, std::size_t heading_last, std::size_t frozen_columns);
 
     // Writes the file; why not, for the operator, when it cannot.
