@@ -117,10 +117,17 @@ public:
     // a view into the bytes read, or into the copy a stream's reader keeps
     // (empty without one). Valid until the next block is read.
     std::string_view block_bytes() const;
+    // Whether the teacher block last returned is these lines, each as its
+    // bytes decode without their CR LF: for lines without CR or LF of their
+    // own, what encoding them and comparing with the block's bytes tells, as
+    // the code page and its decoding map each other one to one. False after
+    // any other block.
+    bool teacher_lines_are(const std::vector<std::string>& lines) const;
 
 private:
     std::unique_ptr<LineSource> lines_;
     std::vector<StatementLine> block_;  // the lines of the block being read, their texts reused
+    std::size_t teacher_lines_ = 0;     // of the teacher block last returned; 0 after any other
     std::optional<StatementError> error_;
 };
 
