@@ -251,10 +251,14 @@ std::vector<bool> sheet_number_columns() {
     return numbers;
 }
 
-std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
-    std::vector<std::string> fields;
-    fields.reserve(sheet_columns().size());
+namespace {
+
+// Each shown column's cell of a row, in order, to `take`: a view valid for
+// the call alone.
+template <typename Take>
+void each_sheet_cell(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown, Take take) {
     const std::vector<const std::string*> texts = shown_texts(figures.shown);
+    std::string cell;
     for (const Column& c : sheet_columns()) {
         if (c.extra >= 0 && !shown[static_cast<std::size_t>(c.extra)]) continue;
         switch (c.source) {
@@ -262,14 +266,26 @@ std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherIn
             case Source::Number: {
                 const std::string* shown_text = texts[field_key(c.field)];
                 const std::string_view typed = shown_text ? std::string_view(*shown_text) : std::string_view();
-                fields.push_back(c.source == Source::Number ? number_cell(typed) : typed_cell(typed));
+                take(std::string_view(c.source == Source::Number ? number_cell(typed) : typed_cell(typed)));
                 break;
             }
-            case Source::Tick: fields.emplace_back(teacher.*c.tick ? ticked_text : ""); break;
-            case Source::Post: fields.push_back(chosen_post(teacher)); break;
-            case Source::Amount: fields.push_back(comma_amount(amount_text(c.amount(figures)))); break;
+            case Source::Tick: take(teacher.*c.tick ? ticked_text : std::string_view()); break;
+            case Source::Post: take(std::string_view(chosen_post(teacher))); break;
+            case Source::Amount:
+                cell.clear();
+                append_comma_amount(cell, num_to_text(c.amount(figures)));
+                take(std::string_view(cell));
+                break;
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
+    std::vector<std::string> fields;
+    fields.reserve(sheet_columns().size());
+    each_sheet_cell(figures, teacher, shown, [&](std::string_view cell) { fields.emplace_back(cell); });
     return fields;
 }
 
@@ -283,7 +299,17 @@ std::string sheet_opening(SheetExtras shown) {
 }
 
 std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
-    return csv_line(sheet_fields(figures, teacher, shown));
+    // written field by field into the one record, as csv_line joins them
+    std::string line;
+    line.reserve(1024);
+    bool first = true;
+    each_sheet_cell(figures, teacher, shown, [&](std::string_view cell) {
+        if (!first) line += ';';
+        first = false;
+        append_csv_field(line, cell);
+    });
+    line += "\r\n";
+    return line;
 }
 
 namespace {
