@@ -68,12 +68,12 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
             list.bytes += written;
             list.blocks.push_back(block_digest(written));
             add_as_written(teacher, list.totals);
-            list.sheet += written_sheet_row(teacher);
+            list.sheet += written_sheet_row(teacher, &list.sheet_shows);
             continue;
         }
         TeacherBlock rerated = compose_teacher(teacher.input, scale, std::move(list.totals));
         list.totals = rerated.totals;
-        list.sheet += composed_sheet_row(rerated, teacher.input);
+        list.sheet += composed_sheet_row(rerated, teacher.input, &list.sheet_shows);
         if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
         // encoded straight after the bytes before it; a line the code page
         // cannot write leaves the block out, as an empty encoding would
@@ -158,7 +158,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     run.kept_copy = kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
-    write_sheet(school, finished_sheet(list->sheet), out);
+    write_sheet(school, finished_sheet(list->sheet, list->sheet_shows), out);
     return run;
 }
 
