@@ -35,6 +35,16 @@ bool begins_a_block(std::string_view bytes) {
 
 void LineEnds::feed(std::string_view bytes) {
     static const std::size_t kept = kept_of_first_line();
+    // past line 1 a piece without LF needs no walk byte by byte: a CR is
+    // bare when a byte follows it, in this piece or the next
+    if (!fault_ && line_ > 1 && bytes.find('\n') == std::string_view::npos) {
+        if (bytes.empty()) return;
+        const std::size_t cr = bytes.find('\r');
+        if (after_cr_ || (cr != std::string_view::npos && cr + 1 < bytes.size())) bare_cr_ = true;
+        after_cr_ = bytes.back() == '\r';
+        line_bytes_ += bytes.size();
+        return;
+    }
     for (const char c : bytes) {
         if (fault_) return;
         if (c == '\n') {
