@@ -62,8 +62,8 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         const ReadTeacher& teacher = std::get<ReadTeacher>(block);
         const std::string_view written = bytes.substr(place.offset, place.size);
         ++list.teachers;
-        const TeacherBlock own = compose_teacher(teacher.input, teacher.rate_scale_over(scale), zero_totals());
-        if (own.out_of_range || !reader.teacher_lines_are(own.lines.lines())) {
+        // the check that it was not edited by hand: composed at its own rates, line by line against its lines
+        if (!compose_teacher_against(teacher.input, teacher.rate_scale_over(scale), reader.teacher_lines()).same) {
             list.kept.push_back(teacher.input.name);
             list.bytes += written;
             list.blocks.push_back(block_digest(written));

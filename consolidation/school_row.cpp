@@ -19,8 +19,7 @@ namespace {
 // one that does not was edited by hand, and the list takes its figures as
 // written.
 bool composes_again(const ReadTeacher& block, const StatementReader& reader) {
-    const TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(RateScale{}), zero_totals());
-    return !composed.out_of_range && reader.teacher_lines_are(composed.lines.lines());
+    return compose_teacher_against(block.input, block.rate_scale_over(RateScale{}), reader.teacher_lines()).same;
 }
 
 // The list of the teachers after the last title, gathered a teacher at a time.

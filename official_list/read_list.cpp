@@ -48,9 +48,9 @@ namespace {
 // figures as written, and the list says so.
 std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, const StatementReader& reader) {
     const RateScale scale = block.rate_scale_over(RateScale{});
-    const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
-    if (!composed.out_of_range && reader.teacher_lines_are(composed.lines.lines()))
-        return composed_sheet_row(composed, block.input);
+    const std::vector<std::string_view> lines = reader.teacher_lines();
+    const ComposedAgain again = compose_teacher_against(block.input, scale, lines);
+    if (again.same) return composed_sheet_row(again.block, block.input);
     teacher.composes_again = false;
     return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }

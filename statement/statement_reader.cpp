@@ -213,11 +213,11 @@ std::optional<StatementBlock> StatementReader::next() {
 
 std::string_view StatementReader::block_bytes() const { return lines_->block_bytes(); }
 
-bool StatementReader::teacher_lines_are(const std::vector<std::string>& lines) const {
-    if (teacher_lines_ == 0 || lines.size() != teacher_lines_) return false;
-    for (std::size_t i = 0; i < teacher_lines_; ++i)
-        if (lines[i] != block_[i].text) return false;
-    return true;
+std::vector<std::string_view> StatementReader::teacher_lines() const {
+    std::vector<std::string_view> lines;
+    lines.reserve(teacher_lines_);
+    for (std::size_t i = 0; i < teacher_lines_; ++i) lines.emplace_back(block_[i].text);
+    return lines;
 }
 
 Statement read_statement(std::string_view bytes) {

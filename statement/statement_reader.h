@@ -117,12 +117,12 @@ public:
     // a view into the bytes read, or into the copy a stream's reader keeps
     // (empty without one). Valid until the next block is read.
     std::string_view block_bytes() const;
-    // Whether the teacher block last returned is these lines, each as its
-    // bytes decode without their CR LF: for lines without CR or LF of their
-    // own, what encoding them and comparing with the block's bytes tells, as
-    // the code page and its decoding map each other one to one. False after
-    // any other block.
-    bool teacher_lines_are(const std::vector<std::string>& lines) const;
+    // The lines of the teacher block last returned, each as its bytes decode
+    // without their CR LF; none after any other block. Valid until the next
+    // block is read. Lines without CR or LF of their own are these exactly
+    // when they encode as the block's bytes, as the code page and its
+    // decoding map each other one to one.
+    std::vector<std::string_view> teacher_lines() const;
 
 private:
     std::unique_ptr<LineSource> lines_;
