@@ -1,5 +1,6 @@
 #include "app/status_bar.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -8,10 +9,19 @@ namespace tariff {
 void StatusBar::show_line(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    follow_width();
+    // a line not shown yet is cut when it is laid out (its resize or its show)
+    if (isVisible()) follow_width();
 }
 
-QString StatusBar::shown() const { return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()); }
+const QString& StatusBar::shown() {
+    const int width = contentsRect().width();
+    if (width != shown_width_ || text() != shown_of_) {
+        shown_ = fontMetrics().elidedText(text(), Qt::ElideRight, width);
+        shown_of_ = text();
+        shown_width_ = width;
+    }
+    return shown_;
+}
 
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -21,7 +31,17 @@ void StatusBar::paintEvent(QPaintEvent*) {
 
 void StatusBar::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
+    if (isVisible()) follow_width();
+}
+
+void StatusBar::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
     follow_width();
+}
+
+void StatusBar::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) shown_width_ = -1;
 }
 
 void StatusBar::follow_width() { setToolTip(shown() == text() ? QString() : text()); }

@@ -15,10 +15,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QString shown() const;
+    const QString& shown();
     void follow_width();
+
+    // the text as drawn, cut to the width it was cut for: laying a text out
+    // is the dear part of a status, and each one is drawn at least twice
+    QString shown_, shown_of_;
+    int shown_width_ = -1;
 };
 
 }  // namespace tariff

@@ -35,32 +35,25 @@ bool begins_a_block(std::string_view bytes) {
 
 void LineEnds::feed(std::string_view bytes) {
     static const std::size_t kept = kept_of_first_line();
-    // past line 1 a piece without LF needs no walk byte by byte: a CR is
-    // bare when a byte follows it, in this piece or the next
-    if (!fault_ && line_ > 1 && bytes.find('\n') == std::string_view::npos) {
-        if (bytes.empty()) return;
-        const std::size_t cr = bytes.find('\r');
-        if (after_cr_ || (cr != std::string_view::npos && cr + 1 < bytes.size())) bare_cr_ = true;
-        after_cr_ = bytes.back() == '\r';
-        line_bytes_ += bytes.size();
-        return;
-    }
-    for (const char c : bytes) {
-        if (fault_) return;
-        if (c == '\n') {
-            if (!after_cr_)
-                fault_ = LineEndFault{line_, "очікувано CR LF у кінці рядка, а не лише LF"};
-            else if (bare_cr_)
-                fault_ = LineEndFault{line_, "очікувано CR лише перед LF у кінці рядка"};
-            ++line_;
-            line_bytes_ = 0;
-            after_cr_ = bare_cr_ = false;
-            continue;
+    // a line at a time: the bytes before its LF are looked at only for a CR,
+    // which most lines hold just once, at their end
+    while (!bytes.empty() && !fault_) {
+        const std::string_view text = bytes.substr(0, bytes.find('\n'));
+        if (!text.empty()) {
+            if (after_cr_ || text.substr(0, text.size() - 1).find('\r') != std::string_view::npos) bare_cr_ = true;
+            after_cr_ = text.back() == '\r';
+            if (line_ == 1 && first_.size() < kept) first_ += text.substr(0, kept - first_.size());
+            line_bytes_ += text.size();
         }
-        if (after_cr_) bare_cr_ = true;
-        after_cr_ = c == '\r';
-        if (line_ == 1 && first_.size() < kept) first_ += c;
-        ++line_bytes_;
+        if (text.size() == bytes.size()) return;
+        bytes.remove_prefix(text.size() + 1);
+        if (!after_cr_)
+            fault_ = LineEndFault{line_, "очікувано CR LF у кінці рядка, а не лише LF"};
+        else if (bare_cr_)
+            fault_ = LineEndFault{line_, "очікувано CR лише перед LF у кінці рядка"};
+        ++line_;
+        line_bytes_ = 0;
+        after_cr_ = bare_cr_ = false;
     }
 }
 

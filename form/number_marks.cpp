@@ -15,6 +15,23 @@ std::string value_text(double value) {
     return text.front() == ' ' ? text.substr(1) : text;
 }
 
+struct NumberBox {
+    std::string_view box;
+    std::size_t control;
+};
+
+// The number boxes in the focus order, found once: the marks are asked for
+// after every change of the form.
+std::span<const NumberBox> number_boxes() {
+    static const std::vector<NumberBox> boxes = [] {
+        std::vector<NumberBox> found;
+        for (std::string_view box : focus_order())
+            if (is_number_box(box)) found.push_back({box, *control_index(box)});
+        return found;
+    }();
+    return boxes;
+}
+
 }  // namespace
 
 std::optional<std::string> misreading(std::string_view text) {
@@ -37,11 +54,10 @@ bool is_number_box(std::string_view box) {
 
 std::vector<MisreadBox> misread_boxes(const Form& form) {
     std::vector<MisreadBox> found;
-    for (std::string_view box : focus_order()) {
-        if (!is_number_box(box)) continue;
-        const ControlState& state = form.state(box);
+    for (const NumberBox& number : number_boxes()) {
+        const ControlState& state = form.state(number.control);
         if (!state.visible || !state.enabled) continue;
-        if (auto reading = misreading(state.text)) found.push_back({box, std::move(*reading)});
+        if (auto reading = misreading(state.text)) found.push_back({number.box, std::move(*reading)});
     }
     return found;
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "form/menu_table.h"
+#include "replay/command_line.h"
 
 namespace tariff::testing {
 namespace {
@@ -49,6 +51,37 @@ std::vector<Named> named_keys(const std::string& text) {
     return named;
 }
 
+// Every "--option" a text names, the manual page's "\-\-option" read as one.
+std::set<std::string> options_named(std::string text) {
+    for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+    std::set<std::string> options;
+    for (std::size_t at = 0; (at = text.find("--", at)) != std::string::npos;) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+        if (end > at + 2) options.insert(text.substr(at, end - at));
+        at = end;
+    }
+    return options;
+}
+
+// The manual page and --help name the same options, and the program takes
+// each of them: an option told in one and not the other is one a user never
+// finds, or types in vain.
+TEST(CommandLineHelp, TheManualPageAndHelpNameEveryOptionTheProgramTakes) {
+    const std::set<std::string> help = options_named(usage());
+    const std::set<std::string> manual = options_named(read_text("packaging/tarifikatsiya.1"));
+    EXPECT_EQ(manual, help);
+    for (const char* option : {"--dir", "--settings", "--replay", "--consolidate", "--out", "--help"})
+        EXPECT_TRUE(help.contains(option)) << option;
+    for (const std::string& option : help) {
+        const std::string_view args[] = {option};
+        const auto parsed = parse_command_line(args);
+        if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+            EXPECT_EQ(error->reason.find("unknown option"), std::string::npos) << option << ": " << error->reason;
+        }
+    }
+}
+
 struct ReadMe {
     const char* name;
     const char* file;
@@ -71,7 +104,7 @@ TEST_P(ReadMeKeys, AreTheMenusKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadMeKeys,
-                         ::testing::Values(ReadMe{"Guide", "README.md"},
+                         ::testing::Values(ReadMe{"Guide", "docs/operator-guide.md"},
                                            ReadMe{"PortableReadMe", "packaging/windows/README.txt.in"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
