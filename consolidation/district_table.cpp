@@ -16,6 +16,7 @@ struct ColumnRule {
     DistrictColumn column;
     std::size_t (*count)(const SchoolRow&) = nullptr;
     std::vector<std::size_t> list_columns{};
+    Hundredths (*beside)(const SchoolRow&) = nullptr;  // a sum of the list's that no column of it shows
 };
 
 constexpr std::string_view by_category = "Кількість вчителів за категоріями";
@@ -59,7 +60,9 @@ std::vector<ColumnRule> build_rules() {
         ColumnRule{{by_category, "інша", DistrictKind::Count, 28}, category_count<other_category>},
         ColumnRule{{{}, "Старших вчителів", DistrictKind::Count, 32}, [](const SchoolRow& s) { return s.senior; }},
         ColumnRule{{{}, "Кіль\u00ADкість ставок", DistrictKind::Rates, 36}, nullptr, {list_rates_column}},
-        ColumnRule{{{}, "Підви\u00ADщення ставок, грн", DistrictKind::Money, 44, true}, nullptr, {list_raise_column}},
+        // every raised rate: the categories' and the posts' paid of their own
+        ColumnRule{{{}, "Підви\u00ADщення ставок, грн", DistrictKind::Money, 44, true}, nullptr, {list_raise_column},
+                   [](const SchoolRow& s) { return s.post_raises; }},
         ColumnRule{{fund, "за години", DistrictKind::Money, 52}, nullptr,
                    {list_stage_pay_columns.begin(), list_stage_pay_columns.end()}},
         ColumnRule{{fund, "посадові оклади", DistrictKind::Money, 46}, nullptr, {list_post_salary_column}},
@@ -175,6 +178,9 @@ DistrictTable district_table(std::span<const SchoolRow> schools) {
                 if (!add_hundredths(row[c].value, s.list_totals.at(i)))
                     table.problem = "сума закладу «" + s.school + "» у стовпці «" +
                                     without_soft_hyphens(rules[c].column.heading) + "» завелика для суми в копійках";
+            if (rules[c].beside && !add_hundredths(row[c].value, rules[c].beside(s)))
+                table.problem = "сума закладу «" + s.school + "» у стовпці «" +
+                                without_soft_hyphens(rules[c].column.heading) + "» завелика для суми в копійках";
             if (rules[c].column.kind != DistrictKind::Text && !add_hundredths(table.totals[c], row[c].value))
                 table.problem = "підсумок стовпця «" + without_soft_hyphens(rules[c].column.heading) +
                                 "» завеликий для суми в копійках";

@@ -122,6 +122,7 @@ SchoolRow read_school(const SchoolFile& school) {
         return row;
     }
     row.list_totals = list.table().totals;
+    row.post_raises = list.table().post_raises;
     row.state = row.error          ? FileState::TornTail
                 : list.summed()    ? FileState::Summed
                 : row.teachers > 0 ? FileState::NoSummary

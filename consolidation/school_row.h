@@ -46,6 +46,7 @@ struct SchoolRow {
     std::array<std::size_t, other_category + 1> categories{};
     std::size_t senior = 0;               // "старший вчитель"
     std::vector<Hundredths> list_totals;  // the list's "Разом", column by column
+    Hundredths post_raises = 0;           // the raises of its posts' own rates, which the list has no column for
 
     // What tells the same statement met in two places: the file itself, or its bytes.
     std::optional<FileIdentity> identity;

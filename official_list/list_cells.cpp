@@ -1,5 +1,7 @@
 #include "official_list/list_cells.h"
 
+#include <limits>
+
 #include "number_text/number_text.h"
 #include "teacher/categories.h"
 #include "teacher/other_posts.h"
@@ -112,6 +114,20 @@ std::optional<Hundredths> post_share(const ListTeacher& t) {
     // hundredths of a percentage are ten-thousandths of a rate: halves go up
     const Hundredths magnitude = (*percent < 0 ? -*percent : *percent) + 50;
     return (*percent < 0 ? -1 : 1) * (magnitude / 100);
+}
+
+std::optional<Hundredths> post_raise(const ListTeacher& t) {
+    if (!post_of(t.input) || t.figures.raised_post_rate.empty()) return 0;
+    const std::optional<Hundredths> raised = hundredths_of(t.figures.raised_post_rate);
+    const std::optional<Hundredths> rate = hundredths_of(t.post_rate);
+    const std::optional<Hundredths> percent = hundredths_of(num_to_text(text_to_num(t.input.post_percent)));
+    if (!raised || !rate || !percent) return std::nullopt;
+    const Hundredths raise = *raised - *rate;
+    const Hundredths raise_size = raise < 0 ? -raise : raise, share = *percent < 0 ? -*percent : *percent;
+    if (share != 0 && raise_size > std::numeric_limits<Hundredths>::max() / share) return std::nullopt;
+    // the percentage in hundredths: ten-thousandths of the raise, halves up
+    const Hundredths kopecks = (raise_size * share + 5000) / 10000;
+    return (raise < 0) != (*percent < 0) ? -kopecks : kopecks;
 }
 
 std::string other_posts_text(const ListTeacher& t) {

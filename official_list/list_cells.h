@@ -75,6 +75,13 @@ Figures checking_pay(const ListTeacher& t);
 // 25); 0 without a post; none when the percentage does not fit.
 std::optional<Hundredths> post_share(const ListTeacher& t);
 
+// The raise of a post paid of its own rate, in kopecks a month: its raised
+// rate less its rate, each rounded to kopecks, in the post's share, rounded
+// half up; 0 for a post without one (one paid of the working rate has the
+// raise in that rate already). None when a figure is not a number or the
+// raise does not fit.
+std::optional<Hundredths> post_raise(const ListTeacher& t);
+
 // "вихователь групи продовженого дня, 10 год.; практичний психолог, 0,5 ст.":
 // each other post with its load as the block copies it.
 std::string other_posts_text(const ListTeacher& t);

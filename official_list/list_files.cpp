@@ -60,8 +60,9 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         return result;
     }
     // Each file is made just before it is written, one at a time, and its
-    // rows twice: once to count its bytes, so that the file is held once,
-    // never in a buffer grown to twice its size.
+    // rows again after a first pass that counts its bytes (the page's also
+    // measures its columns), so that the file is held once, never in a
+    // buffer grown to twice its size.
     using AddRow = void (*)(std::string&, const ListRowCells&, std::span<const std::size_t>);
     const std::vector<std::size_t> shown = shown_list_columns(table);
     const auto made = [&](std::string out, AddRow add, const std::string& closing) {
@@ -78,11 +79,7 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
         return out;
     };
     const std::pair<std::filesystem::path, std::function<std::string()>> files[] = {
-        {list_document_path(folder, heading.school),
-         [&] {
-             return made(list_html_opening(heading, shown), add_list_html_row,
-                         list_html_closing(heading, table, shown));
-         }},
+        {list_document_path(folder, heading.school), [&] { return list_html(heading, table, rows); }},
         {list_sheet_path(folder, heading.school),
          [&] { return made(list_csv_opening(shown), add_list_csv_row, list_csv_closing(table, shown)); }},
     };

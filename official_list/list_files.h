@@ -36,8 +36,6 @@ ListFilesResult write_list_files(const std::filesystem::path& folder, const List
 // The same of a list too long to hold its rows: its totals made already
 // (add_list_totals, the table's rows none) and its rows made again one at a
 // time, in order, for each file, each row given to `take`.
-using ListRow = std::function<void(const ListRowCells& row)>;
-using EachListRow = std::function<void(const ListRow& take)>;
 ListFilesResult write_list_files(const std::filesystem::path& folder, const ListHeading& heading, ListTable totals,
                                  const EachListRow& rows,
                                  const std::optional<std::string>& closing_salaries = std::nullopt);

@@ -245,6 +245,8 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
     row[list_rates_column].value = rates_of_hours(hours);
     if (!share || !add_hundredths(row[list_rates_column].value, *share)) return refused(refusal(too_big()));
     if (!add_hundredths(row[list_rates_column].value, other_post_rates(t))) return refused(refusal(too_big()));
+    if (const std::optional<Hundredths> raise = post_raise(t); !raise || !add_hundredths(table.post_raises, *raise))
+        return refused(refusal(too_big()));
     for (std::size_t c = 1; c < rules.size(); ++c)
         if (!add_hundredths(table.totals[c], row[c].value))
             return refused(refusal("підсумок стовпця «" + without_soft_hyphens(std::string(rules[c].column.heading)) +

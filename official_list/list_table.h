@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +62,10 @@ struct ListRowCells : std::vector<ListCell> {
     std::string note;             // on the last of several rows, what is printed under them
 };
 
+// The rows of a list made again one at a time, in order, each given to `take`.
+using ListRow = std::function<void(const ListRowCells& row)>;
+using EachListRow = std::function<void(const ListRow& take)>;
+
 // The columns other tables take by their items, so that each is named by
 // what it holds rather than by its heading: the raise, the lesson pay of the
 // three stages, the post's salary, a row's number of rates, the notebook
@@ -95,6 +100,9 @@ struct ListTable {
     std::string statement_total;      // the sum of the totals accrued as the summary writes it (" 511247.29")
     std::size_t rounded_figures = 0;  // the figures rounded to kopecks into the accrued cells
     std::vector<std::string> edited;  // teachers whose blocks do not compose again, in list order
+    // the raises of the posts paid of their own rates (post_raise), which no
+    // column of the list shows and the district's raise of the rates counts
+    Hundredths post_raises = 0;
     // the salaries of a summary after the last teacher, where they differ in
     // kopecks from the list's teachers' own
     std::optional<std::string> other_summary;

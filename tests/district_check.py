@@ -1,6 +1,7 @@
 """Checks the district's table with an office's tools.
 
     district_check.py pdf INFO TEXT CSV
+    district_check.py layout LAYOUT WORDS PAGE_PICTURE... (pdftotext -bbox-layout and -bbox, the pages at 150 dpi)
     district_check.py calc XLSX CSV
 
 CSV is the table as the program wrote it: the schools and the totals row
@@ -11,7 +12,7 @@ import re
 import sys
 from decimal import Decimal
 
-from official_list_check import fail, sheet_cells
+from official_list_check import check_borders, check_no_overlap, check_page_numbers, fail, page_words, sheet_cells
 
 STATE = -1  # the last column: the file's state
 FIGURES = 3  # the first column of figures, after the number, the school and its folder
@@ -65,5 +66,15 @@ def check_calc(xlsx, sheet):
     print(f"{len(schools)} schools: every figure a number, every column summing to its total")
 
 
+def check_layout(layout, words, *pictures):
+    """Every page numbered, no word over another, no border through any word:
+    the headings wrap between words inside their cells."""
+    pages = page_words(layout)
+    check_page_numbers(pages)
+    check_no_overlap(pages)
+    check_borders(words, list(pictures))
+    print(f"{len(pages)} pages, each numbered, no word over another")
+
+
 if __name__ == "__main__":
-    {"pdf": check_pdf, "calc": check_calc}[sys.argv[1]](*sys.argv[2:])
+    {"pdf": check_pdf, "calc": check_calc, "layout": check_layout}[sys.argv[1]](*sys.argv[2:])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The district's table of a region the program wrote (tests/district_sample),
 # checked by the tools an education office has: MODE print prints the page
-# with headless Chromium, calc opens the spreadsheet with LibreOffice Calc in
+# with headless Chromium and checks that every page is numbered and that no
+# word stands over another or has a border through it, calc opens the spreadsheet with LibreOffice Calc in
 # the Ukrainian language. A missing tool is installed through
 # scripts/setup.sh; the test skips only when it cannot be.
 #   district_check.sh MODE SAMPLE
@@ -39,6 +40,10 @@ print)
     pdfinfo "$work/table.pdf" >"$work/info.txt"
     pdftotext -raw "$work/table.pdf" "$work/text.txt"
     "${check[@]}" pdf "$work/info.txt" "$work/text.txt" "$table.csv"
+    pdftotext -bbox-layout "$work/table.pdf" "$work/layout.html"
+    pdftotext -bbox "$work/table.pdf" "$work/words.html"
+    pdftoppm -gray -r 150 "$work/table.pdf" "$work/page"
+    "${check[@]}" layout "$work/layout.html" "$work/words.html" "$work"/page-*.pgm
     ;;
 calc)
     need soffice libreoffice-calc-nogui

@@ -4,6 +4,7 @@
     official_list_check.py pdf INFO TEXT EXPECTED PAGES
     official_list_check.py borders WORDS PAGE_PICTURE... (the pictures at 150 dpi, PGM)
     official_list_check.py calc LIST_XLSX DETAIL_XLSX EXPECTED
+    official_list_check.py sheets LAYOUT DOCUMENT EXPECTED (LAYOUT: pdftotext -bbox-layout of the print)
 
 EXPECTED is the sample's expected.tsv: per teacher's block the name, category
 and post and, column by column, the statement's texts of the cell's figures
@@ -16,9 +17,11 @@ total accrued, is kept for the line under the table. Blocks of one name
 her first, her number, name and total a month (the sum of her rows') on her
 first row alone, and a note under them.
 """
+import html
 import re
 import sys
 import zipfile
+from collections import Counter
 import xml.etree.ElementTree as ElementTree
 from decimal import ROUND_HALF_UP, Decimal
 from html.parser import HTMLParser
@@ -106,6 +109,7 @@ class Table(HTMLParser):
         super().__init__()
         self.part = None
         self.head, self.body, self.classes = [], [], []
+        self.sheets = []  # of each table, a sheet of the list: its heading's rows, its body's and their classes
         self.cell = None
         self.tags = []
         self.styles = []
@@ -113,7 +117,10 @@ class Table(HTMLParser):
 
     def handle_starttag(self, tag, attrs):
         self.tags.append((tag, dict(attrs)))
-        if tag in ("thead", "tbody"):
+        if tag == "table":
+            self.head, self.body, self.classes = [], [], []
+            self.sheets.append((self.head, self.body, self.classes))
+        elif tag in ("thead", "tbody"):
             self.part = tag
         elif tag == "tr" and self.part:
             (self.head if self.part == "thead" else self.body).append([])
@@ -134,6 +141,25 @@ class Table(HTMLParser):
         elif tag == "style":
             self.in_style = False
 
+    def merge_sheets(self):
+        """The sheets as one table: each continuation sheet's rows after the
+        first sheet's, without the number and the name they repeat."""
+        head, body, classes = self.sheets[0]
+        self.head, self.body, self.classes = [head[0], head[1], list(head[2])], [list(r) for r in body], classes
+        rows = [k for k, kind in enumerate(classes) if kind != "person"]
+        for more_head, more_body, more_classes in self.sheets[1:]:
+            if more_head[2][:2] != ["1", "2"]:
+                fail(f"a continuation sheet starts with the columns {more_head[2][:2]}, not the number and the name")
+            self.head[2] += more_head[2][2:]
+            more = [r for r, kind in zip(more_body, more_classes) if kind != "person"]
+            if len(more) != len(rows):
+                fail(f"a continuation sheet of {len(more)} rows for {len(rows)}")
+            for k, cells in zip(rows, more):
+                first_row = len(body[k]) == len(head[2])
+                if first_row and cells[:2] != body[k][:2]:
+                    fail(f"a continuation sheet's row starts with {cells[:2]}, not {body[k][:2]}")
+                self.body[k] += cells[2:] if first_row else cells
+
     def handle_data(self, data):
         if self.cell is not None:
             self.cell += data
@@ -148,6 +174,7 @@ def check_html(document, expected):
         text = f.read()
     table.feed(text)
     table.close()
+    table.merge_sheets()
     if [t for t, _ in table.tags if t == "script"] or any("src" in a or "href" in a for _, a in table.tags):
         fail("the document runs or fetches something")
     if len(table.styles) != 1 or not re.search(r"@page\s*\{[^}]*size:\s*A4 landscape", table.styles[0]):
@@ -206,6 +233,12 @@ def check_html(document, expected):
                     "на 2024/2025 навчальний рік, станом на 01.09.2024"):
         if heading not in text:
             fail(f"the heading lacks {heading!r}")
+    # the note on the sums is the maker's: on the screen above the table, printed after the signatures alone
+    notes = [m.start() for m in re.finditer(r'<p class="difference">', text)]
+    if notes and not (len(notes) == 2 and text.rfind('<div class="on-screen">', 0, notes[0]) != -1
+                      and notes[0] < text.find("<table") and text.find('<div class="signatures">') <
+                      text.rfind('<div class="reference">', 0, notes[1])):
+        fail("the note on the sums does not stand above the table on the screen and after the signatures")
     statement = totals["statement"]
     line = re.search(r'<p class="difference">Сума всіх зарплат у файлі тарифікації — ([\d,]+) грн, '
                      r'у списку — ([\d\u202f,]+) грн', text)
@@ -239,8 +272,9 @@ def check_pdf(info, text, expected, pages):
             fail(f"the total of column {c + 1} is not printed")
     if "Разом" not in plain:
         fail("no totals row printed")
-    for n, page in enumerate(p for p in pages_text if p.strip()):
-        if "Ставка, грн" not in page or "Доплати й надбавки, грн" not in page:
+    # every page of the table has its sheet's heading, the number and the name first
+    for n, page in enumerate(p for p in pages_text if p.strip() and "Довідка до списку" not in p):
+        if "Прізвище, ім'я, по батькові" not in page or not ("Ставка, грн" in page or "Доплати й надбавки, грн" in page):
             fail(f"page {n + 1} has no heading of the table")
     print(f"{len(rows)} blocks of {len(persons(rows))} teachers and the totals on {page_count} A4 landscape pages, "
           "the heading on each")
@@ -361,6 +395,108 @@ def check_calc(list_xlsx, detail_xlsx, expected):
     print(f"{len(FIGURE_COLUMNS)} columns of numbers summing to the totals row, each row to its total")
 
 
+def page_words(layout):
+    """Per page, its words as (xMin, yMin, xMax, yMax, text), in points."""
+    with open(layout, encoding="utf-8") as f:
+        markup = f.read()
+    pattern = r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>'
+    return [[(*(float(w.group(i)) for i in range(1, 5)), html.unescape(w.group(5)))
+             for w in re.finditer(pattern, page)]
+            for page in re.findall(r"<page [^>]*>(.*?)</page>", markup, re.S)]
+
+
+def check_page_numbers(pages):
+    """«Аркуш N з M» on every page, N its place and M the count."""
+    for n, words in enumerate(pages):
+        texts = [w[4] for w in words]
+        wanted = ["Аркуш", str(n + 1), "з", str(len(pages))]
+        if not any(texts[k:k + 4] == wanted for k in range(len(texts))):
+            fail(f"page {n + 1} does not say «{' '.join(wanted)}»")
+
+
+def check_no_overlap(pages):
+    """No printed word stands over another: the boxes' middle three fifths
+    (a glyph's box reaches into the lines above and below it) do not meet."""
+    for n, words in enumerate(pages):
+        boxes = sorted(((x0, y0 + (y1 - y0) / 5, x1, y1 - (y1 - y0) / 5, t) for x0, y0, x1, y1, t in words),
+                       key=lambda w: w[1])
+        for k, a in enumerate(boxes):
+            for b in boxes[k + 1:]:
+                if b[1] >= a[3]:
+                    break
+                if a[0] < b[2] - 0.3 and b[0] < a[2] - 0.3:
+                    fail(f"page {n + 1}: {a[4]!r} and {b[4]!r} stand over each other")
+
+
+def pieces(text):
+    """The pieces of a text a line may not break: between blanks, and after a hyphen."""
+    return [p for word in text.split() for p in re.findall(r"[^-]*-|[^-]+", word)]
+
+
+def figure_tokens(words):
+    """The printed figures: words a thin space parts on one line joined again."""
+    tokens = []
+    ordered = sorted(words, key=lambda w: (round(w[1], 1), w[0]))
+    k = 0
+    while k < len(ordered):
+        x0, y0, x1, y1, text = ordered[k]
+        while (k + 1 < len(ordered) and re.fullmatch(r"-?\d{1,3}(\d{3})*", text)
+               and abs(ordered[k + 1][1] - y0) < 0.5 and 0 <= ordered[k + 1][0] - x1 < 2
+               and re.match(r"\d", ordered[k + 1][4])):
+            k += 1
+            x1, text = ordered[k][2], text + ordered[k][4]
+        tokens.append(text)
+        k += 1
+    return tokens
+
+
+def check_sheets(layout, document, expected):
+    rows, totals = expected_rows(expected)
+    pages = page_words(layout)
+    check_page_numbers(pages)
+    check_no_overlap(pages)
+    with open(document, encoding="utf-8") as f:
+        text = f.read()
+    sheets = text.count("<table")
+    # every piece of every name printed whole on each sheet
+    people = persons(rows)
+    wanted = Counter(p for person in people for p in pieces(person[0][0]) for _ in range(sheets))
+    printed = Counter(p for words in pages for w in words for p in pieces(w[4]))
+    split = [p for p, n in wanted.items() if printed[p] < n]
+    if split:
+        fail(f"names broken inside a word: {split[:5]}")
+    # every figure on one line: a figure broken leaves its pieces, not itself
+    figures = Counter()
+    for person in people:
+        for k, (_, values, _, _) in enumerate(person):
+            for c in FIGURE_COLUMNS:
+                if c != TOTAL:
+                    figures[written(values[c], c, "")] += 1
+        figures[written(sum(r[1][TOTAL] for r in person), TOTAL, "")] += 1
+    for c in FIGURE_COLUMNS:
+        figures[written(totals[c], c, "")] += 1
+    tokens = Counter(t for words in pages for t in figure_tokens(words))
+    broken = [f for f, n in figures.items() if tokens[f] < n]
+    if broken:
+        fail(f"figures not on one line: {broken[:5]}")
+    # the note on the sums stands on a page of its own, after the signatures
+    note = "difference" in text
+    reference = [n for n, words in enumerate(pages) if "Довідка до списку" in " ".join(w[4] for w in words)]
+    for n, words in enumerate(pages):
+        said = " ".join(w[4] for w in words)
+        noted = "Сума всіх зарплат у файлі тарифікації" in said or "не складається знову" in said
+        if noted and n not in reference:
+            fail(f"page {n + 1} holds the note on the sums")
+        if n in reference and ("Разом" in [w[4] for w in words] or "Голова тарифікаційної комісії" in said):
+            fail(f"page {n + 1}, the reference, holds the table or the signatures")
+    if note != bool(reference) or (reference and reference != [len(pages) - 1]):
+        fail(f"the note in the document: {note}; the reference on pages {[n + 1 for n in reference]}")
+    signed = [n for n, words in enumerate(pages) if "Голова" in [w[4] for w in words]]
+    print(f"{len(rows)} blocks on {sheets} sheets of {len(pages)} pages, each numbered: "
+          f"{sum(wanted.values())} name pieces and {sum(figures.values())} figures whole, "
+          f"signed on page {signed[0] + 1 if signed else None}, the note {'on the last page' if note else 'none'}")
+
+
 if __name__ == "__main__":
     mode = sys.argv[1]
     if mode == "html":
@@ -369,5 +505,7 @@ if __name__ == "__main__":
         check_pdf(sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]))
     elif mode == "borders":
         check_borders(sys.argv[2], sys.argv[3:])
+    elif mode == "sheets":
+        check_sheets(sys.argv[2], sys.argv[3], sys.argv[4])
     else:
         check_calc(sys.argv[2], sys.argv[3], sys.argv[4])

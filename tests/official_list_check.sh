@@ -4,7 +4,12 @@
 # print prints it with headless Chromium, calc opens the spreadsheets with
 # LibreOffice Calc in the Ukrainian language, widest prints the document
 # with every figure at 9 999 999,99 and looks for a border through any printed
-# word, as print does for the list itself. A missing tool is installed
+# word, as print does for the list itself; sheets prints the list of 45
+# teachers at the grid of 2026 under its raise, where the rates pass
+# 10 000 грн, and reads the words' places on its pages: no name broken inside
+# a word, no figure on two lines, «Аркуш N з M» on every page, no word over
+# another, and the note on the sums on a page of its own after the
+# signatures. A missing tool is installed
 # through scripts/setup.sh; the test skips only when it cannot be.
 #   official_list_check.sh MODE SAMPLE [PROGRAM]
 # With the program, the sample writes the teachers' statement and the
@@ -14,7 +19,12 @@ set -euo pipefail
 mode=$1 sample=$2 program=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 teachers=60
-pages=4  # docs/tariffication-list.md states it
+pages=5  # docs/tariffication-list.md states it
+grid=()
+if [ "$mode" = sheets ]; then
+    teachers=45
+    grid=(--grid-2026)
+fi
 
 need() {
     local tool=$1
@@ -33,7 +43,7 @@ need python3 python3
 if [ "$mode" = widest ]; then
     "$sample" "$work" "$teachers" --widest
 else
-    "$sample" "$work" "$teachers" ${program:+"$program"}
+    "$sample" "$work" "$teachers" "${grid[@]}" ${program:+"$program"}
 fi
 list="$work/Тарифікаційний список ЗОШ І - ІІІ ст. № 5"
 check=(python3 "$here/official_list_check.py")
@@ -68,6 +78,11 @@ print)
     ;;
 widest)
     print_document
+    ;;
+sheets)
+    print_document
+    pdftotext -bbox-layout "$work/list.pdf" "$work/layout.html"
+    "${check[@]}" sheets "$work/layout.html" "$list.html" "$work/expected.tsv"
     ;;
 calc)
     need soffice libreoffice-calc-nogui

@@ -1,6 +1,6 @@
 // Writes the tariffication list of made-up teachers into a folder, for the
 // tests that print it, parse it back and open it in a spreadsheet:
-//   official_list_sample FOLDER COUNT [PROGRAM | --widest]
+//   official_list_sample FOLDER COUNT [--grid-2026] [PROGRAM | --widest]
 // Given the program, it writes the teachers' statement instead, as the
 // program writes it, and has the program make the list from it through its
 // menu command, the heading taken from a settings file.
@@ -8,6 +8,9 @@
 // by column of the list's figures, the texts the statement writes ("|"
 // between the texts a cell gathers), for the checks to round on their own.
 // With --widest it writes the document alone, every figure at its widest.
+// With --grid-2026 every teacher is paid at the grid of 2026 under its raise
+// of 40 %, where every rate from ІІ категорія up passes 10 000 грн, and
+// every fourth bears a long name of long words.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -104,11 +107,28 @@ std::string expected_line(const ListTeacher& t) {
     return line + "\n";
 }
 
-// Every other teacher under a raise of 40 %, the rest without one.
+bool grid_2026 = false;
+
+// Every other teacher under a raise of 40 %, the rest without one; under the
+// grid of 2026, every teacher.
 tariff::RateScale scale_of(std::size_t n) {
     tariff::RateScale scale;
-    if (n % 2 == 1) scale.raise_percent = "40";
+    if (grid_2026) {
+        scale.category_rates = {"6315", "6836", "7374", "7877", "8397"};
+        scale.post_rate = "8953";
+        scale.prestige_percent = "25";
+    }
+    if (n % 2 == 1 || grid_2026) scale.raise_percent = "40";
     return scale;
+}
+
+// Names whose words are the longest a school meets, one with a hyphen.
+void long_names(std::vector<tariff::TeacherInput>& inputs) {
+    static constexpr std::string_view names[] = {
+        "Костянтинопольська Олександра Володимирівна", "Новохатько-Григоренко Олександрина Костянтинівна",
+        "Задорожньо-Голованівська Христина Олександрівна", "Верховинська Володимира Святославівна"};
+    for (std::size_t n = 0; n < inputs.size(); n += 4)
+        inputs[n].name = std::string(names[n / 4 % 4]) + " " + std::to_string(n + 1);
 }
 
 // The statement of the teachers and a run of the program that makes the list from it.
@@ -162,12 +182,16 @@ bool widest_document(const std::filesystem::path& folder, const tariff::ListHead
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: official_list_sample FOLDER COUNT [PROGRAM | --widest]\n";
+    std::vector<std::string> args(argv, argv + argc);
+    grid_2026 = args.size() > 3 && args[3] == "--grid-2026";
+    if (grid_2026) args.erase(args.begin() + 3);
+    if (args.size() != 3 && args.size() != 4) {
+        std::cerr << "usage: official_list_sample FOLDER COUNT [--grid-2026] [PROGRAM | --widest]\n";
         return 2;
     }
-    const std::filesystem::path folder = tariff::path_from_utf8(argv[1]);
-    std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(argv[2]));
+    const std::filesystem::path folder = tariff::path_from_utf8(args[1]);
+    std::vector<tariff::TeacherInput> inputs = tariff::testing::varied_teachers(std::stoi(args[2]));
+    if (grid_2026) long_names(inputs);
     // the eighth block is the third teacher's again, her name typed with a
     // blank after it, as a school lists a second post of hers apart
     if (inputs.size() > 7) inputs[7].name = inputs[2].name + " ";
@@ -184,12 +208,12 @@ int main(int argc, char** argv) {
     heading.edrpou = "02147483";
     std::ofstream expected(folder / "expected.tsv", std::ios::binary);
     for (const ListTeacher& t : teachers) expected << expected_line(t);
-    if (argc == 4 && std::string_view(argv[3]) == "--widest") return widest_document(folder, heading, 20) ? 0 : 1;
+    if (args.size() == 4 && args[3] == "--widest") return widest_document(folder, heading, 20) ? 0 : 1;
     // the statement's spreadsheet, as the summary writes it from these blocks
     std::string sheet = tariff::sheet_opening();
     for (const ListTeacher& t : teachers) sheet += tariff::sheet_row(tariff::teacher_figures(t), t.input);
     std::ofstream(tariff::spreadsheet_path(folder, heading.school), std::ios::binary) << sheet;
-    if (argc == 4) return list_by_program(folder, heading, inputs, argv[3]) && expected ? 0 : 1;
+    if (args.size() == 4) return list_by_program(folder, heading, inputs, args[3]) && expected ? 0 : 1;
     const tariff::ListFilesResult result = tariff::write_list_files(folder, heading, teachers);
     for (const std::string& problem : result.problems) std::cerr << problem << "\n";
     return result.problems.empty() && expected ? 0 : 1;

@@ -411,6 +411,44 @@ TEST(ListHtml, SignsWhereNamesAreGivenAndLeavesLinesWhereNot) {
     EXPECT_NE(html.find(R"(<span class="line"></span> Кравченко Н. П.)"), std::string::npos);
 }
 
+// A list at the grid of 2026 under its raise, too wide for one sheet: its
+// columns as wide as its figures and words, the columns from the notebook
+// checking on on a continuation sheet after the number and the name, the
+// sheet's number in the page's margin, and the note on the sums above the
+// table on the screen and on a page of its own after the signatures.
+TEST(ListHtml, PutsWhatThePageCannotHoldOnAContinuationSheet) {
+    RateScale scale;
+    scale.category_rates = {"6315", "6836", "7374", "7877", "8397"};
+    scale.post_rate = "8953";
+    scale.raise_percent = "40";
+    TeacherInput director = historian();
+    director.name = "Костянтинопольська Олександра Володимирівна";
+    director.category = "Вища категорія";
+    director.post = 0;
+    director.administration = true;
+    director.post_percent = "100";
+    director.class_teacher = true;
+    TeacherInput teacher = historian();
+    teacher.duties[cabinet] = {true, "10"};
+    teacher.duties[additional] = {true, "25"};
+    std::vector<ListTeacher> teachers;
+    for (const char* name : {"Коваль Іван", "Бойко Ганна", "Мороз Ольга"}) {
+        teacher.name = name;
+        teachers.push_back(list_teacher_of(teacher, scale));
+    }
+    teachers.insert(teachers.begin(), list_teacher_of(director, scale));
+    ListTable table = list_in_kopecks(teachers);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    add_to_total(table.statement_total, 0.01);  // the statement's own sum, a kopeck apart from the list's
+    ListHeading heading;
+    heading.school = "ЗОШ № 5";
+    heading.as_of = "01.09.2026";
+    const std::string html = list_html(heading, table);
+    EXPECT_TRUE(matches_golden("list/continued_sheet.html", html));
+    EXPECT_LT(html.find("<div class=\"on-screen\"><p class=\"difference\">"), html.find("<table>"));
+    EXPECT_LT(html.find("<div class=\"signatures\">"), html.find("<div class=\"reference\">"));
+}
+
 TEST(ListHeading, TheSchoolYearIsTheDatesAugustToJuly) {
     const std::pair<const char*, const char*> cases[] = {
         {"01.09.2026", "2026/2027"},
