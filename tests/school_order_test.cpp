@@ -31,7 +31,9 @@ const std::vector<Names> cases{
     {"GheAfterGe", {"Гімназія", "Ґимназія", "Дитсадок"}},
     {"ACapitalBesideItsSmallLetter", {"ліцей № 1", "Ліцей № 2", "ліцей № 3"}},
     {"ICyrillicAfterY", {"Ирпінь", "Ірпінь", "Їжакевичі"}},
-    {"EqualKeysByTheirBytes", {"Ліцей", "ліцей"}},
+    // a number's leading zero changes no key; names differing by a capital alone are one file where names
+    // are case-blind
+    {"EqualKeysByTheirBytes", {"Школа № 05", "Школа № 5"}},
     {"PunctuationBeforeDigitsBeforeLetters", {"ЗОШ (нова)", "ЗОШ 1", "ЗОШ А"}},
 };
 
