@@ -118,6 +118,7 @@ void FormWindow::build() {
     }
     fit_gap_labels(widgets_, dpi);
     add_form_mnemonics(this, [this](std::string_view name) { return widget(name); });
+    add_subject_search(this, [this](std::string_view name) { return widget(name); });
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         show_control(i);
         connect_control(i);

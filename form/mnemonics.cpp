@@ -21,11 +21,12 @@ constexpr Mnemonic items[] = {
 };
 
 constexpr FormMnemonic groups[] = {
-    {{"Label1", "Н"}, "Text1"},    // "Назва школи:"
-    {{"Label2", "І"}, "Text2"},    // "Введіть повністю ПІП вчителя:"
-    {{"Label10", "К"}, "Combo1"},  // "Категорія:"
-    {{"Label3", "С"}, "Text3"},    // "Стаж роботи станом на …"
-    {{"Check1", "А"}, "Check1"},   // "Адміністративна робота"
+    {{"Label1", "Н"}, "Text1"},     // "Назва школи:"
+    {{"Label2", "І"}, "Text2"},     // "Введіть повністю ПІП вчителя:"
+    {{"Label10", "К"}, "Combo1"},   // "Категорія:"
+    {{"Label3", "С"}, "Text3"},     // "Стаж роботи станом на …"
+    {{"Check34", "л"}, "Check34"},  // "Класний керівник"
+    {{"Check1", "А"}, "Check1"},    // "Адміністративна робота"
     {{"Option1", "и"}, "Option1"}, {{"Option2", "З"}, "Option2"},
     {{"Option3", "Р"}, "Option3"}, {{"Option4", "е"}, "Option4"},
     {{"Option5", "х"}, "Option5"}, {{"Frame1", "У"}, "Check2"},  // "Уроки": its first subject
@@ -35,6 +36,23 @@ constexpr FormMnemonic groups[] = {
     {{"Check33", "т"}, "Check33"},                               // "Додаткова доплата"
     {{"Label21", "щ"}, "Text117"},                               // "Підвищення: … %"
 };
+
+// The keys of the letters, row by row of the keyboard: what each types in the Latin layout,
+// the Ukrainian one and, where it differs, the Russian one.
+struct KeyLetters {
+    char32_t latin, ukrainian, russian = 0;
+};
+
+// clang-format off
+constexpr KeyLetters keys[] = {
+    {U'q', U'й'}, {U'w', U'ц'}, {U'e', U'у'}, {U'r', U'к'}, {U't', U'е'}, {U'y', U'н'}, {U'u', U'г'},
+    {U'i', U'ш'}, {U'o', U'щ'}, {U'p', U'з'}, {U'[', U'х'}, {U']', U'ї', U'ъ'}, {U'\\', U'ґ'},
+    {U'a', U'ф'}, {U's', U'і', U'ы'}, {U'd', U'в'}, {U'f', U'а'}, {U'g', U'п'}, {U'h', U'р'}, {U'j', U'о'},
+    {U'k', U'л'}, {U'l', U'д'}, {U';', U'ж'}, {U'\'', U'є', U'э'},
+    {U'z', U'я'}, {U'x', U'ч'}, {U'c', U'с'}, {U'v', U'м'}, {U'b', U'и'}, {U'n', U'т'}, {U'm', U'ь'},
+    {U',', U'б'}, {U'.', U'ю'},
+};
+// clang-format on
 
 }  // namespace
 
@@ -71,6 +89,18 @@ char32_t folded_letter(char32_t c) {
     if (c >= U'Ѐ' && c <= U'Џ') return c + 0x50;  // Є, І, Ї among them
     if (c == U'Ґ') return U'ґ';
     return c;
+}
+
+char32_t key_letter(char32_t typed) {
+    const char32_t c = folded_letter(typed);
+    for (const KeyLetters& k : keys)
+        if (c == k.latin || c == k.ukrainian || (k.russian != 0 && c == k.russian)) return k.ukrainian;
+    return c;
+}
+
+bool on_key_of(char32_t typed, std::string_view letter) {
+    const char32_t wanted = folded_letter(letter);
+    return wanted != 0 && key_letter(typed) == key_letter(wanted);
 }
 
 std::string escaped_caption(std::string_view caption) {

@@ -36,6 +36,14 @@ const FormMnemonic* form_mnemonic(std::string_view caption_control);
 char32_t folded_letter(std::string_view letter);
 char32_t folded_letter(char32_t letter);
 
+// The letter the key that gives `typed` gives in the Ukrainian layout, in
+// lower case: the Latin letter or the Russian letter on the same key is read
+// as the Ukrainian one, so Alt+the key of «ш» reaches it with either layout on.
+// Any other character comes back folded, as it was.
+char32_t key_letter(char32_t typed);
+// Whether a character typed is on the key of a mnemonic's letter.
+bool on_key_of(char32_t typed, std::string_view letter);
+
 // The caption as both toolkits take it: "&" before the letter's first
 // occurrence, a literal "&" doubled so that it shows as before.
 std::string with_mnemonic(std::string_view caption, std::string_view letter);

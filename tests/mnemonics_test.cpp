@@ -86,5 +86,51 @@ TEST(Mnemonics, FoldUkrainianLettersOfEitherCase) {
     EXPECT_NE(folded_letter("І"), folded_letter("I"));
 }
 
+struct KeyCase {
+    const char* name;
+    char32_t typed, ukrainian;
+};
+
+constexpr KeyCase key_cases[] = {
+    {"latin_small", U'i', U'ш'},
+    {"latin_capital", U'R', U'к'},
+    {"latin_punctuation_key", U'[', U'х'},
+    {"apostrophe_key", U'\'', U'є'},
+    {"ukrainian_as_it_is", U'Л', U'л'},
+    {"russian_yery_is_i", U'ы', U'і'},
+    {"russian_hard_sign_is_yi", U'Ъ', U'ї'},
+    {"russian_e_is_ye", U'э', U'є'},
+    {"digit_no_letter", U'5', U'5'},
+};
+
+class LetterKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(LetterKeys, ReadAsTheUkrainianLetterOnTheSameKey) {
+    EXPECT_EQ(key_letter(GetParam().typed), GetParam().ukrainian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LetterKeys, ::testing::ValuesIn(key_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A letter no Latin key reaches is a letter the operator cannot press with
+// the English layout on; two keys on one letter would make one of them dead.
+TEST(Mnemonics, EveryLetterIsOnOneLatinKey) {
+    const std::u32string latin = U"qwertyuiop[]asdfghjkl;'zxcvbnm,.";
+    std::set<char32_t> ukrainian;
+    for (const char32_t key : latin) {
+        EXPECT_NE(key_letter(key), key) << static_cast<unsigned>(key);
+        EXPECT_TRUE(ukrainian.insert(key_letter(key)).second) << static_cast<unsigned>(key);
+    }
+    std::vector<std::string_view> letters;
+    for (const Mnemonic& m : menu_title_mnemonics()) letters.push_back(m.letter);
+    for (const Mnemonic& m : menu_item_mnemonics()) letters.push_back(m.letter);
+    for (const FormMnemonic& m : form_mnemonics()) letters.push_back(m.caption.letter);
+    for (const std::string_view letter : letters) {
+        EXPECT_TRUE(ukrainian.contains(folded_letter(letter))) << letter;
+        const auto on_key = std::ranges::find_if(latin, [&](char32_t key) { return on_key_of(key, letter); });
+        EXPECT_NE(on_key, latin.end()) << letter;
+    }
+}
+
 }  // namespace
 }  // namespace tariff::testing

@@ -94,6 +94,123 @@ TEST(WindowDay, AGroupsLetterMovesTheFocusWithoutTicking) {
     EXPECT_EQ(desk.focused(), "Text2");
 }
 
+// Alt with the key of a Ukrainian letter while the English layout is on: the
+// system's keyboard translation posts the Latin letter.
+struct LatinKeyCase {
+    const char* name;
+    wchar_t latin;
+    const char* focus;
+};
+
+constexpr LatinKeyCase latin_key_cases[] = {
+    {"category_on_r", L'r', "Combo1"},     {"administration_on_f", L'f', "Check1"}, {"lessons_on_e", L'e', "Check2"},
+    {"teachers_name_on_s", L's', "Text2"}, {"class_teacher_on_k", L'k', "Check34"}, {"raise_on_o", L'o', "Text117"},
+    {"russian_yery_on_s", L'ы', "Text2"},
+};
+
+class LatinKeys : public ::testing::TestWithParam<LatinKeyCase> {};
+
+TEST_P(LatinKeys, ReachTheGroupOfTheUkrainianLetterOnTheKey) {
+    WindowDesk desk;
+    alt(desk, GetParam().latin);
+    EXPECT_EQ(desk.focused(), GetParam().focus);
+    EXPECT_EQ(desk.window.form().text("Text1"), "ЗОШ І - ІІІ ст. смт Зорелуг") << "the key typed nothing";
+    EXPECT_FALSE(is_ticked(desk[GetParam().focus]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LatinKeys, ::testing::ValuesIn(latin_key_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Alt+A opens «Файл» as Alt+Ф does, and the key of «У» in it creates the list.
+TEST(WindowDay, AMenuAndItsCommandOpenByTheirKeysInTheEnglishLayout) {
+    WindowDesk desk;
+    // the command's key once the menu is open, in the menu's own loop; a menu
+    // that took neither key would hold the test there
+    const UINT_PTR typed = SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        PostMessageW(GetFocus(), WM_CHAR, L'e', 1);
+    });
+    const UINT_PTR ended = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    PostMessageW(GetFocus(), WM_SYSCHAR, L'a', LPARAM(1) << 29);
+    desk.pump();
+    KillTimer(nullptr, typed);
+    KillTimer(nullptr, ended);
+    EXPECT_FALSE(school_file(desk.folder.path(), desk.window.form().text("Text1")).empty());
+    EXPECT_EQ(desk.focused(), "Text2");
+}
+
+// Letters typed on a subject's check box take the keyboard to the subject
+// they begin; elsewhere a check box's letter is still a group's.
+TEST(WindowDay, LettersOnTheSubjectColumnReachASubjectWithoutTicking) {
+    WindowDesk desk;
+    alt(desk, L'у');
+    type_here(desk, "фіз.");
+    EXPECT_EQ(desk.focused(), "Check11");
+    type_here(desk, "v");
+    EXPECT_EQ(desk.focused(), "Check22")
+        << "«Музичне мистецтво», the next «м» after «Фіз. вих.», by the key of «м» in the English layout";
+    for (const char* check : {"Check9", "Check11", "Check22"}) EXPECT_FALSE(is_ticked(desk[check])) << check;
+    alt(desk, L'А');
+    type_here(desk, "г");
+    EXPECT_EQ(desk.focused(), "Check29");
+}
+
+// One teacher of two subjects with the keyboard alone, counting every key
+// besides the letters and digits of her texts; a letter typed to reach a
+// subject counts as a key.
+TEST(WindowDay, ATeacherOfTwoSubjectsTakesAtMost25KeysBesidesHerTexts) {
+    WindowDesk desk;
+    int keys = 0;
+    const auto press = [&](WORD key, bool ctrl = false, bool shift = false) {
+        desk.press(key, ctrl, shift);
+        ++keys;
+    };
+    const auto letter = [&](wchar_t l, bool with_alt) {
+        if (with_alt)
+            alt(desk, l);
+        else
+            type_here(desk, win32::narrow(std::wstring(1, l)));
+        ++keys;
+    };
+    type_here(desk, "ЗОШ № 5");
+    desk.press('N', true, true);
+    ASSERT_EQ(desk.focused(), "Text2");
+
+    type_here(desk, "Коваленко Олена Миколаївна");
+    press(VK_TAB);
+    for (int down = 0; down < 3; ++down) press(VK_DOWN);
+    press(VK_TAB);
+    type_here(desk, "12");
+    press(VK_TAB);
+    type_here(desk, "05");
+    press(VK_TAB);
+    type_here(desk, "2010");
+    letter(L'л', true);
+    ASSERT_EQ(desk.focused(), "Check34");
+    press(VK_SPACE);
+    letter(L'у', true);
+    letter(L'м', false);
+    ASSERT_EQ(desk.focused(), "Check5");
+    press(VK_SPACE);
+    press(VK_TAB);
+    press(VK_TAB);
+    ASSERT_EQ(desk.focused(), "Text28");
+    type_here(desk, "18");
+    press('U', true, true);
+    letter(L'у', true);
+    letter(L'ф', false);
+    ASSERT_EQ(desk.focused(), "Check9");
+    press(VK_SPACE);
+    for (int tab = 0; tab < 3; ++tab) press(VK_TAB);
+    ASSERT_EQ(desk.focused(), "Text41");
+    type_here(desk, "4");
+    press(VK_RETURN, true);
+
+    EXPECT_LE(keys, 25);
+    EXPECT_TRUE(matches_golden("window/keyboard_teacher.txt", school_file(desk.folder.path(), "ЗОШ № 5")));
+    EXPECT_EQ(desk.focused(), "Text2");
+}
+
 TEST(WindowDay, EnterOnAFocusedButtonClicksIt) {
     WindowDesk desk;
     SetFocus(desk["Command1"]);

@@ -113,6 +113,10 @@ HWND find_picker(DWORD thread, HWND owner) {
     return found.picker;
 }
 
+// A key past the virtual keys (which end at 0xFF): Alt with a letter, as the
+// system's keyboard translation posts it.
+constexpr WORD alt_with(char letter) { return static_cast<WORD>(0x100 + letter); }
+
 // Opens a dialog on this thread and presses the keys into it from another,
 // each where the focus is, as the keyboard would: what it showed at first
 // and after each key.
@@ -161,8 +165,12 @@ std::vector<Seen> play(const std::function<void()>& open, const std::vector<WORD
             info.cbSize = sizeof info;
             GetGUIThreadInfo(thread, &info);
             HWND target = info.hwndFocus ? info.hwndFocus : modal;
-            PostMessageW(target, WM_KEYDOWN, key, 1);
-            PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+            if (key > 0xFF) {
+                PostMessageW(target, WM_SYSCHAR, key - 0x100, LPARAM(1) << 29);
+            } else {
+                PostMessageW(target, WM_KEYDOWN, key, 1);
+                PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+            }
             settle();
             seen.push_back(look());
         }
@@ -330,6 +338,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {VK_TAB, VK_TAB, VK_RETURN},
                                 {on_teachers, {"Вибрати", "Вибрати"}, on_close, closed},
                                 "none"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The buttons' letters by their keys in the English layout: «В» on D, «З» on P.
+INSTANTIATE_TEST_SUITE_P(
+    EnglishLayout, MenuDialogKeys,
+    ::testing::Values(
+        OtherCase{"TeachersAltWithTheKeyOfVPicks",
+                  Dialog::Teachers,
+                  {VK_DOWN, alt_with('d')},
+                  {on_teachers, on_teachers, closed},
+                  "2"},
+        OtherCase{"TeachersAltWithTheKeyOfZCloses", Dialog::Teachers, {alt_with('p')}, {on_teachers, closed}, "none"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -113,6 +113,10 @@ constexpr KeyCase key_cases[] = {
     // (Windows in either); the letter stands in its caption as a capital
     {"letter_of_no", {WM_CHAR, L'Н'}, IDNO},
     {"letter_of_yes", {WM_CHAR, L'а'}, IDYES},
+    // Alt with the key of the letter in the English layout: «Н» on Y, «а» on F
+    {"alt_with_the_key_of_no", {WM_SYSCHAR, L'y'}, IDNO},
+    {"alt_with_the_key_of_yes", {WM_SYSCHAR, L'f'}, IDYES},
+    {"alt_with_the_small_letter_of_no", {WM_SYSCHAR, L'н'}, IDNO},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, FolderQuestion, ::testing::ValuesIn(key_cases),

@@ -14,10 +14,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include "app/number_mark.h"
 #include "app/status_bar.h"
@@ -119,6 +121,114 @@ TEST(WindowKeys, AGroupsLetterMovesTheFocusWithoutTickingAndAltTypesNothing) {
     alt(QStringLiteral("j"));
     alt(QStringLiteral("ж"));
     EXPECT_EQ(desk.look("Text2").text, "");
+}
+
+// Alt with the key of a letter while the English layout is on: the key's code and its Latin text.
+void alt_latin(char latin) {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (latin - 'a')),
+                        QString(QChar(latin)), Qt::AltModifier);
+}
+
+struct LatinKeyCase {
+    const char* name;
+    char latin;
+    const char* focus;
+};
+
+constexpr LatinKeyCase latin_key_cases[] = {
+    {"category_on_r", 'r', "Combo1"},     {"administration_on_f", 'f', "Check1"}, {"lessons_on_e", 'e', "Check2"},
+    {"teachers_name_on_s", 's', "Text2"}, {"class_teacher_on_k", 'k', "Check34"}, {"raise_on_o", 'o', "Text117"},
+};
+
+class LatinKeys : public ::testing::TestWithParam<LatinKeyCase> {};
+
+TEST_P(LatinKeys, ReachTheGroupOfTheUkrainianLetterOnTheKey) {
+    WindowDesk desk;
+    desk.widget("Text1")->setFocus();
+    alt_latin(GetParam().latin);
+    EXPECT_EQ(focused(), GetParam().focus);
+    EXPECT_EQ(desk.look("Text1").text, "ЗОШ І - ІІІ ст. смт Зорелуг") << "the key typed nothing";
+    EXPECT_FALSE(desk.look(GetParam().focus).checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LatinKeys, ::testing::ValuesIn(latin_key_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Alt+A opens «Файл» as Alt+Ф does, and the key of «У» in it creates the list.
+TEST(WindowKeys, AMenuAndItsCommandOpenByTheirKeysInTheEnglishLayout) {
+    WindowDesk desk;
+    alt_latin('a');
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Файл"));
+    QTest::keyClick(menu, Qt::Key_E);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(desk.folder.path() / "Тарифікація ЗОШ І - ІІІ ст. смт Зорелуг.txt"));
+}
+
+// Letters typed on a subject's check box take the keyboard to the subject they begin.
+TEST(WindowKeys, LettersOnTheSubjectColumnReachASubjectWithoutTicking) {
+    WindowDesk desk;
+    alt(QStringLiteral("у"));
+    type_here(QStringLiteral("фіз."));
+    EXPECT_EQ(focused(), "Check11");
+    type_here(QStringLiteral("v"));
+    EXPECT_EQ(focused(), "Check22")
+        << "«Музичне мистецтво», the next «м» after «Фіз. вих.», by the key of «м» in the English layout";
+    for (const char* check : {"Check9", "Check11", "Check22"}) EXPECT_FALSE(desk.look(check).checked) << check;
+}
+
+// One teacher of two subjects with the keyboard alone, counting every key
+// besides the letters and digits of her texts; a letter typed to reach a
+// subject counts as a key.
+TEST(WindowKeys, ATeacherOfTwoSubjectsTakesAtMost25KeysBesidesHerTexts) {
+    WindowDesk desk;
+    int keys = 0;
+    const auto press = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        key(k, modifiers);
+        ++keys;
+    };
+    const auto letter = [&](const QString& l, bool with_alt) {
+        with_alt ? alt(l) : type_here(l);
+        ++keys;
+    };
+    type_here(QStringLiteral("ЗОШ № 5"));
+    key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(focused(), "Text2");
+
+    type_here(QStringLiteral("Коваленко Олена Миколаївна"));
+    press(Qt::Key_Tab);
+    for (int down = 0; down < 3; ++down) press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    type_here(QStringLiteral("12"));
+    press(Qt::Key_Tab);
+    type_here(QStringLiteral("05"));
+    press(Qt::Key_Tab);
+    type_here(QStringLiteral("2010"));
+    letter(QStringLiteral("л"), true);
+    ASSERT_EQ(focused(), "Check34");
+    press(Qt::Key_Space);
+    letter(QStringLiteral("у"), true);
+    letter(QStringLiteral("м"), false);
+    ASSERT_EQ(focused(), "Check5");
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Text28");
+    type_here(QStringLiteral("18"));
+    press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    letter(QStringLiteral("у"), true);
+    letter(QStringLiteral("ф"), false);
+    ASSERT_EQ(focused(), "Check9");
+    press(Qt::Key_Space);
+    for (int tab = 0; tab < 3; ++tab) press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Text41");
+    type_here(QStringLiteral("4"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+
+    EXPECT_LE(keys, 25);
+    EXPECT_TRUE(matches_golden("window/keyboard_teacher.txt", desk.file("ЗОШ № 5")));
+    EXPECT_EQ(focused(), "Text2");
 }
 
 TEST(WindowKeys, EnterOnAFocusedButtonClicksIt) {
@@ -225,6 +335,44 @@ TEST(WindowKeys, TheMessageBoxButtonsSayWhatTheWindowsOnesSay) {
         EXPECT_EQ(box.button(qt)->text().toStdString(), named->text);
     }
 }
+
+// A question's «Так» and «Ні» by Alt with the key of their letters in the
+// English layout, as the Windows window's boxes take them: «а» on F, «Н» on Y.
+struct BoxKeyCase {
+    const char* name;
+    char latin;
+    QMessageBox::StandardButton answer;
+};
+
+constexpr BoxKeyCase box_key_cases[] = {
+    {"yes_on_f", 'f', QMessageBox::Yes},
+    {"no_on_y", 'y', QMessageBox::No},
+};
+
+class QuestionKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(QuestionKeys, AnswerAltWithTheKeyOfTheButtonsLetter) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Тарифікація"), QStringLiteral("Записати вчителя так?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    bool held = false;
+    QTimer::singleShot(0, &box, [&] {
+        // the offscreen platform makes no window active by itself
+        QApplication::setActiveWindow(&box);
+        const char latin = GetParam().latin;
+        QTest::sendKeyEvent(QTest::Click, &box, static_cast<Qt::Key>(Qt::Key_A + (latin - 'a')), QString(QChar(latin)),
+                            Qt::AltModifier);
+        QTimer::singleShot(2000, &box, [&] {
+            held = true;
+            box.reject();
+        });
+    });
+    const int answer = box.exec();
+    EXPECT_FALSE(held) << "the key did nothing";
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QuestionKeys, ::testing::ValuesIn(box_key_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tariff::testing

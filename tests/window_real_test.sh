@@ -129,4 +129,22 @@ until_true '[ "$(teachers | wc -l)" = 2 ]' || fail "the statement holds the teac
 [ "$(teachers)" = $'Вчитель: Ivanenko\nВчитель: Petrenko' ] || fail "the statement holds the teachers «$(teachers)»"
 stop
 
+# 4. With the English layout on (the server's own), Alt with the key of a
+# Ukrainian letter reaches its group: K is «л» of «Класний керівник», E «у» of
+# «Уроки»; on a subject's check box V types «м», which finds «Математика».
+start
+xdotool type --delay 20 "Nova"
+xdotool key ctrl+shift+n
+xdotool type --delay 20 "Ivanenko"
+xdotool key alt+k space alt+e
+xdotool type --delay 20 "v"
+xdotool key space Tab Tab
+xdotool type --delay 20 "18"
+xdotool key ctrl+Return
+block() { iconv -f WINDOWS-1251 -t UTF-8 "$data/Тарифікація Nova.txt" 2>/dev/null | tr -d '\r'; }
+until_true 'block | grep -q "^Вчитель: Ivanenko"' || fail "no teacher was added: «$(block)»"
+block | grep -qx "Класний керівник" || fail "Alt+K did not reach «Класний керівник»: «$(block)»"
+block | grep -qx "Уроки математики в ІІ ст.:  18" || fail "Alt+E and V did not reach «Математика»: «$(block)»"
+stop
+
 echo "the real window: all checks passed"

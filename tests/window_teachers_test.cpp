@@ -154,6 +154,7 @@ struct ButtonCase {
     const char* name;
     const char* button;
     const char* on_form;
+    char latin_key;  // the key of its letter in the English layout
 };
 
 class TeacherButtons : public ::testing::TestWithParam<ButtonCase> {};
@@ -182,9 +183,41 @@ TEST_P(TeacherButtons, DoWhatTheirKeysDo) {
     EXPECT_EQ(desk.look("Text2").text, GetParam().on_form);
 }
 
+// Alt with the key of a button's letter does what the button does, with the English layout on too.
+TEST_P(TeacherButtons, AnswerAltWithTheKeyOfTheirLetterInTheEnglishLayout) {
+    WindowDesk desk;
+    desk.click("Command1");
+    add_teacher(desk, "Перша Ольга");
+    add_teacher(desk, "Друга Ірина");
+    desk.type("Text2", "Набрана");
+    bool open = false, held = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* table = dialog->findChild<QTableWidget*>();
+        table->setCurrentCell(1, 0);
+        // the offscreen platform makes no window active by itself
+        QApplication::setActiveWindow(dialog);
+        open = QApplication::activeWindow() == dialog;
+        table->setFocus();
+        const char key = GetParam().latin_key;
+        QTest::sendKeyEvent(QTest::Click, table, static_cast<Qt::Key>(Qt::Key_A + (key - 'a')), QString(QChar(key)),
+                            Qt::AltModifier);
+        // a key that did nothing fails the test instead of holding it
+        QTimer::singleShot(2000, dialog, [&held, dialog] {
+            held = true;
+            dialog->reject();
+        });
+    });
+    desk.window.action("mnuTeachers")->trigger();
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(held) << "the key did nothing";
+    EXPECT_EQ(desk.look("Text2").text, GetParam().on_form);
+}
+
 constexpr ButtonCase button_cases[] = {
-    {"pick", "&Вибрати", "Друга Ірина"},
-    {"close", "&Закрити", "Набрана"},
+    {"pick", "&Вибрати", "Друга Ірина", 'd'},
+    {"close", "&Закрити", "Набрана", 'p'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TeacherButtons, ::testing::ValuesIn(button_cases),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "win32/control_windows.h"
+#include "win32/form_keys.h"
 #include "win32/form_menu.h"
 #include "win32/form_window.h"
 #include "win32/pixels.h"
@@ -74,6 +75,11 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             // a person's close is asked about while the summary is due
             if (ended_ || window_commands_.may_close()) close_window();
             return 0;
+        case WM_MENUCHAR:
+            // a command's letter typed in another layout than the Ukrainian one
+            if (const auto item = win32::menu_item_on_key(reinterpret_cast<HMENU>(lparam), LOWORD(wparam)))
+                return MAKELRESULT(*item, MNC_EXECUTE);
+            break;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: break;
     }

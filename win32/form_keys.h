@@ -21,6 +21,14 @@ bool marks_letter(const Control& control);
 // without, on a control that takes no typing); nothing for any other.
 std::optional<std::string_view> mnemonic_target(wchar_t typed);
 
+// Alt+a letter typed in the Latin or Russian layout read as the Ukrainian
+// letter on the same key, which the menus, the groups and the dialogs' buttons
+// are marked with.
+void read_letter_key_as_ukrainian(MSG& message);
+// The item of an open menu (or of the menu bar after Alt) whose letter is on
+// the key typed, for WM_MENUCHAR; nothing when none is.
+std::optional<int> menu_item_on_key(HMENU menu, wchar_t typed);
+
 // The focus to a box as a command leaves it: its text selected for typing over.
 void focus_box(HWND box);
 

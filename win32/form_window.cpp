@@ -9,6 +9,7 @@
 #include "form/mnemonics.h"
 #include "form/number_marks.h"
 #include "form/rates_dialog.h"
+#include "form/subject_search.h"
 #include "win32/control_windows.h"
 #include "win32/form_keys.h"
 #include "win32/form_menu.h"
@@ -299,6 +300,7 @@ bool FormWindow::translate(MSG& message) {
             return true;
         }
     }
+    win32::read_letter_key_as_ukrainian(message);
     if (take_form_key(message)) return true;
     return IsDialogMessageW(window_, &message) != FALSE;
 }
@@ -351,6 +353,7 @@ int run_message_loop(FormWindow& window) {
     return static_cast<int>(message.wParam);
 }
 
+// A subject's letters typed on the grid's subject column move to that subject.
 // A group's letter with Alt, or typed on a control that takes no typing,
 // moves the focus without ticking (the dialog manager would click a check
 // box); Enter on a push button clicks it, as Space does.
@@ -358,6 +361,13 @@ bool FormWindow::take_form_key(const MSG& message) {
     const auto focused = control_of(GetFocus());
     const bool typing = focused && (controls()[*focused].kind == Kind::TextBox);
     const bool in_list = GetParent(GetFocus()) && control_of(GetParent(GetFocus()));
+    // a letter on a subject's check box goes to the subject it begins, never to a group
+    if (message.message == WM_CHAR && focused && is_subject_check(controls()[*focused].name) &&
+        SubjectSearch::is_search_letter(static_cast<char32_t>(message.wParam))) {
+        if (const auto found = subject_search_.type(static_cast<char32_t>(message.wParam), controls()[*focused].name))
+            win32::focus_box(control_window(*found));
+        return true;
+    }
     if (message.message == WM_SYSCHAR || (message.message == WM_CHAR && focused && !typing && !in_list))
         if (const auto target = mnemonic_target(static_cast<wchar_t>(message.wParam))) {
             win32::focus_box(typing_box(control_window(*target), control(*target).kind));

@@ -13,6 +13,7 @@
 #include "form/form.h"
 #include "form/form_commands.h"
 #include "form/menu_table.h"
+#include "form/subject_search.h"
 #include "frontend/window_commands.h"
 #include "win32/form_area.h"
 #include "win32/form_fonts.h"
@@ -135,6 +136,7 @@ private:
     GapCaptions gap_captions_;
     std::unique_ptr<PreviewWindow> preview_;
     HWND last_focus_ = nullptr;
+    SubjectSearch subject_search_;
     int dpi_ = 96;
     int preview_width_ = 0;  // as the last fit gave it
     std::optional<WaitCursor> waiting_;

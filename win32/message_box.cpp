@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frontend/message_buttons.h"
+#include "win32/form_keys.h"
 #include "win32/wide_text.h"
 
 namespace tariff::win32 {
@@ -50,12 +51,20 @@ LRESULT CALLBACK name_buttons(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+// The box's loop is the system's: its keys are read there, as the form's are in its own loop.
+LRESULT CALLBACK letter_keys(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HC_ACTION) read_letter_key_as_ukrainian(*reinterpret_cast<MSG*>(lparam));
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 }  // namespace
 
 int message_box(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
     box_type = type;
     naming_hook = SetWindowsHookExW(WH_CBT, name_buttons, nullptr, GetCurrentThreadId());
+    HHOOK letters = SetWindowsHookExW(WH_GETMESSAGE, letter_keys, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, text.c_str(), title.c_str(), type);
+    if (letters) UnhookWindowsHookEx(letters);
     if (naming_hook) UnhookWindowsHookEx(naming_hook);
     naming_hook = nullptr;
     return answer;

@@ -13,6 +13,7 @@
 #include "encoding/path_text.h"
 #include "form/mnemonics.h"
 #include "frontend/consolidation_dialog.h"
+#include "win32/form_keys.h"
 #include "win32/reader_names.h"
 #include "win32/wide_text.h"
 
@@ -201,6 +202,7 @@ bool run_modal(HWND owner, HWND window, Modal& modal, HWND first) {
     follow_default(window, modal);
     MSG message;
     while (!modal.done && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        read_letter_key_as_ukrainian(message);
         const bool key = message.message == WM_KEYDOWN && (message.hwnd == window || IsChild(window, message.hwnd));
         const bool taken = key && ((message.wParam == VK_RETURN && press_enter(window, modal, message)) ||
                                    (message.wParam == VK_TAB && tab_out_of_lines(window)));
