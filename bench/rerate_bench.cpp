@@ -1,4 +1,4 @@
-// Re-rating a list of 1,000 teachers at new rates (reading it under its lock,
+// Re-rating a list of 1,000 or 10,000 teachers at new rates (reading it under its lock,
 // checking and composing every block again, writing it with its numbered
 // copy, the totals and the spreadsheet after it), against composing the same
 // blocks alone.
@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t list_size = 1000;
 constexpr const char* school = "ЗОШ № 1";
 
 // The fully ticked teacher and lighter ones made from it, taken in turn.
@@ -51,7 +50,7 @@ tariff::RateScale new_scale() {
     return s;
 }
 
-std::string compose_all(const tariff::RateScale& scale) {
+std::string compose_all(const tariff::RateScale& scale, std::size_t list_size) {
     std::string bytes;
     tariff::TotalTexts totals = tariff::zero_totals();
     for (std::size_t i = 0; i < list_size; ++i) {
@@ -69,15 +68,17 @@ public:
 
 void compose_list(benchmark::State& state) {
     const tariff::RateScale scale = new_scale();
-    for (auto _ : state) benchmark::DoNotOptimize(compose_all(scale).size());
+    const auto list_size = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(compose_all(scale, list_size).size());
 }
 
 void rerate_list(benchmark::State& state) {
+    const auto list_size = static_cast<std::size_t>(state.range(0));
     const fs::path folder = fs::temp_directory_path() / "rerate_bench";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string list =
-        tariff::to_cp1251(std::string("Тарифікація ") + school + "\r\n-----------\r\n").bytes + compose_all({});
+    const std::string list = tariff::to_cp1251(std::string("Тарифікація ") + school + "\r\n-----------\r\n").bytes +
+                             compose_all({}, list_size);
     Quiet quiet;
     const tariff::CommandOutput out{folder, quiet, nullptr, tariff::Flush::No};
     const tariff::RateScale scale = new_scale();
@@ -95,7 +96,7 @@ void rerate_list(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(compose_list)->Unit(benchmark::kMillisecond);
-BENCHMARK(rerate_list)->Unit(benchmark::kMillisecond);
+BENCHMARK(compose_list)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rerate_list)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -36,27 +36,23 @@ std::string done_text(const std::filesystem::path& file, const ReratedList& list
 
 std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale& scale, std::string& error,
                                          bool* torn) {
-    // two readings, a block at a time: the first finds where the list starts
-    // (after the last title) and whether the file reads at all
-    std::uint64_t start = 0;
-    {
-        StatementReader reader(bytes);
-        while (auto block = reader.next())
-            if (const auto* title = std::get_if<TitleBlock>(&*block)) start = title->place.offset + title->place.size;
-        if (reader.error()) {
-            error = reader.error()->message();
-            if (torn) *torn = reader.error()->torn;
-            return std::nullopt;
-        }
-    }
+    // one reading, a block at a time: a title starts the list again, so that
+    // the list re-rated is the one after the last title, the bytes before it
+    // kept as they stand
     ReratedList list;
     list.bytes.reserve(bytes.size());
     std::uint64_t from = 0;
     StatementReader reader(bytes);
     while (auto read = reader.next()) {
         const StatementBlock& block = *read;
+        if (const auto* title = std::get_if<TitleBlock>(&block)) {
+            from = title->place.offset + title->place.size;
+            list = ReratedList{};
+            list.bytes.reserve(bytes.size());
+            list.bytes += bytes.substr(0, from);
+            continue;
+        }
         const BlockPlace place = std::visit([](const auto& b) { return b.place; }, block);
-        if (place.offset < start) continue;
         list.bytes += bytes.substr(from, place.offset - from);
         from = place.offset + place.size;
         if (std::holds_alternative<SummaryBlock>(block)) {
@@ -66,23 +62,31 @@ std::optional<ReratedList> rerated_bytes(std::string_view bytes, const RateScale
         const ReadTeacher& teacher = std::get<ReadTeacher>(block);
         const std::string_view written = bytes.substr(place.offset, place.size);
         ++list.teachers;
-        const TeacherBlock own = compose_teacher(teacher.input, teacher.rate_scale_over(scale), zero_totals());
-        if (own.out_of_range || !encodes_as(own.lines, written)) {
+        // the check that it was not edited by hand: composed at its own rates, line by line against its lines
+        if (!compose_teacher_against(teacher.input, teacher.rate_scale_over(scale), reader.teacher_lines()).same) {
             list.kept.push_back(teacher.input.name);
             list.bytes += written;
             list.blocks.push_back(block_digest(written));
             add_as_written(teacher, list.totals);
-            list.sheet += written_sheet_row(teacher);
+            list.sheet += written_sheet_row(teacher, &list.sheet_shows);
             continue;
         }
         TeacherBlock rerated = compose_teacher(teacher.input, scale, std::move(list.totals));
         list.totals = rerated.totals;
-        list.sheet += composed_sheet_row(rerated, teacher.input);
+        list.sheet += composed_sheet_row(rerated, teacher.input, &list.sheet_shows);
         if (rerated.out_of_range && !list.out_of_range) list.out_of_range = rerated.out_of_range;
-        std::string now = encode_lines(rerated.lines).bytes;
+        // encoded straight after the bytes before it; a line the code page
+        // cannot write leaves the block out, as an empty encoding would
+        const std::size_t at = list.bytes.size();
+        if (!append_encoded_lines(rerated.lines, list.bytes)) list.bytes.resize(at);
+        const std::string_view now = std::string_view(list.bytes).substr(at);
         if (now != written) ++list.changed;
         list.blocks.push_back(block_digest(now));
-        list.bytes += now;
+    }
+    if (reader.error()) {
+        error = reader.error()->message();
+        if (torn) *torn = reader.error()->torn;
+        return std::nullopt;
     }
     list.bytes += bytes.substr(from);
     return list;
@@ -154,7 +158,7 @@ std::optional<ContinuedRun> rerate_list(std::string_view school, const RateScale
     run.kept_copy = kept;
     out.messenger.show({notice_title, done_text(file, *list, run, kept)});
     // the spreadsheet follows the statement; its own failure has its own message
-    write_sheet(school, finished_sheet(list->sheet), out);
+    write_sheet(school, finished_sheet(list->sheet, list->sheet_shows), out);
     return run;
 }
 

@@ -27,6 +27,7 @@ struct ReratedList {
     TotalTexts totals = zero_totals();  // the run of the list as it becomes
     // its spreadsheet, row by row as the blocks are re-rated, with every extra's columns until it is written
     std::string sheet = sheet_opening(every_sheet_extra);
+    SheetExtras sheet_shows;          // the extras its rows show, as they were made
     std::vector<std::size_t> blocks;  // digests of its teacher blocks as they become
 };
 

@@ -1,7 +1,7 @@
 #include "consolidation/same_statements.h"
 
-#include <array>
 #include <cstring>
+#include <memory>
 #include <variant>
 
 namespace tariff {
@@ -12,13 +12,16 @@ bool same_bytes(const std::filesystem::path& a, const std::filesystem::path& b) 
     const auto* x = std::get_if<LockedFile>(&first);
     const auto* y = std::get_if<LockedFile>(&second);
     if (!x || !y) return false;
-    std::array<char, 65536> p{}, q{};
+    // read into, never zeroed first: a region of copies compares hundreds of files here, one after another
+    constexpr std::size_t piece = 65536;
+    const auto p = std::make_unique_for_overwrite<char[]>(piece);
+    const auto q = std::make_unique_for_overwrite<char[]>(piece);
     for (std::uint64_t at = 0;;) {
-        const auto n = x->read_at(at, p);
-        const auto m = y->read_at(at, q);
+        const auto n = x->read_at(at, {p.get(), piece});
+        const auto m = y->read_at(at, {q.get(), piece});
         if (!std::holds_alternative<std::size_t>(n) || !std::holds_alternative<std::size_t>(m)) return false;
         const std::size_t got = std::get<std::size_t>(n);
-        if (got != std::get<std::size_t>(m) || std::memcmp(p.data(), q.data(), got) != 0) return false;
+        if (got != std::get<std::size_t>(m) || std::memcmp(p.get(), q.get(), got) != 0) return false;
         if (got == 0) return true;
         at += got;
     }

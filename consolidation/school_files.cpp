@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "consolidation/school_order.h"
 #include "encoding/path_text.h"
@@ -54,9 +56,18 @@ std::variant<std::vector<SchoolFile>, std::string> school_files(const std::files
 #else
     if (ec) return read_reason(ec.value());
 #endif
-    std::ranges::sort(found,
-                      [](const SchoolFile& a, const SchoolFile& b) { return school_before(a.school, b.school); });
-    return found;
+    // in school_before's order, each name's key made once rather than at every comparison
+    std::vector<std::pair<SchoolKey, std::size_t>> keyed;
+    keyed.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) keyed.emplace_back(school_key(found[i].school), i);
+    std::ranges::sort(keyed, [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return found[a.second].school < found[b.second].school;
+    });
+    std::vector<SchoolFile> sorted;
+    sorted.reserve(found.size());
+    for (const auto& [key, i] : keyed) sorted.push_back(std::move(found[i]));
+    return sorted;
 }
 
 }  // namespace tariff

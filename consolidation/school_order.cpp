@@ -18,7 +18,9 @@ constexpr std::u32string_view capitals = U"АБВГҐДЕЄЖЗИІЇЙКЛМН�
 // Ukrainian letter by the alphabet.
 constexpr std::uint64_t rank(std::uint64_t r) { return r << 56; }
 
-std::vector<std::uint64_t> sort_key(std::string_view name) {
+}  // namespace
+
+SchoolKey school_key(std::string_view name) {
     constexpr std::uint64_t numbers = rank(1), others = rank(2), letters = rank(3);
     std::vector<std::uint64_t> key;
     for (std::size_t i = 0; i < name.size();) {
@@ -40,10 +42,8 @@ std::vector<std::uint64_t> sort_key(std::string_view name) {
     return key;
 }
 
-}  // namespace
-
 bool school_before(std::string_view a, std::string_view b) {
-    const auto ka = sort_key(a), kb = sort_key(b);
+    const SchoolKey ka = school_key(a), kb = school_key(b);
     if (ka != kb) return ka < kb;
     return a < b;
 }

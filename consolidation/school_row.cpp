@@ -10,17 +10,16 @@
 #include "official_list/persons.h"
 #include "official_list/read_list.h"
 #include "pay/teacher_block.h"
-#include "statement/encoded_lines.h"
 
 namespace tariff {
 
 namespace {
 
-// Whether a block composes again to its own bytes; one that does not was
-// edited by hand, and the list takes its figures as written.
-bool composes_again(const ReadTeacher& block, std::string_view written) {
-    const TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(RateScale{}), zero_totals());
-    return !composed.out_of_range && written.size() == block.place.size && encodes_as(composed.lines, written);
+// Whether the block the reader last gave composes again to its own lines;
+// one that does not was edited by hand, and the list takes its figures as
+// written.
+bool composes_again(const ReadTeacher& block, const StatementReader& reader) {
+    return compose_teacher_against(block.input, block.rate_scale_over(RateScale{}), reader.teacher_lines()).same;
 }
 
 // The list of the teachers after the last title, gathered a teacher at a time.
@@ -40,7 +39,7 @@ public:
     }
 
     // The block's texts are taken into the list's teacher.
-    bool add(ReadTeacher&& block, std::string_view written) {
+    bool add(ReadTeacher&& block, const StatementReader& reader) {
         summed_ = false;
         ++row_.blocks;
         if (persons_.emplace(person_name(block.input.name)).second) {
@@ -49,7 +48,7 @@ public:
             ++row_.categories[category ? static_cast<std::size_t>(category - categories.data()) : other_category];
             if (block.input.senior) ++row_.senior;
         }
-        if (!composes_again(block, written)) row_.edited.push_back(block.input.name);
+        if (!composes_again(block, reader)) row_.edited.push_back(block.input.name);
         // the totals are all the district needs of a row
         return add_list_totals(table_, list_teacher(std::move(block)));
     }
@@ -96,13 +95,13 @@ SchoolRow read_school(const SchoolFile& school) {
     }
     LockedFileBuffer buffer(file);
     std::istream in(&buffer);
-    StatementReader reader(in, true);
+    StatementReader reader(in);
     SchoolList list(row);
     while (auto block = reader.next()) {
         if (std::holds_alternative<TitleBlock>(*block)) {
             list.restart();
         } else if (auto* teacher = std::get_if<ReadTeacher>(&*block)) {
-            if (!list.add(std::move(*teacher), reader.block_bytes())) {
+            if (!list.add(std::move(*teacher), reader)) {
                 not_counted(row, FileState::NotStatement, *list.table().problem);
                 return row;
             }

@@ -83,17 +83,24 @@ bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // written faithfully: bytes then hold only the text before it.
 Cp1251Text to_cp1251(std::string_view utf8) {
     Cp1251Text result;
+    result.unencodable = append_as_cp1251(result.bytes, utf8);
+    return result;
+}
+
+std::optional<char32_t> append_as_cp1251(std::string& out, std::string_view utf8) {
     // a character never takes fewer bytes in UTF-8, so the bytes are written
     // into room made once; a teacher block is several kilobytes
-    result.bytes.resize(utf8.size());
-    char* const begin = result.bytes.data();
-    char* out = begin;
+    const std::size_t before = out.size();
+    out.resize(before + utf8.size());
+    char* const begin = out.data() + before;
+    char* o = begin;
+    std::optional<char32_t> unencodable;
     std::size_t i = 0;
     const std::size_t n = utf8.size();
     while (i < n) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
-            *out++ = static_cast<char>(lead);
+            *o++ = static_cast<char>(lead);
             ++i;
             continue;
         }
@@ -102,7 +109,7 @@ Cp1251Text to_cp1251(std::string_view utf8) {
             const unsigned char byte =
                 continuation(next) ? kTwoByte[std::size_t{lead - 0xC2u} * 64 + (next & 0x3F)] : 0;
             if (byte != 0) {
-                *out++ = static_cast<char>(byte);
+                *o++ = static_cast<char>(byte);
                 i += 2;
                 continue;
             }
@@ -110,13 +117,13 @@ Cp1251Text to_cp1251(std::string_view utf8) {
         const char32_t c = next_character(utf8, i);
         const auto byte = encode(c);
         if (!byte) {
-            result.unencodable = c;
+            unencodable = c;
             break;
         }
-        *out++ = static_cast<char>(*byte);
+        *o++ = static_cast<char>(*byte);
     }
-    result.bytes.resize(static_cast<std::size_t>(out - begin));
-    return result;
+    out.resize(before + static_cast<std::size_t>(o - begin));
+    return unencodable;
 }
 
 // The same walk as to_cp1251, each byte compared where it would be written.

@@ -15,6 +15,9 @@ struct Cp1251Text {
 // Encodes UTF-8 text in Windows-1251. A byte sequence that is not UTF-8 counts
 // as the character U+FFFD, which the code page lacks.
 Cp1251Text to_cp1251(std::string_view utf8);
+// The same, appended to bytes: the first character the code page lacks, the
+// bytes then ending with the text before it.
+std::optional<char32_t> append_as_cp1251(std::string& out, std::string_view utf8);
 
 // Whether the bytes start with the text in Windows-1251, every character of it
 // encodable: how many bytes it took if so. Compares as it goes, so that a text

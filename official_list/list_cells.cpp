@@ -84,9 +84,9 @@ Figures stage_hours(const ListTeacher& t, std::size_t stage) {
     const TeacherInput& in = t.input;
     Figures hours;
     for (const SubjectInput& s : in.subjects)
-        if (s.ticked) hours.push_back(num_to_text(text_to_num(s.hours[stage])));
-    if (in.other.ticked) hours.push_back(num_to_text(text_to_num(in.other.hours[stage])));
-    if (in.primary_classes && stage == 0) hours.push_back(num_to_text(text_to_num(in.primary_hours)));
+        if (s.ticked) hours.push_made(num_to_text(text_to_num(s.hours[stage])));
+    if (in.other.ticked) hours.push_made(num_to_text(text_to_num(in.other.hours[stage])));
+    if (in.primary_classes && stage == 0) hours.push_made(num_to_text(text_to_num(in.primary_hours)));
     return hours;
 }
 
@@ -101,7 +101,8 @@ Figures stage_pay(const ListTeacher& t, std::size_t stage) {
 
 Figures checking_pay(const ListTeacher& t) {
     Figures pay;
-    for (const StageTexts& s : t.figures.checking) pay.insert(pay.end(), s.begin(), s.end());
+    for (const StageTexts& s : t.figures.checking)
+        for (const std::string& text : s) pay.push_back(text);
     pay.push_back(t.figures.primary_checking);
     return pay;
 }
@@ -143,7 +144,9 @@ std::string other_posts_text(const ListTeacher& t) {
 }
 
 Figures other_post_pay(const ListTeacher& t) {
-    return {t.figures.other_post_pays.begin(), t.figures.other_post_pays.end()};
+    Figures pay;
+    for (const std::string& text : t.figures.other_post_pays) pay.push_back(text);
+    return pay;
 }
 
 Hundredths other_post_rates(const ListTeacher& t) {

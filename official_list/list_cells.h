@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <forward_list>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "official_list/kopecks.h"
@@ -11,8 +16,39 @@ namespace tariff {
 
 // What one row of the list shows of a teacher, each as the statement's block
 // gives it: texts to print and the figures ("|"-free texts after their
-// labels) a money or hours cell rounds and sums.
-using Figures = std::vector<std::string>;
+// labels) a money or hours cell rounds and sums. The figures of a cell are
+// views of the teacher's texts, which must outlive them, or of texts made for
+// the cell (hours as the pay rules read them), which they hold; a row's
+// cells are summed without copying a text.
+class Figures {
+public:
+    // the most figures a cell sums: the notebook checking of every stage of
+    // every subject that has it, and the primary classes'
+    static constexpr std::size_t most = std::max({checking_subject_count * 3 + 1, subject_count + 2, other_post_rows});
+
+    Figures() = default;
+    Figures(std::initializer_list<std::string_view> texts) {
+        for (const std::string_view t : texts) push_back(t);
+    }
+    // a move keeps the made texts where they are, so the views stay good
+    Figures(Figures&&) noexcept = default;
+    Figures& operator=(Figures&&) noexcept = default;
+    Figures(const Figures&) = delete;
+    Figures& operator=(const Figures&) = delete;
+
+    // A text of the teacher's.
+    void push_back(std::string_view text) { texts_[size_++] = text; }
+    // A text made for the cell, held as long as the figures.
+    void push_made(std::string text) { push_back(made_.emplace_front(std::move(text))); }
+
+    const std::string_view* begin() const { return texts_.data(); }
+    const std::string_view* end() const { return texts_.data() + size_; }
+
+private:
+    std::array<std::string_view, most> texts_{};
+    std::size_t size_ = 0;
+    std::forward_list<std::string> made_;  // stays where it is as more are made
+};
 
 // "Директор", "вчитель", "Директор, вчитель": the post, and the teacher's
 // title when the teacher has lessons or holds no post.

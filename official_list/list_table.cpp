@@ -165,11 +165,11 @@ std::string refusal(const std::string& why) { return "Тарифікаційни
 
 // The sum of a cell's figures, each rounded to kopecks; the refusal otherwise.
 std::optional<std::string> cell_value(const ListTeacher& t, const Figures& figures, Hundredths& value) {
-    for (const std::string& figure : figures) {
+    for (const std::string_view figure : figures) {
         if (figure.empty()) continue;  // an item the block does not write
         const std::optional<Hundredths> rounded = hundredths_of(figure);
         if (!rounded)
-            return refusal("число «" + figure + "» у блоці вчителя «" + t.input.name +
+            return refusal("число «" + std::string(figure) + "» у блоці вчителя «" + t.input.name +
                            "» не вдалося прочитати або воно завелике для суми в копійках. Виправте цей рядок "
                            "у файлі тарифікації і складіть список ще раз.");
         if (!add_hundredths(value, *rounded))
@@ -231,10 +231,10 @@ bool add_cells(ListTable& table, std::vector<ListCell>& row, const ListTeacher& 
         if (rules[c].figures) {
             const Figures figures = rules[c].figures(t);
             if (auto problem = cell_value(t, figures, row[c].value)) return refused(std::move(*problem));
-            for (const std::string& figure : figures)
+            for (const std::string_view figure : figures)
                 if (!figure.empty()) table.written[c] = true;
             if (rules[c].column.accrued)
-                for (const std::string& figure : figures) table.rounded_figures += !figure.empty();
+                for (const std::string_view figure : figures) table.rounded_figures += !figure.empty();
         }
         if (rules[c].column.kind == CellKind::Hours && !add_hundredths(hours, row[c].value))
             return refused(refusal(too_big()));

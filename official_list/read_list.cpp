@@ -7,7 +7,6 @@
 #include "official_list/persons.h"
 #include "pay/teacher_block.h"
 #include "sheet/sheet_columns.h"
-#include "statement/encoded_lines.h"
 
 namespace tariff {
 
@@ -29,28 +28,29 @@ ListTeacher list_teacher(ReadTeacher&& block) {
     return t;
 }
 
-std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input) {
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input, SheetExtras* shows) {
     RowFigures exact{composed.figures, {}};
     for (const LineBlock::Copied& c : composed.lines.copied_fields())
         exact.shown.push_back({c.field, std::string(c.text)});
-    return sheet_row(exact, input, every_sheet_extra);
+    return sheet_row(exact, input, every_sheet_extra, shows);
 }
 
-std::string written_sheet_row(const ReadTeacher& block) {
+std::string written_sheet_row(const ReadTeacher& block, SheetExtras* shows) {
     const ListTeacher teacher = list_teacher(block);
-    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
+    return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra, shows);
 }
 
 namespace {
 
-// A block that composes again to its own bytes gives the row its add would
-// have written, the base pay (which no line shows) to its last digit; one
-// edited by hand gives the row of its figures as written, and the list says so.
-std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, std::string_view bytes) {
+// A block that composes again to its own bytes (the lines the reader last
+// decoded) gives the row its add would have written, the base pay (which no
+// line shows) to its last digit; one edited by hand gives the row of its
+// figures as written, and the list says so.
+std::string sheet_row_of(const ReadTeacher& block, ListTeacher& teacher, const StatementReader& reader) {
     const RateScale scale = block.rate_scale_over(RateScale{});
-    const TeacherBlock composed = compose_teacher(block.input, scale, zero_totals());
-    const std::string_view written = bytes.substr(block.place.offset, block.place.size);
-    if (!composed.out_of_range && encodes_as(composed.lines, written)) return composed_sheet_row(composed, block.input);
+    const std::vector<std::string_view> lines = reader.teacher_lines();
+    const ComposedAgain again = compose_teacher_against(block.input, scale, lines);
+    if (again.same) return composed_sheet_row(again.block, block.input);
     teacher.composes_again = false;
     return sheet_row(teacher_figures(teacher), teacher.input, every_sheet_extra);
 }
@@ -70,7 +70,7 @@ ReadList read_list(std::string_view statement_bytes) {
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
             list.closing_salaries.reset();
             list.teachers.push_back(list_teacher(*teacher));
-            list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), statement_bytes));
+            list.sheet_rows.push_back(sheet_row_of(*teacher, list.teachers.back(), reader));
         }
     }
     list.error = reader.error();
@@ -106,7 +106,7 @@ StreamedList stream_list(std::string_view statement_bytes, const ListParts& part
             }
             if (parts.table) persons[std::string(person_name(teacher->input.name))].push_back(teacher->place);
             ListTeacher t = list_teacher(*teacher);
-            const std::string row = sheet_row_of(*teacher, t, statement_bytes);
+            const std::string row = sheet_row_of(*teacher, t, reader);
             if (parts.sheet) list.sheet += row;
             // a row refused keeps the problem alone, as list_in_kopecks gives it
             if (parts.table && !list.table.problem && !add_list_totals(list.table, t, *parts.table)) {

@@ -10,6 +10,7 @@
 #include "official_list/list_table.h"
 #include "official_list/list_teacher.h"
 #include "pay/teacher_block.h"
+#include "sheet/sheet_columns.h"
 #include "statement/statement_reader.h"
 
 namespace tariff {
@@ -21,9 +22,10 @@ ListTeacher list_teacher(ReadTeacher&& block);
 
 // A teacher's row of the spreadsheet: that of a block as composed, every
 // figure to its last digit, or that of a block as its lines write it; with
-// every extra's columns, for finished_sheet to keep those the rows show.
-std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input);
-std::string written_sheet_row(const ReadTeacher& block);
+// every extra's columns, for finished_sheet to keep those the rows show
+// (given a set, the extras the row shows are added to it).
+std::string composed_sheet_row(const TeacherBlock& composed, const TeacherInput& input, SheetExtras* shows = nullptr);
+std::string written_sheet_row(const ReadTeacher& block, SheetExtras* shows = nullptr);
 
 // The list a statement holds now: the teacher blocks after its last title
 // block (create-new starts the list again), in file order.

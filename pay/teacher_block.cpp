@@ -7,9 +7,9 @@
 
 namespace tariff {
 
-TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals) {
-    TeacherBlock b;
-    b.totals = std::move(totals);
+namespace {
+
+void compose_into(TeacherBlock& b, const TeacherInput& teacher, const RateScale& scale) {
     TeacherFigures& f = b.figures;
     PayItems& items = f.items;
     f.working_rate = rate_section(teacher, scale, b.lines);
@@ -30,7 +30,25 @@ TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale
     add_to_total(b.totals[salaries_total], f.total_accrued);
     b.lines.line(std::string(labels::dash_line));
     b.out_of_range = out_of_range_field(teacher, scale, b);
+}
+
+}  // namespace
+
+TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals) {
+    TeacherBlock b;
+    b.totals = std::move(totals);
+    compose_into(b, teacher, scale);
     return b;
+}
+
+ComposedAgain compose_teacher_against(const TeacherInput& teacher, const RateScale& scale,
+                                      std::span<const std::string_view> lines) {
+    ComposedAgain again;
+    again.block.lines = LineBlock(lines);
+    again.block.totals = zero_totals();
+    compose_into(again.block, teacher, scale);
+    again.same = !again.block.out_of_range && again.block.lines.same_as_compared();
+    return again;
 }
 
 }  // namespace tariff

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "pay/pay_items.h"
 #include "pay/running_totals.h"
@@ -33,5 +35,16 @@ struct TeacherBlock {
 // The views in the lines refer to the teacher and the scale, which must
 // outlive the block.
 TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale, TotalTexts totals);
+
+// Whether the teacher composes at the scale to exactly these lines (a block's
+// as read, without CR LF), every figure finite: each line is compared as it
+// is composed and none is kept. The figures and the copied fields are those
+// compose_teacher gives; the lines stay empty.
+struct ComposedAgain {
+    TeacherBlock block;
+    bool same = false;
+};
+ComposedAgain compose_teacher_against(const TeacherInput& teacher, const RateScale& scale,
+                                      std::span<const std::string_view> lines);
 
 }  // namespace tariff

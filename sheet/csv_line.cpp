@@ -5,15 +5,24 @@
 namespace tariff {
 
 std::string csv_field(std::string_view text) {
+    std::string field;
+    append_csv_field(field, text);
+    return field;
+}
+
+void append_csv_field(std::string& line, std::string_view text) {
     // a plain loop: find_first_of searches the four characters once per character of the text
     const auto special = [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::ranges::none_of(text, special)) return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    if (std::ranges::none_of(text, special)) {
+        line += text;
+        return;
     }
-    return quoted + '"';
+    line += '"';
+    for (const char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
 }
 
 namespace {
@@ -44,7 +53,7 @@ std::string csv_line(std::span<const std::string> fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ';';
-        line += csv_field(fields[i]);
+        append_csv_field(line, fields[i]);
     }
     return line + "\r\n";
 }
@@ -52,14 +61,23 @@ std::string csv_line(std::span<const std::string> fields) {
 std::string csv_opening(std::span<const std::string> header) { return std::string(utf8_bom) + csv_line(header); }
 
 std::string comma_amount(std::string_view figure) {
-    while (figure.starts_with(' ')) figure.remove_prefix(1);
-    std::string text(figure);
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) return text;
-    text[point] = ',';
-    const bool bare = point == 0 || (point == 1 && text[0] == '-');
-    if (bare) text.insert(point, "0");
+    std::string text;
+    append_comma_amount(text, figure);
     return text;
+}
+
+void append_comma_amount(std::string& out, std::string_view figure) {
+    while (figure.starts_with(' ')) figure.remove_prefix(1);
+    const std::size_t point = figure.find('.');
+    if (point == std::string_view::npos) {
+        out += figure;
+        return;
+    }
+    out += figure.substr(0, point);
+    const bool bare = point == 0 || (point == 1 && figure[0] == '-');
+    if (bare) out += '0';
+    out += ',';
+    out += figure.substr(point + 1);
 }
 
 }  // namespace tariff

@@ -251,10 +251,14 @@ std::vector<bool> sheet_number_columns() {
     return numbers;
 }
 
-std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
-    std::vector<std::string> fields;
-    fields.reserve(sheet_columns().size());
+namespace {
+
+// Each shown column's cell of a row, in order, to `take` with its column: a
+// view valid for the call alone.
+template <typename Take>
+void each_sheet_cell(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown, Take take) {
     const std::vector<const std::string*> texts = shown_texts(figures.shown);
+    std::string cell;
     for (const Column& c : sheet_columns()) {
         if (c.extra >= 0 && !shown[static_cast<std::size_t>(c.extra)]) continue;
         switch (c.source) {
@@ -262,14 +266,26 @@ std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherIn
             case Source::Number: {
                 const std::string* shown_text = texts[field_key(c.field)];
                 const std::string_view typed = shown_text ? std::string_view(*shown_text) : std::string_view();
-                fields.push_back(c.source == Source::Number ? number_cell(typed) : typed_cell(typed));
+                take(c, std::string_view(c.source == Source::Number ? number_cell(typed) : typed_cell(typed)));
                 break;
             }
-            case Source::Tick: fields.emplace_back(teacher.*c.tick ? ticked_text : ""); break;
-            case Source::Post: fields.push_back(chosen_post(teacher)); break;
-            case Source::Amount: fields.push_back(comma_amount(amount_text(c.amount(figures)))); break;
+            case Source::Tick: take(c, teacher.*c.tick ? ticked_text : std::string_view()); break;
+            case Source::Post: take(c, std::string_view(chosen_post(teacher))); break;
+            case Source::Amount:
+                cell.clear();
+                append_comma_amount(cell, num_to_text(c.amount(figures)));
+                take(c, std::string_view(cell));
+                break;
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> sheet_fields(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
+    std::vector<std::string> fields;
+    fields.reserve(sheet_columns().size());
+    each_sheet_cell(figures, teacher, shown, [&](const Column&, std::string_view cell) { fields.emplace_back(cell); });
     return fields;
 }
 
@@ -282,8 +298,22 @@ std::string sheet_opening(SheetExtras shown) {
     return csv_opening(sheet_header(shown));
 }
 
-std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown) {
-    return csv_line(sheet_fields(figures, teacher, shown));
+std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown, SheetExtras* shows) {
+    // written field by field into the one record, as csv_line joins them
+    std::string line;
+    line.reserve(1024);
+    bool first = true;
+    each_sheet_cell(figures, teacher, shown, [&](const Column& c, std::string_view cell) {
+        if (!first) line += ';';
+        first = false;
+        const std::size_t at = line.size();
+        append_csv_field(line, cell);
+        // as finished_sheet reads the field back
+        const std::string_view field = std::string_view(line).substr(at);
+        if (shows && c.extra >= 0 && !field.empty() && field != "0") shows->set(static_cast<std::size_t>(c.extra));
+    });
+    line += "\r\n";
+    return line;
 }
 
 namespace {
@@ -311,8 +341,6 @@ std::size_t raw_fields(std::string_view text, std::size_t at, std::vector<std::s
 
 }  // namespace
 
-// In place: every record keeps a subsequence of its fields, so what is
-// written never overtakes what is still to be read, and the sheet is held once.
 std::string finished_sheet(std::string full) {
     const std::string& every = sheet_opening(every_sheet_extra);
     if (!full.starts_with(every)) return full;
@@ -325,7 +353,16 @@ std::string finished_sheet(std::string full) {
             if (columns[i].extra >= 0 && !fields[i].empty() && fields[i] != "0")
                 shown.set(static_cast<std::size_t>(columns[i].extra));
     }
-    if (shown.all()) return full;
+    return finished_sheet(std::move(full), shown);
+}
+
+// In place: every record keeps a subsequence of its fields, so what is
+// written never overtakes what is still to be read, and the sheet is held once.
+std::string finished_sheet(std::string full, SheetExtras shown) {
+    const std::string& every = sheet_opening(every_sheet_extra);
+    if (!full.starts_with(every) || shown.all()) return full;
+    const std::vector<Column>& columns = sheet_columns();
+    std::vector<std::string_view> fields;
     const auto kept = [&](std::size_t i) {
         return i >= columns.size() || columns[i].extra < 0 || shown[static_cast<std::size_t>(columns[i].extra)];
     };

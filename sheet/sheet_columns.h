@@ -73,12 +73,17 @@ std::vector<bool> sheet_number_columns();
 // What a new spreadsheet file opens with: the byte-order mark and the header row.
 std::string sheet_opening(SheetExtras shown = {});
 
-// The row of a teacher whose block is written.
-std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown = {});
+// The row of a teacher whose block is written; given a set, the extras the
+// row shows (by a text or an amount other than 0) are added to it.
+std::string sheet_row(const RowFigures& figures, const TeacherInput& teacher, SheetExtras shown = {},
+                      SheetExtras* shows = nullptr);
 
 // A spreadsheet made with every extra's columns, without those of the extras
 // no row of it shows (a row shows one by a text or an amount other than 0).
 std::string finished_sheet(std::string full);
+// The same for rows that told, as they were made, the extras they show:
+// those their rows show, nothing read back from the rows.
+std::string finished_sheet(std::string full, SheetExtras shown);
 
 // An amount as the block writes it, without the blank that stands for the sign.
 std::string amount_text(double amount);

@@ -20,6 +20,17 @@ EncodedLines encode_lines(const LineBlock& block) {
     return {{}, Unencodable{*encoded.unencodable, std::nullopt}};
 }
 
+bool append_encoded_lines(const LineBlock& block, std::string& bytes) {
+    std::size_t size = bytes.size();
+    for (const std::string& l : block.lines()) size += l.size() + 2;
+    bytes.reserve(size);
+    for (const std::string& l : block.lines()) {
+        if (append_as_cp1251(bytes, l)) return false;
+        bytes += "\r\n";
+    }
+    return true;
+}
+
 bool encodes_as(const LineBlock& block, std::string_view bytes) {
     for (const std::string& l : block.lines()) {
         const auto size = encoded_prefix(l, bytes);

@@ -23,6 +23,11 @@ struct EncodedLines {
 // named together with the first copied field that holds such a character.
 EncodedLines encode_lines(const LineBlock& block);
 
+// The lines encoded for the file, appended to bytes: false, the bytes then
+// ending somewhere inside the block, where a character has no
+// Windows-1251 code.
+bool append_encoded_lines(const LineBlock& block, std::string& bytes);
+
 // Whether the lines, encoded for the file, are exactly these bytes (those of
 // a block as written, never empty): byte for byte what comparing
 // encode_lines(block).bytes with them tells, without making the copy.

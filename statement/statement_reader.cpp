@@ -30,8 +30,9 @@ StatementError error_at(std::size_t line, std::string expected, std::uint64_t of
 // Reads one block after its first line.
 class BlockReader {
 public:
-    BlockReader(LineSource& source, std::vector<StatementLine>& lines, std::optional<StatementError>& error)
-        : source_(source), lines_(lines), error_(error) {}
+    BlockReader(LineSource& source, std::vector<StatementLine>& lines, std::optional<StatementError>& error,
+                std::size_t& teacher_lines)
+        : source_(source), lines_(lines), error_(error), teacher_lines_(teacher_lines) {}
 
     // The block whose first line is lines[0].
     std::optional<StatementBlock> block() {
@@ -87,6 +88,7 @@ private:
     LineSource& source_;
     std::vector<StatementLine>& lines_;
     std::optional<StatementError>& error_;
+    std::size_t& teacher_lines_;
 };
 
 // A total that no teacher changed keeps its first text "0".
@@ -150,6 +152,7 @@ std::optional<StatementBlock> BlockReader::teacher() {
         return failed();
     }
     block.place = place(first, block_lines.back());
+    teacher_lines_ = n;
     return block;
 }
 
@@ -192,6 +195,7 @@ StatementReader::StatementReader(StatementReader&&) noexcept = default;
 StatementReader& StatementReader::operator=(StatementReader&&) noexcept = default;
 
 std::optional<StatementBlock> StatementReader::next() {
+    teacher_lines_ = 0;
     if (error_) return std::nullopt;
     if (block_.empty()) block_.emplace_back();
     StatementLine& first = block_[0];
@@ -204,10 +208,17 @@ std::optional<StatementBlock> StatementReader::next() {
             return std::nullopt;
         case LineRead::Line: break;
     }
-    return BlockReader(*lines_, block_, error_).block();
+    return BlockReader(*lines_, block_, error_, teacher_lines_).block();
 }
 
 std::string_view StatementReader::block_bytes() const { return lines_->block_bytes(); }
+
+std::vector<std::string_view> StatementReader::teacher_lines() const {
+    std::vector<std::string_view> lines;
+    lines.reserve(teacher_lines_);
+    for (std::size_t i = 0; i < teacher_lines_; ++i) lines.emplace_back(block_[i].text);
+    return lines;
+}
 
 Statement read_statement(std::string_view bytes) {
     Statement statement;

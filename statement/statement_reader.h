@@ -117,10 +117,17 @@ public:
     // a view into the bytes read, or into the copy a stream's reader keeps
     // (empty without one). Valid until the next block is read.
     std::string_view block_bytes() const;
+    // The lines of the teacher block last returned, each as its bytes decode
+    // without their CR LF; none after any other block. Valid until the next
+    // block is read. Lines without CR or LF of their own are these exactly
+    // when they encode as the block's bytes, as the code page and its
+    // decoding map each other one to one.
+    std::vector<std::string_view> teacher_lines() const;
 
 private:
     std::unique_ptr<LineSource> lines_;
     std::vector<StatementLine> block_;  // the lines of the block being read, their texts reused
+    std::size_t teacher_lines_ = 0;     // of the teacher block last returned; 0 after any other
     std::optional<StatementError> error_;
 };
 

@@ -38,6 +38,25 @@ std::string replaced(const std::string& bytes, std::string_view from, std::strin
     return out.append(bytes, start);
 }
 
+// Where line `line` (from 1) of whole lines starts.
+std::size_t line_start(const std::string& bytes, std::size_t line) {
+    std::size_t start = 0;
+    for (std::size_t n = 1; n < line; ++n) start = bytes.find("\r\n", start) + 2;
+    return start;
+}
+
+// Its bytes without CR LF.
+std::size_t line_length(const std::string& bytes, std::size_t line) {
+    const std::size_t start = line_start(bytes, line);
+    return bytes.find("\r\n", start) - start;
+}
+
+// The bytes with `what` put `at` bytes into the line.
+std::string put_into_line(const std::string& bytes, std::size_t line, std::size_t at, std::string_view what) {
+    const std::size_t start = line_start(bytes, line);
+    return bytes.substr(0, start + at) + std::string(what) + bytes.substr(start + at);
+}
+
 std::string random_bytes(std::size_t n) {
     std::mt19937 random(31);
     std::string bytes;
@@ -74,6 +93,11 @@ const std::vector<Bytes> cases{
      2, only_lf},
     {"OneBareCrInside", [](const std::string& w) { return w.substr(0, 5) + "\r" + w.substr(5); }, 1,
      "очікувано CR лише перед LF у кінці рядка"},
+    // past the first line, where a line's bytes are looked at whole rather than byte by byte
+    {"OneBareCrInALaterLine", [](const std::string& w) { return put_into_line(w, 3, 5, "\r"); }, 3,
+     "очікувано CR лише перед LF у кінці рядка"},
+    {"CrBeforeTheCrLfOfALaterLine", [](const std::string& w) { return put_into_line(w, 4, line_length(w, 4), "\r"); },
+     4, "очікувано CR лише перед LF у кінці рядка"},
     {"OneLongLine", [](const std::string&) { return std::string(20000, 'x'); }, 1, one_foreign_line},
     {"RandomBytes", [](const std::string&) { return random_bytes(20000); }, 1, one_foreign_line},
     {"Nuls", [](const std::string&) { return std::string(5000, '\0'); }, 1, one_foreign_line},

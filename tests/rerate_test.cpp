@@ -152,6 +152,66 @@ TEST(RerateList, LeavesAHandEditedBlockAsWrittenAndNamesIt) {
         << s.messages.shown[0].text;
 }
 
+// One digit of a block's total changed by hand: the block still reads, to the
+// inputs it was added with, and only its lines against those they compose
+// tell it. Wherever it stands: after a longer block or a shorter one, first
+// in the list, or before a title that starts the list again, where it is
+// neither re-rated nor named.
+struct OneDigit {
+    const char* name;
+    std::vector<int> blocks;  // 0 the long teacher, 1 the short one, -1 a title
+    std::size_t edited;       // of the blocks
+    bool named;               // in the list after the last title
+};
+
+std::ostream& operator<<(std::ostream& out, const OneDigit& c) { return out << c.name; }
+
+class RerateOneDigit : public ::testing::TestWithParam<OneDigit> {};
+
+TEST_P(RerateOneDigit, KeepsTheBlockAsWrittenAndNamesIt) {
+    const OneDigit& c = GetParam();
+    TeacherInput long_one;
+    std::size_t most = 0;
+    for (const TeacherInput& t : varied_teachers(8))
+        if (const TeacherEntry e = compose_input(t, {}); e.lines.size() > most) {
+            most = e.lines.size();
+            long_one = t;
+        }
+    TeacherInput short_one;
+    short_one.name = "Бойко Ігор";
+    const std::string title = to_cp1251("Тарифікація ЗОШ № 8\r\n-----------\r\n").bytes;
+    std::string statement = title;
+    std::string edited;
+    for (std::size_t i = 0; i < c.blocks.size(); ++i) {
+        std::string block = c.blocks[i] < 0 ? title : compose_input(c.blocks[i] == 0 ? long_one : short_one, {}).bytes;
+        if (i == c.edited) {
+            const std::size_t end = block.find("\r\n", block.find(to_cp1251("Всього нараховано:").bytes));
+            char& digit = block[end - 1];
+            digit = digit == '9' ? '8' : static_cast<char>(digit + 1);
+            edited = block;
+        }
+        statement += block;
+    }
+    const std::string name = c.blocks[c.edited] == 0 ? long_one.name : short_one.name;
+    RateScale scale;
+    scale.category_rates = {"6315", "6836", "7374", "7877", "8397"};
+    scale.prestige_percent = "27";
+    std::string error;
+    const auto list = rerated_bytes(statement, scale, error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(list->kept, c.named ? std::vector<std::string>{name} : std::vector<std::string>{});
+    EXPECT_EQ(list->changed, list->teachers - list->kept.size());
+    EXPECT_NE(list->bytes.find(edited), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, RerateOneDigit,
+                         ::testing::Values(OneDigit{"ShortAfterLong", {0, 1}, 1, true},
+                                           OneDigit{"LongAfterShort", {1, 0}, 1, true},
+                                           OneDigit{"FirstOfTheList", {0, 1}, 0, true},
+                                           OneDigit{"BetweenTwoOfTheOtherLength", {0, 1, 0}, 1, true},
+                                           OneDigit{"BeforeTheLastTitle", {0, -1, 1}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What leaves the file as it is, and what the message says then.
 struct Unchanged {
     const char* name;
