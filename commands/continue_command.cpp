@@ -30,11 +30,14 @@ std::string_view bytes_at(std::string_view file, const BlockPlace& place) {
 }
 
 // Adds one teacher to the run: the exact amounts where its block composes
-// again to the same bytes; false where it had to be read as written.
-bool add_teacher_block(std::string_view file, const ReadTeacher& block, const RateScale& scale, TotalTexts& totals) {
-    TeacherBlock composed = compose_teacher(block.input, block.rate_scale_over(scale), totals);
-    if (!composed.out_of_range && encodes_as(composed.lines, bytes_at(file, block.place))) {
-        totals = std::move(composed.totals);
+// again to the lines the reader decoded; false where it had to be read as
+// written.
+bool add_teacher_block(const StatementReader& reader, const ReadTeacher& block, const RateScale& scale,
+                       TotalTexts& totals) {
+    ComposedAgain again =
+        compose_teacher_against(block.input, block.rate_scale_over(scale), reader.teacher_lines(), totals);
+    if (again.same) {
+        totals = std::move(again.block.totals);
         return true;
     }
     add_as_written(block, totals);
@@ -53,7 +56,7 @@ std::variant<ContinuedRun, StatementError> run_of_statement(std::string_view byt
             result = ContinuedRun{};
         } else if (const auto* teacher = std::get_if<ReadTeacher>(&*block)) {
             ++result.teachers;
-            if (!add_teacher_block(bytes, *teacher, scale, result.run.totals))
+            if (!add_teacher_block(reader, *teacher, scale, result.run.totals))
                 result.as_written.push_back(teacher->input.name);
             result.run.blocks_of(statement).push_back(block_digest(bytes_at(bytes, teacher->place)));
             result.names.push_back(teacher->input.name);

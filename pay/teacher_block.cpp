@@ -42,10 +42,10 @@ TeacherBlock compose_teacher(const TeacherInput& teacher, const RateScale& scale
 }
 
 ComposedAgain compose_teacher_against(const TeacherInput& teacher, const RateScale& scale,
-                                      std::span<const std::string_view> lines) {
+                                      std::span<const std::string_view> lines, TotalTexts totals) {
     ComposedAgain again;
     again.block.lines = LineBlock(lines);
-    again.block.totals = zero_totals();
+    again.block.totals = std::move(totals);
     compose_into(again.block, teacher, scale);
     again.same = !again.block.out_of_range && again.block.lines.same_as_compared();
     return again;

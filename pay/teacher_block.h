@@ -44,7 +44,8 @@ struct ComposedAgain {
     TeacherBlock block;
     bool same = false;
 };
+// The running totals go on from `totals` (the block's totals), as an add's do.
 ComposedAgain compose_teacher_against(const TeacherInput& teacher, const RateScale& scale,
-                                      std::span<const std::string_view> lines);
+                                      std::span<const std::string_view> lines, TotalTexts totals = zero_totals());
 
 }  // namespace tariff
