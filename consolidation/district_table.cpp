@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "encoding/path_text.h"
+#include "encoding/utf8.h"
 
 namespace tariff {
 
@@ -88,14 +89,6 @@ const std::vector<ColumnRule>& column_rules() {
 
 constexpr std::size_t name_column = 1;
 constexpr std::size_t folder_column = 2;
-
-std::string without_soft_hyphens(std::string_view text) {
-    constexpr std::string_view soft_hyphen = "\u00AD";
-    std::string plain(text);
-    for (std::size_t at = plain.find(soft_hyphen); at != std::string::npos; at = plain.find(soft_hyphen, at))
-        plain.erase(at, soft_hyphen.size());
-    return plain;
-}
 
 std::string quoted_names(const std::vector<std::string>& names) {
     std::string text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "sheet/workbook.h"
 
 namespace tariff {
@@ -14,12 +15,6 @@ constexpr std::size_t first_row = heading_row + 3;
 constexpr std::size_t widest_text = 32;  // a longer text wraps between its words
 // a table of many schools has no one date: the zip entries' own time, 1 January 1980
 constexpr std::time_t district_time = 315532800;
-
-std::string without_soft_hyphens(std::string_view text) {
-    std::string out(text);
-    for (std::size_t at = out.find("\u00AD"); at != std::string::npos; at = out.find("\u00AD", at)) out.erase(at, 2);
-    return out;
-}
 
 FigureKind figure_kind(DistrictKind kind) {
     return kind == DistrictKind::Count ? FigureKind::Count : FigureKind::Money;
@@ -35,24 +30,6 @@ std::string figure_text(DistrictKind kind, Hundredths value) {
 
 bool all_digits(const std::string& text) {
     return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void write_table_head(Workbook& book, const std::vector<DistrictColumn>& columns, std::vector<std::size_t>& widths) {
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const DistrictColumn& c = columns[k];
-        const std::string heading = without_soft_hyphens(c.heading);
-        widths[k] = std::max(widths[k], widest_word(heading));
-        book.text(heading_row + 2, k, std::to_string(k + 1), CellLook::ColumnNumber);
-        if (c.group.empty()) {
-            book.merged(heading_row, k, heading_row + 1, k, heading, CellLook::Heading);
-            continue;
-        }
-        book.text(heading_row + 1, k, heading, CellLook::Heading);
-        if (k > 0 && columns[k - 1].group == c.group) continue;
-        std::size_t span = 1;
-        while (k + span < columns.size() && columns[k + span].group == c.group) ++span;
-        book.merged(heading_row, k, heading_row, k + span - 1, without_soft_hyphens(c.group), CellLook::Heading);
-    }
 }
 
 }  // namespace
@@ -71,7 +48,9 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
                     ", враховано в підсумку: " + std::to_string(table.counted),
                 CellLook::Centred);
     std::vector<std::size_t> widths(columns.size(), 4);
-    write_table_head(book, columns, widths);
+    std::vector<HeadingColumn> heading_columns;
+    for (const DistrictColumn& c : columns) heading_columns.push_back({c.heading, c.group});
+    write_heading_rows(book, heading_row, heading_columns, widths);
     std::size_t r = first_row;
     for (std::size_t s = 0; s < table.rows.size(); ++s, ++r) {
         const bool counted = table.counted_rows[s];

@@ -68,4 +68,12 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
+std::string without_soft_hyphens(std::string_view text) {
+    constexpr std::string_view soft_hyphen = "\u00AD";
+    std::string plain(text);
+    for (std::size_t at = plain.find(soft_hyphen); at != std::string::npos; at = plain.find(soft_hyphen, at))
+        plain.erase(at, soft_hyphen.size());
+    return plain;
+}
+
 }  // namespace tariff

@@ -20,4 +20,8 @@ bool is_utf8(std::string_view text);
 
 void append_utf8(std::string& out, char32_t c);
 
+// The text without its soft hyphens (U+00AD), which mark where a printed
+// heading may break: a cell, a message or a spreadsheet shows it whole.
+std::string without_soft_hyphens(std::string_view text);
+
 }  // namespace tariff

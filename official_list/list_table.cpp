@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "encoding/utf8.h"
 #include "number_text/number_text.h"
 #include "official_list/persons.h"
 
@@ -25,13 +26,6 @@ constexpr std::string_view extra = "Доплати й надбавки, грн";
 constexpr std::string_view others = "Інші посади";
 
 std::string name_text(const ListTeacher& t) { return t.input.name; }
-
-std::string without_soft_hyphens(std::string text) {
-    constexpr std::string_view soft_hyphen = "\u00AD";
-    for (std::size_t at = text.find(soft_hyphen); at != std::string::npos; at = text.find(soft_hyphen, at))
-        text.erase(at, soft_hyphen.size());
-    return text;
-}
 
 template <std::string (*of)(const ListTeacher&)>
 std::string text(const ListTeacher& t, const RateGrades&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "sheet/workbook.h"
 
 namespace tariff {
@@ -18,12 +19,6 @@ constexpr std::size_t heading_row = 10;  // the bands; the columns under them an
 constexpr std::size_t first_row = heading_row + 3;
 // a longer text wraps between its words; a name wraps only when very long
 constexpr std::size_t widest_text = 22, widest_name = 32;
-
-std::string without_soft_hyphens(std::string_view text) {
-    std::string out(text);
-    for (std::size_t at = out.find("\u00AD"); at != std::string::npos; at = out.find("\u00AD", at)) out.erase(at, 2);
-    return out;
-}
 
 FigureKind figure_kind(CellKind kind) { return kind == CellKind::Hours ? FigureKind::Hours : FigureKind::Money; }
 
@@ -58,27 +53,6 @@ void write_heading(Workbook& book, const ListHeading& h, std::size_t columns) {
                 CellLook::Centred);
 }
 
-// The bands over their columns, the columns under them, their numbers: as
-// the printed list heads them. A column without a band is headed over both rows.
-void write_table_head(Workbook& book, std::span<const std::size_t> shown, std::vector<std::size_t>& widths) {
-    const std::span<const ListColumn> all = list_columns();
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        const ListColumn& c = all[shown[k]];
-        const std::string heading = without_soft_hyphens(c.heading);
-        widths[k] = std::max(widths[k], widest_word(heading));
-        book.text(heading_row + 2, k, std::to_string(k + 1), CellLook::ColumnNumber);
-        if (c.band.empty()) {
-            book.merged(heading_row, k, heading_row + 1, k, heading, CellLook::Heading);
-            continue;
-        }
-        book.text(heading_row + 1, k, heading, CellLook::Heading);
-        if (k > 0 && all[shown[k - 1]].band == c.band) continue;
-        std::size_t span = 1;
-        while (k + span < shown.size() && all[shown[k + span]].band == c.band) ++span;
-        book.merged(heading_row, k, heading_row, k + span - 1, without_soft_hyphens(c.band), CellLook::Heading);
-    }
-}
-
 void write_signatures(Workbook& book, const ListHeading& h, std::size_t row) {
     const auto line = [](const std::string& name) { return "____________ " + or_line(name, "______________"); };
     book.text(row++, 1, "Голова тарифікаційної комісії " + line(h.commission_chair), CellLook::Line);
@@ -98,7 +72,9 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
                   workbook_time(heading.as_of));
     std::vector<std::size_t> widths(shown.size(), 4);
     write_heading(book, heading, shown.size());
-    write_table_head(book, shown, widths);
+    std::vector<HeadingColumn> heading_columns;
+    for (const std::size_t c : shown) heading_columns.push_back({list_columns()[c].heading, list_columns()[c].band});
+    write_heading_rows(book, heading_row, heading_columns, widths);
     std::size_t r = first_row;
     bool too_long = false;
     rows([&](const ListRowCells& row) {

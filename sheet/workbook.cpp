@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "encoding/utf8.h"
 #include "files/system_reason.h"
 
 #ifdef _WIN32
@@ -345,6 +346,25 @@ std::time_t workbook_time(std::string_view date) {
     const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
     const long long days = static_cast<long long>(era) * 146097 + day_of_era - 719468;
     return static_cast<std::time_t>(days * 86400);
+}
+
+void write_heading_rows(Workbook& book, std::size_t row, std::span<const HeadingColumn> columns,
+                        std::vector<std::size_t>& widths) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const HeadingColumn& c = columns[k];
+        const std::string heading = without_soft_hyphens(c.heading);
+        widths[k] = std::max(widths[k], widest_word(heading));
+        book.text(row + 2, k, std::to_string(k + 1), CellLook::ColumnNumber);
+        if (c.band.empty()) {
+            book.merged(row, k, row + 1, k, heading, CellLook::Heading);
+            continue;
+        }
+        book.text(row + 1, k, heading, CellLook::Heading);
+        if (k > 0 && columns[k - 1].band == c.band) continue;
+        std::size_t span = 1;
+        while (k + span < columns.size() && columns[k + span].band == c.band) ++span;
+        book.merged(row, k, row, k + span - 1, without_soft_hyphens(c.band), CellLook::Heading);
+    }
 }
 
 }  // namespace tariff

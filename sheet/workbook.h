@@ -10,8 +10,10 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -71,6 +73,19 @@ private:
     std::filesystem::path file_;
     std::string sheet_name_, title_;
 };
+
+// A column of a table's heading: its heading under its band, or over both
+// heading rows where it has none.
+struct HeadingColumn {
+    std::string_view heading, band;
+};
+
+// The three heading rows of a table from `row` on, as the printed pages head
+// it: each band merged over its run of columns, the columns' headings under
+// them, their numbers from 1 on the third row; every column at least as wide
+// as its heading's widest word.
+void write_heading_rows(Workbook& book, std::size_t row, std::span<const HeadingColumn> columns,
+                        std::vector<std::size_t>& widths);
 
 // The characters a text takes in a cell, for a column's width: its code
 // points, each about one character wide.
