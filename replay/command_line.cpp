@@ -108,7 +108,7 @@ std::string usage() {
            "  --replay FILE  run the operator's actions in FILE (JSON Lines; - reads standard input)\n"
            "                 without a display; messages go to standard output as JSON lines\n"
            "  --consolidate DIR [DIR ...]  sum every \"Тарифікація <школа>.txt\" of the folders (not their\n"
-           "                 subfolders) into \"Зведена тарифікація.html\" and \".csv\", without a window;\n"
+           "                 subfolders) into \"Зведена тарифікація.html\", \".csv\" and \".xlsx\", without a window;\n"
            "                 messages go to standard output as JSON lines; exit status 0 when the table\n"
            "                 was written, 1 when no statement could be read or the table not written\n"
            "  --out FOLDER   where --consolidate writes the table (default: the first DIR)\n"
