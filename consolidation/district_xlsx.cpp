@@ -49,6 +49,7 @@ std::optional<std::string> write_district_workbook(const std::filesystem::path& 
                 CellLook::Centred);
     std::vector<std::size_t> widths(columns.size(), 4);
     std::vector<HeadingColumn> heading_columns;
+    heading_columns.reserve(columns.size());
     for (const DistrictColumn& c : columns) heading_columns.push_back({c.heading, c.group});
     write_heading_rows(book, heading_row, heading_columns, widths);
     std::size_t r = first_row;

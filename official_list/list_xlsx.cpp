@@ -73,6 +73,7 @@ std::optional<std::string> write_list_workbook(const std::filesystem::path& file
     std::vector<std::size_t> widths(shown.size(), 4);
     write_heading(book, heading, shown.size());
     std::vector<HeadingColumn> heading_columns;
+    heading_columns.reserve(shown.size());
     for (const std::size_t c : shown) heading_columns.push_back({list_columns()[c].heading, list_columns()[c].band});
     write_heading_rows(book, heading_row, heading_columns, widths);
     std::size_t r = first_row;
