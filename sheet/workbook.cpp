@@ -127,7 +127,7 @@ Workbook::Workbook(const std::filesystem::path& file, const std::filesystem::pat
 
 Workbook::~Workbook() {
     if (!book_) return;
-    const NumbersInC numbers{};
+    [[maybe_unused]] const NumbersInC numbers{};
     workbook_close(book_);
 }
 
@@ -261,7 +261,7 @@ std::optional<std::string> Workbook::close() {
     book_ = nullptr;
     sheet_ = nullptr;
     if (book) {
-        const NumbersInC numbers{};
+        [[maybe_unused]] const NumbersInC numbers{};
         clear_system_error();
         const lxw_error closed = workbook_close(book);
         if (closed != LXW_NO_ERROR && error_ == 0) {
