@@ -22,11 +22,14 @@ trap cleanup EXIT
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
 # Xvfb picks a free display and writes its number once it is ready
-Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# (-noreset: the probe below is its first client, and its leaving must not reset the server)
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$(head -n1 "$work/display")
+# on a loaded machine the display it names has now and then not yet taken a client
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 mkdir -p "$work/openbox"
 cat >"$work/openbox/rc.xml" <<'EOF'
@@ -36,12 +39,25 @@ cat >"$work/openbox/rc.xml" <<'EOF'
   <focus><focusNew>yes</focusNew></focus>
 </openbox_config>
 EOF
-openbox --sm-disable --config-file "$work/openbox/rc.xml" >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_openbox() {
+    openbox --sm-disable --config-file "$work/openbox/rc.xml" >>"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
+}
+start_openbox
 # read whole, not piped into grep -q (under pipefail a writer cut short fails the check); "window id #" and
 # not "window" alone, which the answer for an atom not made yet holds too ("no such atom on any window")
 wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *"window id #"* ]]; }
-for _ in $(seq 300); do wm_running && break; sleep 0.1; done
+# an openbox that could not open the display ends at once: it is started again, twice at most
+restarts=0
+for _ in $(seq 300); do
+    wm_running && break
+    if ! kill -0 "$openbox_pid" 2>/dev/null && ((restarts < 2)); then
+        restarts=$((restarts + 1))
+        start_openbox
+    fi
+    sleep 0.1
+done
 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 # the id of the shown top-level window with this exact title
